@@ -1,0 +1,138 @@
+#include "platform/routine_scheduler.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+Routine::Handle Leaf(Routine::Handle h) {
+  while (h.promise().child) h = h.promise().child;
+  return h;
+}
+
+// Parent of `leaf` in the chain starting at `root`, or null for the root itself.
+Routine::Handle ParentOf(Routine::Handle root, Routine::Handle leaf) {
+  for (Routine::Handle h = root; h.promise().child; h = h.promise().child)
+    if (h.promise().child == leaf) return h;
+  return {};
+}
+
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& e : entries_)
+    if (e->root) e->root.destroy();
+}
+
+RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return 0;
+  auto entry = std::make_unique<Entry>(Entry{&owner, nextId_++, h});
+  Entry& ref = *entry;
+  entries_.push_back(std::move(entry));
+  ++depth_;
+  Advance(ref);
+  --depth_;
+  Sweep();
+  return ref.id;
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+  for (auto& e : entries_)
+    if (e->id == id) e->cancelled = true;
+  Sweep();
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+  for (auto& e : entries_)
+    if (e->owner == &owner) e->cancelled = true;
+  Sweep();
+}
+
+int RoutineScheduler::ActiveCount() const {
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->cancelled; }));
+}
+
+void RoutineScheduler::Arm(RoutineWait& wait) const {
+  if (wait.armed) return;
+  wait.armed = true;
+  wait.frameSet = time_.frameCount;
+  if (wait.kind == RoutineWait::Kind::GameSeconds) wait.until = time_.time + wait.seconds;
+  if (wait.kind == RoutineWait::Kind::RealSeconds) wait.until = time_.unscaledTime + wait.seconds;
+}
+
+bool RoutineScheduler::IsDue(RoutineWait& wait, bool endOfFrame) const {
+  using K = RoutineWait::Kind;
+  if (wait.kind == K::EndOfFrame) return endOfFrame;
+  if (endOfFrame) return false;
+  if (time_.frameCount <= wait.frameSet) return false;
+  switch (wait.kind) {
+    case K::None:
+    case K::NextFrame: return true;
+    case K::GameSeconds: return time_.time >= wait.until - 1e-9;
+    case K::RealSeconds: return time_.unscaledTime >= wait.until - 1e-9;
+    case K::Until: return !wait.condition || wait.condition();
+    case K::EndOfFrame: return false;
+  }
+  return false;
+}
+
+void RoutineScheduler::Advance(Entry& entry) {
+  entry.running = true;
+  Routine::Handle leaf = Leaf(entry.root);
+  leaf.promise().wait = {};
+  leaf.resume();
+  // Finished nested routines hand control back to their parents at once.
+  while (!entry.cancelled) {
+    leaf = Leaf(entry.root);
+    if (!leaf.done()) {
+      Arm(leaf.promise().wait);
+      break;
+    }
+    Routine::Handle parent = ParentOf(entry.root, leaf);
+    if (!parent) break;  // the routine itself has ended
+    parent.promise().child = {};
+    leaf.destroy();
+    parent.promise().wait = {};
+    parent.resume();
+  }
+  entry.running = false;
+}
+
+void RoutineScheduler::Tick() {
+  ++depth_;
+  // Routines started during this pass wait for the next frame.
+  const size_t count = entries_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& e = *entries_[i];
+    if (e.cancelled || e.root.done()) continue;
+    if (IsDue(Leaf(e.root).promise().wait, false)) Advance(e);
+  }
+  --depth_;
+  Sweep();
+}
+
+void RoutineScheduler::TickEndOfFrame() {
+  ++depth_;
+  const size_t count = entries_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& e = *entries_[i];
+    if (e.cancelled || e.root.done()) continue;
+    if (IsDue(Leaf(e.root).promise().wait, true)) Advance(e);
+  }
+  --depth_;
+  Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+  if (depth_ > 0) return;
+  auto finished = [](const std::unique_ptr<Entry>& e) { return !e->running && (e->cancelled || e->root.done()); };
+  for (auto& e : entries_)
+    if (finished(e)) {
+      e->root.destroy();
+      e->root = {};
+    }
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->root; }), entries_.end());
+}
+
+}  // namespace platform

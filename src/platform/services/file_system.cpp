@@ -1,0 +1,130 @@
+#include "platform/services/file_system.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+void SetError(std::string* error, const std::string& message) {
+  if (error) *error = message;
+}
+
+std::string Reason() { return std::strerror(errno); }
+
+bool WriteAll(int fd, const std::string& contents) {
+  size_t written = 0;
+  while (written < contents.size()) {
+    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool SyncDirectoryOf(const std::string& path) {
+  std::string dir = std::filesystem::path(path).parent_path().string();
+  if (dir.empty()) dir = ".";
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    SetError(error, "cannot open " + path + ": " + Reason());
+    return std::nullopt;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) {
+    SetError(error, "cannot read " + path);
+    return std::nullopt;
+  }
+  return ss.str();
+}
+
+bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
+  const std::string temp = path + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    SetError(error, "cannot create " + temp + ": " + Reason());
+    return false;
+  }
+  if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
+    SetError(error, "cannot write " + temp + ": " + Reason());
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  ::close(fd);
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    SetError(error, "cannot replace " + path + ": " + Reason());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (!SyncDirectoryOf(path)) {
+    SetError(error, "cannot sync the folder of " + path + ": " + Reason());
+    return false;
+  }
+  return true;
+}
+
+bool AppendToFile(const std::string& path, const std::string& contents, std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    SetError(error, "cannot open " + path + ": " + Reason());
+    return false;
+  }
+  const bool ok = WriteAll(fd, contents);
+  if (!ok) SetError(error, "cannot append to " + path + ": " + Reason());
+  ::close(fd);
+  return ok;
+}
+
+bool CreateDirectories(const std::string& path, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) {
+    SetError(error, "cannot create " + path + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    SetError(error, "cannot rename " + from + " to " + to + ": " + Reason());
+    return false;
+  }
+  return true;
+}
+
+std::string DefaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quizdown";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quizdown";
+  return ".quizdown";
+}
+
+}  // namespace platform

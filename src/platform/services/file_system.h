@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Whole-file access. Writes are durable and atomic: a temporary file beside the target is written and
+// synced, renamed over the target, and the folder synced, so a crash leaves the old or the new file.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error = nullptr);
+bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr);
+bool AppendToFile(const std::string& path, const std::string& contents, std::string* error = nullptr);
+bool CreateDirectories(const std::string& path, std::string* error = nullptr);
+bool FileExists(const std::string& path);
+// Renames a file aside; returns false with a reason when it cannot.
+bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+// The per-user data folder of the desktop game ($XDG_DATA_HOME/quizdown or ~/.local/share/quizdown).
+std::string DefaultDataDirectory();
+
+}  // namespace platform

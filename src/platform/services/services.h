@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "platform/services/analytics.h"
+#include "platform/services/clock.h"
+#include "platform/services/content_store.h"
+#include "platform/services/haptics.h"
+#include "platform/services/leaderboard.h"
+#include "platform/services/preference_store.h"
+#include "platform/services/random.h"
+
+namespace platform {
+
+// The outside world as the game sees it. The app fills it with real implementations, tests with doubles.
+struct Services {
+  std::unique_ptr<PreferenceStore> prefs = std::make_unique<MemoryPreferenceStore>();
+  std::unique_ptr<Random> random = std::make_unique<Random>();
+  std::unique_ptr<Clock> clock = std::make_unique<Clock>();
+  std::unique_ptr<Leaderboard> leaderboard = std::make_unique<LocalLeaderboard>();
+  std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
+  ContentStore content = ContentStore::Embedded();
+  Haptics haptics;
+};
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace platform {
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  const Vec3 worldPos = position();
+  const Quat worldRot = rotation();
+  DetachFromParent();
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorld) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+  }
+}
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+
+Vec3 Transform::localEulerAngles() const {
+  if (eulerHintRotation_ == localRotation_) {
+    return {WrapDegrees(eulerHint_.x), WrapDegrees(eulerHint_.y), WrapDegrees(eulerHint_.z)};
+  }
+  return ToEulerDegrees(localRotation_);
+}
+
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+  SetLocalRotation(EulerDegrees(degrees));
+  eulerHint_ = degrees;
+  eulerHintRotation_ = localRotation_;
+}
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vec3& world) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(const Quat& world) {
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+}
+
+Vec3 Transform::eulerAngles() const { return parent_ ? ToEulerDegrees(rotation()) : localEulerAngles(); }
+
+Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+Mat4 Transform::localMatrix() const {
+  Mat4 m = glm::translate(Mat4(1), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+Mat4 Transform::localToWorld() const { return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix(); }
+
+int Transform::SiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  s.push_back(this);
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+
+class GameObject;
+
+// Position, rotation and scale of an object relative to its parent; world values are derived on demand.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+  Transform* parent() const { return parent_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  // Keeps the world pose when keepWorld is true, else keeps the local values.
+  void SetParent(Transform* parent, bool keepWorld = true);
+
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quat& q);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  Vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const Vec3& degrees);
+
+  Vec3 position() const;
+  void SetPosition(const Vec3& world);
+  Quat rotation() const;
+  void SetRotation(const Quat& world);
+  Vec3 eulerAngles() const;
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(EulerDegrees(degrees)); }
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * Forward(); }
+  Vec3 up() const { return rotation() * Up(); }
+  Vec3 right() const { return rotation() * Right(); }
+
+  void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
+  void Rotate(const Vec3& localEulerDegrees) { SetLocalRotation(localRotation_ * EulerDegrees(localEulerDegrees)); }
+
+  Mat4 localMatrix() const;
+  Mat4 localToWorld() const;
+  Vec3 TransformPoint(const Vec3& local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
+  Vec3 InverseTransformPoint(const Vec3& world) const { return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1)); }
+
+  // Depth-first order index among siblings; later siblings draw on top in the interface.
+  int SiblingIndex() const;
+  void SetAsLastSibling();
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void DetachFromParent();
+
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1};
+  // The angles last set, so reading them back gives what was written rather than an equivalent triple.
+  Vec3 eulerHint_{0};
+  Quat eulerHintRotation_{1, 0, 0, 0};
+};
+
+}  // namespace platform

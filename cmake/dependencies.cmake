@@ -14,6 +14,8 @@ if(QUIZDOWN_WEB)
   target_include_directories(quizdown_deps SYSTEM INTERFACE ${WEB_INCLUDE})
   # Exceptions stay off in the browser: nothing may throw, JSON is parsed without throwing.
   target_compile_definitions(quizdown_deps INTERFACE JSON_NOEXCEPTION GLM_FORCE_SILENT_WARNINGS)
+  # Its library only has the pre-standard coroutine header (see platform/coroutine_compat.h).
+  target_compile_options(quizdown_deps INTERFACE -Wno-deprecated-experimental-coroutine)
 else()
   find_package(glm REQUIRED)
   find_package(nlohmann_json 3 REQUIRED)

@@ -26,6 +26,7 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     co::coroutine_handle<promise_type> child;  // a nested routine this one waits for
+    bool started = false;
     Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
     co::suspend_always initial_suspend() noexcept { return {}; }
     co::suspend_always final_suspend() noexcept { return {}; }
@@ -55,13 +56,10 @@ class Routine {
 
   Handle Release() { return std::exchange(handle_, {}); }
 
-  // `co_await Other()` runs the nested routine to its end before going on.
+  // `co_await Other()` runs the nested routine to its end before going on. The scheduler starts the
+  // child (no symmetric transfer: the web target has no tail calls).
   bool await_ready() const noexcept { return !handle_; }
-  co::coroutine_handle<> await_suspend(Handle parent) noexcept {
-    Handle child = Release();
-    parent.promise().child = child;
-    return child;
-  }
+  void await_suspend(Handle parent) noexcept { parent.promise().child = Release(); }
   void await_resume() const noexcept {}
 
  private:

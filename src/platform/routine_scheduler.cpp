@@ -81,10 +81,16 @@ void RoutineScheduler::Advance(Entry& entry) {
   entry.running = true;
   Routine::Handle leaf = Leaf(entry.root);
   leaf.promise().wait = {};
+  leaf.promise().started = true;
   leaf.resume();
-  // Finished nested routines hand control back to their parents at once.
+  // New nested routines start at once; finished ones hand control back to their parents at once.
   while (!entry.cancelled) {
     leaf = Leaf(entry.root);
+    if (!leaf.promise().started) {
+      leaf.promise().started = true;
+      leaf.resume();
+      continue;
+    }
     if (!leaf.done()) {
       Arm(leaf.promise().wait);
       break;

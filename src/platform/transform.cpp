@@ -4,7 +4,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/game_object.h"
+
 namespace platform {
+
+bool Transform::IsAlive() const { return owner_.IsAlive(); }
+std::weak_ptr<char> Transform::Token() const { return owner_.Token(); }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent == parent_) return;

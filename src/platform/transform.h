@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/math.h"
@@ -13,6 +14,9 @@ class Transform {
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   GameObject& gameObject() const { return owner_; }
+  // A transform lives exactly as long as its object, so handles to it share the object's lifetime.
+  bool IsAlive() const;
+  std::weak_ptr<char> Token() const;
   Transform* parent() const { return parent_; }
   const std::vector<Transform*>& children() const { return children_; }
   // Keeps the world pose when keepWorld is true, else keeps the local values.

@@ -1,0 +1,65 @@
+#include "platform/camera/camera_brain.h"
+
+#include "platform/camera/camera.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/tween/ease.h"
+#include "platform/world.h"
+
+namespace platform {
+
+Camera* CameraBrain::mainCamera() const {
+  Camera* first = nullptr;
+  for (Camera* camera : world_.FindObjectsOfType<Camera>()) {
+    if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    if (!first) first = camera;
+  }
+  return first;
+}
+
+void CameraBrain::LateUpdate(float realSeconds) {
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* camera : world_.FindObjectsOfType<VirtualCamera>()) {
+    if (!camera->enabled()) continue;
+    // Every live camera keeps up with its target, so a blend to it heads for a settled pose.
+    camera->UpdatePose(realSeconds);
+    if (!best || camera->priority > best->priority ||
+        (camera->priority == best->priority && camera->activationStamp() > best->activationStamp()))
+      best = camera;
+  }
+
+  Camera* main = mainCamera();
+  if (best != shown_.Get() || (!best && hadShown_)) {
+    blending_ = best && hadShown_ && main && blendSeconds > 0;
+    if (blending_) {
+      // From wherever the main camera is now, halfway through another blend or not.
+      blendTime_ = 0;
+      fromPosition_ = main->transform().position();
+      fromRotation_ = main->transform().rotation();
+      fromFieldOfView_ = main->fieldOfView;
+    }
+    shown_ = best;
+  }
+  hadShown_ = best != nullptr;
+  if (!best || !main) return;
+
+  Vec3 position = best->position();
+  Quat rotation = best->rotation();
+  float fieldOfView = best->fieldOfView;
+  if (blending_) {
+    blendTime_ += realSeconds;
+    const float t = blendTime_ / blendSeconds;
+    if (t >= 1 - 1e-5f) {
+      blending_ = false;
+    } else {
+      const float e = Eased(Ease::InOutQuad, t);
+      position = fromPosition_ + (position - fromPosition_) * e;
+      rotation = glm::slerp(fromRotation_, rotation, e);
+      fieldOfView = fromFieldOfView_ + (fieldOfView - fromFieldOfView_) * e;
+    }
+  }
+  main->transform().SetPosition(position);
+  main->transform().SetRotation(rotation);
+  main->fieldOfView = fieldOfView;
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/camera/virtual_camera.h"
+
+#include <cmath>
+
+#include "platform/camera/camera_brain.h"
+#include "platform/world.h"
+
+namespace platform {
+
+void VirtualCamera::OnEnable() {
+  activationStamp_ = world().cameras().NextActivationStamp();
+  posed_ = false;  // switched on: no lag from where it was last time
+}
+
+Vec3 VirtualCamera::WantedPosition() const {
+  const Transform* target = follow.Get();
+  if (!target) return transform().position();
+  Vec3 offset = followOffset;
+  if (orbital) offset = glm::angleAxis(glm::radians(orbitHeading), glm::normalize(target->up())) * offset;
+  return target->position() + offset;
+}
+
+Quat VirtualCamera::AimFrom(const Vec3& from) const {
+  if (const Transform* target = lookAt.Get()) {
+    const Vec3 toTarget = target->position() - from;
+    if (glm::dot(toTarget, toTarget) > 1e-12f) return LookRotation(glm::normalize(toTarget));
+  }
+  return transform().rotation();
+}
+
+Quat VirtualCamera::LookRotation(const Vec3& forward, const Vec3& up) {
+  const Vec3 f = glm::normalize(forward);
+  Vec3 u = glm::normalize(up);
+  // Straight along the up axis: lean the top away from the way it looks.
+  if (std::abs(glm::dot(f, u)) > 0.9999f) u = f.y < 0 ? Forward() : -Forward();
+  const Vec3 r = glm::normalize(glm::cross(u, f));
+  return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
+}
+
+void VirtualCamera::UpdatePose(float realSeconds) {
+  const Vec3 wanted = WantedPosition();
+  if (!posed_ || followDamping <= 0 || !follow) {
+    position_ = wanted;
+  } else {
+    // Closes the same share of the gap per second at any frame rate.
+    const float share = 1 - std::exp(-realSeconds / followDamping);
+    position_ += (wanted - position_) * share;
+  }
+  rotation_ = AimFrom(position_);
+  posed_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+
+#include "platform/world.h"
+
+namespace platform {
+
+float CanvasScale(const World& world) {
+  const Vec2 screen = world.screenSize();
+  const float scale = std::min(screen.x / Canvas::kReferenceWidth, screen.y / Canvas::kReferenceHeight);
+  // A minimised window has no size; keep the reference layout rather than divide by zero.
+  return scale > 0 ? scale : 1.0f;
+}
+
+Vec2 CanvasSize(const World& world) {
+  const Vec2 screen = world.screenSize();
+  if (!(screen.x > 0 && screen.y > 0)) return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  return screen / CanvasScale(world);
+}
+
+Vec2 ScreenToCanvas(const World& world, Vec2 pixels) { return pixels / CanvasScale(world); }
+
+Vec2 CanvasToScreen(const World& world, Vec2 units) { return units * CanvasScale(world); }
+
+}  // namespace platform

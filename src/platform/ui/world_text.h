@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+
+// Text standing in the 3D world at its object's position (floating scores, name tags). Sizes are in
+// world units; tags work as in Text.
+class WorldText : public Component {
+ public:
+  std::string text;  // UTF-8
+  Color color;
+  float fontSize = 1;  // height of a line in world units
+  TextAlignment alignment = TextAlignment::MiddleCenter;
+  bool richText = true;
+  // Turn to face the camera when drawn; otherwise the text lies in the object's x/y plane, reading along
+  // its +x and facing along its +z like the objects around it.
+  bool faceCamera = true;
+
+  void SetPlainText(std::string s) {
+    text = std::move(s);
+    richText = false;
+  }
+  std::vector<RichTextRun> Runs() const;
+  std::string PlainText() const { return richText ? StripRichText(text) : text; }
+};
+
+}  // namespace platform

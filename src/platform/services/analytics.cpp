@@ -25,8 +25,10 @@ void Analytics::Record(Event event) {
     nlohmann::json line = {{"event", event.name}};
     if (event.levelIndex >= 0) line["level"] = event.levelIndex;
     if (!event.text.empty()) line["impression"] = event.text;
+    // Impressions come from outside: bad UTF-8 is replaced, since dump() would otherwise throw (abort on the web).
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!AppendToFile(path_, line.dump() + "\n", &error)) Log::Warning("Analytics event not saved: " + error);
+    if (!AppendToFile(path_, text, &error)) Log::Warning("Analytics event not saved: " + error);
   }
   events_.push_back(std::move(event));
 }

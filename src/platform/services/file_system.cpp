@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -36,7 +35,7 @@ bool WriteAll(int fd, const std::string& contents) {
 bool SyncDirectoryOf(const std::string& path) {
   std::string dir = std::filesystem::path(path).parent_path().string();
   if (dir.empty()) dir = ".";
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
   ::close(fd);
@@ -46,18 +45,39 @@ bool SyncDirectoryOf(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Plain POSIX reads: a stream would read a folder as an empty file and hide read errors.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     SetError(error, "cannot open " + path + ": " + Reason());
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) {
-    SetError(error, "cannot read " + path);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    SetError(error, "cannot read " + path + ": " + Reason());
+    ::close(fd);
     return std::nullopt;
   }
-  return ss.str();
+  if (S_ISDIR(info.st_mode)) {
+    SetError(error, path + " is a folder, not a file");
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string contents;
+  if (S_ISREG(info.st_mode) && info.st_size > 0) contents.reserve(static_cast<size_t>(info.st_size));
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, "cannot read " + path + ": " + Reason());
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    contents.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return contents;
 }
 
 bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
@@ -73,7 +93,11 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, 
     ::unlink(temp.c_str());
     return false;
   }
-  ::close(fd);
+  if (::close(fd) != 0) {  // some file systems report a failed write only here
+    SetError(error, "cannot write " + temp + ": " + Reason());
+    ::unlink(temp.c_str());
+    return false;
+  }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     SetError(error, "cannot replace " + path + ": " + Reason());
     ::unlink(temp.c_str());

@@ -56,8 +56,10 @@ void LocalLeaderboard::Save() const {
   if (path_.empty()) return;
   nlohmann::json data = {{"scores", nlohmann::json::object()}};
   for (auto& [id, best] : scores_) data["scores"][id] = best;
+  // Bad UTF-8 in an id is replaced rather than making dump() throw.
+  const std::string text = data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string error;
-  if (!WriteWholeFileAtomic(path_, data.dump(2), &error)) Log::Warning("Leaderboard not saved: " + error);
+  if (!WriteWholeFileAtomic(path_, text, &error)) Log::Warning("Leaderboard not saved: " + error);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/services/random.h"
 
+#include <algorithm>
+
 #include "platform/services/log.h"
 
 namespace platform {
@@ -33,8 +35,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Range(float minInclusive, float maxInclusive) {
   // 24 bits over [0, 1] inclusive of both ends.
-  const float unit = static_cast<float>(NextBits() >> 8) / static_cast<float>((1u << 24) - 1);
-  return minInclusive + (maxInclusive - minInclusive) * unit;
+  static constexpr std::uint32_t kUnitSteps = (1u << 24) - 1;
+  const std::uint32_t bits = NextBits() >> 8;
+  if (bits == kUnitSteps) return maxInclusive;  // min + (max - min) * 1 can round past max, or short of it
+  const float unit = static_cast<float>(bits) / static_cast<float>(kUnitSteps);
+  const float value = minInclusive + (maxInclusive - minInclusive) * unit;
+  const float lo = std::min(minInclusive, maxInclusive), hi = std::max(minInclusive, maxInclusive);
+  return std::clamp(value, lo, hi);
 }
 
 int ScriptedRandom::Range(int minInclusive, int maxExclusive) {

@@ -1,0 +1,94 @@
+#include "platform/services/analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/file_system.h"
+#include "temp_folder.h"
+
+namespace {
+
+using platform::Analytics;
+
+std::vector<nlohmann::json> JsonLines(const std::string& path) {
+  std::vector<nlohmann::json> out;
+  std::istringstream in(platform::ReadWholeFile(path).value_or(""));
+  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line, nullptr, false));
+  return out;
+}
+
+TEST(Analytics, LevelEventsGoOnOneRecordPerIndexAndIntoTheFile) {
+  testing_support::TempFolder tmp;
+  const std::string path = tmp.File("analytics.jsonl");
+  Analytics analytics(path);
+  platform::LevelProgress& level3 = analytics.GetLevel(3);
+  EXPECT_EQ(&analytics.GetLevel(3), &level3);
+  EXPECT_NE(&analytics.GetLevel(4), &level3);
+  EXPECT_EQ(level3.levelIndex(), 3);
+
+  level3.Start();
+  analytics.GetLevel(3).Fail();
+  analytics.GetLevel(4).Start();
+  analytics.GetLevel(3).Complete();
+  analytics.BannerLoaded("top banner");
+
+  const auto& events = analytics.events();
+  ASSERT_EQ(events.size(), 5u);
+  const std::pair<const char*, int> expected[] = {
+      {"level_start", 3}, {"level_fail", 3}, {"level_start", 4}, {"level_complete", 3}, {"banner_loaded", -1}};
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].name, expected[i].first) << i;
+    EXPECT_EQ(events[i].levelIndex, expected[i].second) << i;
+  }
+  EXPECT_EQ(events[4].text, "top banner");
+
+  const std::vector<nlohmann::json> lines = JsonLines(path);
+  const char* const expectedLines[] = {
+      R"({"event": "level_start", "level": 3})",    R"({"event": "level_fail", "level": 3})",
+      R"({"event": "level_start", "level": 4})",    R"({"event": "level_complete", "level": 3})",
+      R"({"event": "banner_loaded", "impression": "top banner"})"};
+  ASSERT_EQ(lines.size(), 5u);
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], nlohmann::json::parse(expectedLines[i])) << i;
+}
+
+TEST(Analytics, AppendsToAnExistingFile) {
+  testing_support::TempFolder tmp;
+  const std::string path = tmp.File("analytics.jsonl");
+  Analytics(path).GetLevel(1).Start();
+  Analytics(path).GetLevel(1).Complete();
+  EXPECT_EQ(JsonLines(path).size(), 2u);
+}
+
+TEST(Analytics, SwitchedOffRecordsNothing) {
+  testing_support::TempFolder tmp;
+  const std::string path = tmp.File("analytics.jsonl");
+  Analytics analytics(path);
+  analytics.SetEnabled(false);
+  analytics.GetLevel(2).Start();
+  analytics.GetLevel(2).Complete();
+  analytics.BannerLoaded("x");
+  EXPECT_TRUE(analytics.events().empty());
+  EXPECT_FALSE(platform::FileExists(path));
+
+  analytics.SetEnabled(true);
+  analytics.GetLevel(2).Fail();
+  EXPECT_EQ(analytics.events().size(), 1u);
+  EXPECT_EQ(JsonLines(path).size(), 1u);
+}
+
+TEST(Analytics, ImpressionThatIsNotUtf8StillMakesAValidLine) {
+  testing_support::TempFolder tmp;
+  const std::string path = tmp.File("analytics.jsonl");
+  Analytics analytics(path);
+  analytics.BannerLoaded("ad \xff");
+  const auto lines = JsonLines(path);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].value("impression", ""), "ad \xef\xbf\xbd");
+}
+
+}  // namespace

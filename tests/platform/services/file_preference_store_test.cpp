@@ -1,0 +1,304 @@
+#include "platform/services/file_preference_store.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/file_system.h"
+#include "platform/world.h"
+#include "temp_folder.h"
+#include "support/log_capture.h"
+#include "support/test_world.h"
+
+namespace {
+
+using platform::FilePreferenceStore;
+using platform::LogLevel;
+using platform::PreferenceValue;
+using testing_support::LogCapture;
+using testing_support::TempFolder;
+using Values = std::map<std::string, PreferenceValue>;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string ReadBytes(const std::string& path) { return platform::ReadWholeFile(path).value_or("<unreadable>"); }
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+std::string MovedWarning(const std::string& path, const std::string& reason, int n) {
+  return "Preferences file " + path + " is damaged (" + reason + "); moved it to " + path + ".damaged-" +
+         std::to_string(n) + " and starting from defaults.";
+}
+
+TEST(Prefs, SurviveARestartOfTheTestWorld) {
+  testing_support::TestWorld w;
+  w->prefs().SetInt("best", 7);
+  w->prefs().SetString("name", "Ana");
+  w.Restart();
+  EXPECT_EQ(w->prefs().GetInt("best"), 7);
+  EXPECT_EQ(w->prefs().GetString("name"), "Ana");
+}
+
+TEST(FilePreferenceStore, ValuesSurviveANewStoreOnTheSamePath) {
+  TempFolder tmp;
+  LogCapture log;
+  const std::string path = tmp.File("prefs.json");
+  {
+    FilePreferenceStore first(path);
+    EXPECT_TRUE(first.values().empty());
+    first.SetInt("coins", 12);
+    first.SetInt("coins", 40);
+    first.SetInt("lowest", INT_MIN);
+    first.SetInt("highest", INT_MAX);
+    first.SetString("name", "Zo\xc3\xab \"the\" quick\n\\fox");
+    first.SetString("empty", "");
+    first.SetInt("gone", 1);
+    first.DeleteKey("gone");
+    EXPECT_TRUE(first.saved());
+  }
+  FilePreferenceStore second(path);
+  const Values expected = {{"coins", 40},        {"lowest", INT_MIN}, {"highest", INT_MAX},
+                           {"name", std::string("Zo\xc3\xab \"the\" quick\n\\fox")}, {"empty", std::string()}};
+  EXPECT_EQ(second.values(), expected);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  EXPECT_FALSE(Exists(path + ".tmp"));
+}
+
+TEST(FilePreferenceStore, WorldRestartedOverTheSameFileKeepsPrefs) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  for (int run = 0; run < 2; ++run) {
+    platform::Services services;
+    services.prefs = std::make_unique<FilePreferenceStore>(path);
+    platform::World world(std::move(services));
+    if (run == 0) {
+      world.prefs().SetInt("best", 7);
+    } else {
+      EXPECT_EQ(world.prefs().GetInt("best"), 7);
+    }
+  }
+}
+
+TEST(FilePreferenceStore, FileHoldsVersionAndTypedValues) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  FilePreferenceStore store(path);
+  store.SetInt("key", 12);
+  store.SetString("other", "text");
+  store.SetString("digits", "12");  // text that looks like a number stays text
+
+  const auto data = nlohmann::json::parse(ReadBytes(path), nullptr, false);
+  const auto expected =
+      nlohmann::json::parse(R"({"version": 1, "values": {"key": 12, "other": "text", "digits": "12"}})");
+  EXPECT_EQ(data, expected) << ReadBytes(path);
+  EXPECT_TRUE(data["values"]["key"].is_number_integer());
+}
+
+TEST(FilePreferenceStore, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+  TempFolder tmp;
+  LogCapture log;
+  const std::string path = tmp.File("prefs.json");
+  {
+    FilePreferenceStore store(path);
+    store.SetString("name", "A\xff" "B");
+    EXPECT_TRUE(store.saved());
+  }
+  FilePreferenceStore reloaded(path);
+  EXPECT_EQ(reloaded.GetString("name"), "A\xef\xbf\xbd" "B");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST(FilePreferenceStore, DamagedFileIsMovedAsideWithOneWarning) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"garbage bytes", std::string("\x00\xff\xfe garbage \x01\x02", 15), "not valid JSON"},
+      {"truncated JSON", R"({"version": 1, "values": {"coins": 1)", "not valid JSON"},
+      {"empty file", "", "the file is empty"},
+      {"array", "[1, 2]", "not a JSON object"},
+      {"no version", R"({"values": {}})", "no version number"},
+      {"version as text", R"({"version": "1", "values": {}})", "no version number"},
+      {"newer version", R"({"version": 2, "values": {}})", "unknown version 2"},
+      {"no values", R"({"version": 1})", "no \"values\" object"},
+      {"values as a list", R"({"version": 1, "values": [1]})", "no \"values\" object"},
+      {"fraction", R"({"version": 1, "values": {"coins": 3, "volume": 0.5}})",
+       "value of \"volume\" is neither a whole number nor text"},
+      {"true", R"({"version": 1, "values": {"sound": true}})", "value of \"sound\" is neither a whole number nor text"},
+      {"null", R"({"version": 1, "values": {"sound": null}})", "value of \"sound\" is neither a whole number nor text"},
+      {"nested", R"({"version": 1, "values": {"a": {"b": 1}}})", "value of \"a\" is neither a whole number nor text"},
+      {"too large", R"({"version": 1, "values": {"coins": 2147483648}})", "value of \"coins\" is out of range"},
+      {"too small", R"({"version": 1, "values": {"coins": -2147483649}})", "value of \"coins\" is out of range"},
+  };
+  TempFolder tmp;
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp.File("prefs" + std::to_string(index++) + ".json");
+    WriteBytes(path, c.bytes);
+    LogCapture log;
+    FilePreferenceStore store(path);
+
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, MovedWarning(path, c.reason, 1)))
+        << (log.lines().empty() ? "no log line" : log.lines().front().message);
+    EXPECT_EQ(ReadBytes(path + ".damaged-1"), c.bytes);
+    EXPECT_FALSE(Exists(path));
+
+    store.SetInt("fresh", 1);
+    log.Clear();
+    FilePreferenceStore reloaded(path);
+    EXPECT_EQ(reloaded.values(), (Values{{"fresh", 1}}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  }
+}
+
+TEST(FilePreferenceStore, FolderInPlaceOfTheFileIsMovedAside) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  std::filesystem::create_directory(path);
+  WriteBytes(path + "/inside.txt", "kept");
+  LogCapture log;
+  FilePreferenceStore store(path);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, MovedWarning(path, "it is a folder, not a file", 1)));
+  EXPECT_EQ(ReadBytes(path + ".damaged-1/inside.txt"), "kept");
+  store.SetInt("coins", 3);
+  EXPECT_TRUE(store.saved());
+  EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 3);
+}
+
+TEST(FilePreferenceStore, UnreadableFileIsMovedAside) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root from reading";
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  WriteBytes(path, R"({"version": 1, "values": {"coins": 1}})");
+  ::chmod(path.c_str(), 0);
+  LogCapture log;
+  FilePreferenceStore store(path);
+  EXPECT_TRUE(store.values().empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           MovedWarning(path, "cannot open " + path + ": " + std::strerror(EACCES), 1)));
+  EXPECT_TRUE(Exists(path + ".damaged-1"));
+}
+
+TEST(FilePreferenceStore, DamagedFileTakesTheFirstFreeNumber) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  WriteBytes(path + ".damaged-1", "older damage");
+  std::filesystem::create_symlink(tmp.File("nowhere"), path + ".damaged-2");  // dangling, still taken
+  WriteBytes(path, "{broken");
+  LogCapture log;
+  FilePreferenceStore store(path);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, MovedWarning(path, "not valid JSON", 3)));
+  EXPECT_EQ(ReadBytes(path + ".damaged-1"), "older damage");
+  EXPECT_EQ(ReadBytes(path + ".damaged-3"), "{broken");
+}
+
+TEST(FilePreferenceStore, DamagedFileThatCannotBeMovedStaysUntilTheFirstChange) {
+  TempFolder tmp;
+  // 251 characters: "<name>.tmp" still fits a file name, "<name>.damaged-1" is too long, so the rename fails.
+  const std::string path = tmp.File(std::string(246, 'p') + ".json");
+  WriteBytes(path, "{broken");
+  LogCapture log;
+  FilePreferenceStore store(path);
+
+  EXPECT_TRUE(store.values().empty());
+  ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+  const std::string& warning = log.lines().front().message;
+  const std::string start = "Preferences file " + path + " is damaged (not valid JSON) and could not be moved to " +
+                            path + ".damaged-1 (";
+  const std::string end = "); starting from defaults.";
+  EXPECT_EQ(warning.rfind(start, 0), 0u) << warning;
+  EXPECT_TRUE(warning.size() > end.size() && warning.compare(warning.size() - end.size(), end.size(), end) == 0)
+      << warning;
+  EXPECT_EQ(ReadBytes(path), "{broken");
+
+  store.SetInt("coins", 2);
+  EXPECT_TRUE(store.saved());
+  log.Clear();
+  EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 2}}));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST(FilePreferenceStore, LeftoverTemporaryFileIsIgnored) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  {
+    FilePreferenceStore store(path);
+    store.SetInt("coins", 9);
+  }
+  WriteBytes(path + ".tmp", R"({"version": 1, "values": {"coi)");
+  LogCapture log;
+  FilePreferenceStore store(path);
+  EXPECT_EQ(store.values(), (Values{{"coins", 9}}));
+  store.SetInt("coins", 10);
+  EXPECT_TRUE(store.saved());
+  EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 10);
+
+  // With no file beside it, a leftover is not taken for one either.
+  const std::string other = tmp.File("other.json");
+  WriteBytes(other + ".tmp", R"({"version": 1, "values": {"coins": 5}})");
+  EXPECT_TRUE(FilePreferenceStore(other).values().empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  EXPECT_FALSE(Exists(other + ".damaged-1"));
+}
+
+TEST(FilePreferenceStore, MissingFolderIsCreated) {
+  TempFolder tmp;
+  const std::string path = tmp.File("a/b/prefs.json");
+  LogCapture log;
+  FilePreferenceStore store(path);
+  store.SetInt("coins", 4);
+  EXPECT_TRUE(store.saved());
+  EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 4);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST(FilePreferenceStore, FailedWriteWarnsAndKeepsTheValueInMemory) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  FilePreferenceStore store(path);
+  store.SetInt("coins", 1);
+  // A folder where the temporary file goes makes every write fail, as a full disk would.
+  std::filesystem::create_directory(path + ".tmp");
+  LogCapture log;
+  store.SetInt("coins", 5);
+
+  EXPECT_FALSE(store.saved());
+  EXPECT_EQ(store.GetInt("coins"), 5);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Preferences not saved to " + path + " (cannot create " + path +
+                                                  ".tmp: " + std::strerror(EISDIR) +
+                                                  "); the change is kept for this session only."))
+      << (log.lines().empty() ? "no log line" : log.lines().front().message);
+  EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 1);
+
+  std::filesystem::remove(path + ".tmp");
+  store.SetInt("gems", 2);
+  EXPECT_TRUE(store.saved());
+  EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 5}, {"gems", 2}}));
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Helper of the preference store's crash test, run as its own process and killed at a random moment.
+// Writes "counter" = stored + 1, stored + 2, ... and reports each value on standard output only after
+// SetInt has returned, so the test knows which writes had completed when the kill came.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/services/file_preference_store.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <prefs file> <count>\n", argv[0]);
+    return 2;
+  }
+  platform::FilePreferenceStore store(argv[1]);
+  const int count = std::atoi(argv[2]);
+  const int start = store.GetInt("counter", 0);
+  // Some bulk, so a write is more than a few bytes and a torn file could not pass for a whole one.
+  if (!store.HasKey("padding")) store.SetString("padding", std::string(4096, 'x'));
+  for (int i = 1; i <= count; ++i) {
+    store.SetInt("counter", start + i);
+    if (!store.saved()) return 1;
+    std::printf("%d\n", start + i);
+    std::fflush(stdout);
+  }
+  return 0;
+}

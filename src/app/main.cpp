@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   double headlessSeconds = 10;
 
   CLI::App cli{"Quizdown: a quiz party game. Without a command it starts the game."};
+  cli.fallthrough();  // shared options may follow the command: quizdown check-content --content DIR
   cli.set_version_flag("--version", platform::ApplicationVersion(), "Print the version and exit");
   cli.option_defaults()->always_capture_default();
   cli.add_option("--data-dir", options.dataDir, "Folder for saved preferences, scores and analytics (default: the user's data folder)");

@@ -1,35 +1,25 @@
 #include <cstdio>
-#include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "content/content_check.h"
+#include "platform/services/content_store.h"
 
 namespace app {
 
-// Loads every content file and checks that each JSON file parses.
 int RunCheckContent(const AppOptions& options) {
   const platform::ContentStore content = options.contentDir.empty()
                                              ? platform::ContentStore::Embedded()
                                              : platform::ContentStore::FromDirectory(options.contentDir);
-  int problems = 0, files = 0;
-  for (const std::string& path : content.List("")) {
-    ++files;
-    const auto text = content.Read(path);
-    if (!text) {
-      std::printf("%s: cannot be read\n", path.c_str());
-      ++problems;
-      continue;
-    }
-    if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0 &&
-        nlohmann::json::parse(*text, nullptr, false).is_discarded()) {
-      std::printf("%s: not valid JSON\n", path.c_str());
-      ++problems;
-    }
+  std::printf("checking %s\n", content.Describe().c_str());
+  const quizdown::ContentReport report = quizdown::CheckContent(content);
+  for (const std::string& line : report.summary) std::printf("  %s\n", line.c_str());
+  for (const quizdown::ContentError& problem : report.problems) std::printf("problem: %s\n", problem.Message().c_str());
+  if (!report.problems.empty()) {
+    std::printf("content has %zu problems\n", report.problems.size());
+    return 1;
   }
-  std::printf("%d files from %s, %d problems\n", files, content.Describe().c_str(), problems);
-  return problems == 0 ? 0 : 1;
+  std::printf("%s\n", report.OkLine().c_str());
+  return 0;
 }
 
 }  // namespace app

@@ -1,0 +1,231 @@
+#include "content/content_check.h"
+
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "content/country_loader.h"
+#include "content/json_fields.h"
+#include "content/names_loader.h"
+#include "content/quest_loader.h"
+#include "content/question_loader.h"
+#include "content/shop_loader.h"
+#include "platform/image_decode.h"
+#include "platform/services/content_store.h"
+#include "platform/ui/utf8.h"
+#include "questions/invariant_upper.h"
+
+namespace quizdown {
+namespace {
+
+std::string Percent(size_t part, size_t whole) {
+  return whole == 0 ? "0%" : std::to_string((part * 100 + whole / 2) / whole) + "%";
+}
+
+std::string Entry(const Question& q) { return "\"" + q.question + "\""; }
+
+bool AllDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+struct QuestionTally {
+  size_t byDifficulty[3] = {0, 0, 0};
+  size_t total() const { return byDifficulty[0] + byDifficulty[1] + byDifficulty[2]; }
+  void Add(int difficulty) { ++byDifficulty[difficulty - 1]; }
+  std::string Describe() const {
+    return std::to_string(total()) + " (difficulty 1/2/3: " + std::to_string(byDifficulty[0]) + "/" +
+           std::to_string(byDifficulty[1]) + "/" + std::to_string(byDifficulty[2]) + ")";
+  }
+};
+
+void CheckQuestion(const Question& q, bool multiChoice, const std::string& file, const ContentRules& rules,
+                   ContentErrors& problems) {
+  if (platform::Utf8Length(q.question) > rules.maxQuestionLength)
+    problems.push_back({file, Entry(q), "the question is longer than " + std::to_string(rules.maxQuestionLength) +
+                                            " characters"});
+  if (multiChoice) {
+    for (const std::string& a : q.answers)
+      if (platform::Utf8Length(a) > rules.maxMultiChoiceAnswer)
+        problems.push_back({file, Entry(q), "answer \"" + a + "\" is longer than " +
+                                                std::to_string(rules.maxMultiChoiceAnswer) + " characters"});
+    if (!q.acceptedAnswers.empty())
+      problems.push_back({file, Entry(q), "a multiple-choice question has no typed variants (acceptedAnswers)"});
+    if (q.typeNumerical) problems.push_back({file, Entry(q), "typeNumerical is for typed answers only"});
+    return;
+  }
+  if (q.answers.size() != 1)
+    problems.push_back({file, Entry(q), "a free-entry question has exactly one answer; variants go in acceptedAnswers"});
+  const std::string& right = q.GetCorrectAnswer();
+  if (platform::Utf8Length(ToUpperInvariant(right)) > rules.maxTypedAnswer)
+    problems.push_back({file, Entry(q), "the answer is longer than " + std::to_string(rules.maxTypedAnswer) +
+                                            " characters to type"});
+  if (q.typeNumerical && !AllDigits(right))
+    problems.push_back({file, Entry(q), "typeNumerical is set but the answer \"" + right + "\" is not all digits"});
+  std::set<std::string> accepted{ToUpperInvariant(right)};
+  for (const std::string& a : q.acceptedAnswers)
+    if (a.empty() || !accepted.insert(ToUpperInvariant(a)).second)
+      problems.push_back({file, Entry(q), "accepted answer \"" + a + "\" is empty or repeats another"});
+}
+
+void CheckQuestions(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
+  QuestionLoad load = LoadQuestions(content);
+  report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
+
+  std::map<std::string, QuestionTally> byFile, byCategory;
+  QuestionTally mc, fe;
+  std::map<std::string, std::string> seenText;  // upper-cased text -> file
+  const std::pair<const QuestionList*, bool> lists[] = {
+      {&load.lists.questions_mc_diff1, true}, {&load.lists.questions_mc_diff2, true},
+      {&load.lists.questions_mc_diff3, true}, {&load.lists.questions_fe_diff1, false},
+      {&load.lists.questions_fe_diff2, false}, {&load.lists.questions_fe_diff3, false}};
+  for (const auto& [list, multiChoice] : lists) {
+    for (const QuestionRef& q : *list) {
+      const std::string file = std::string(multiChoice ? kMultiChoiceFolder : kFreeEntryFolder) + q->category + ".json";
+      CheckQuestion(*q, multiChoice, file, rules, report.problems);
+      const auto [it, fresh] = seenText.emplace(ToUpperInvariant(q->question), file);
+      if (!fresh) report.problems.push_back({file, Entry(*q), "the same question is also in " + it->second});
+      byFile[file].Add(q->difficulty);
+      byCategory[q->category].Add(q->difficulty);
+      (multiChoice ? mc : fe).Add(q->difficulty);
+    }
+  }
+  report.multiChoice = mc.total();
+  report.freeEntry = fe.total();
+
+  for (const auto& [file, tally] : byFile) report.summary.push_back(file + ": " + tally.Describe());
+  for (const auto& [category, tally] : byCategory)
+    report.summary.push_back("category " + category + ": " + tally.Describe());
+  report.summary.push_back("multiple choice: " + mc.Describe());
+  report.summary.push_back("free entry: " + fe.Describe());
+
+  const auto floor = [&](size_t have, size_t need, const std::string& where, const std::string& what) {
+    if (have < need)
+      report.problems.push_back({where, "", "needs at least " + std::to_string(need) + " " + what + ", has " +
+                                                std::to_string(have)});
+  };
+  floor(mc.total(), rules.minMultiChoice, kMultiChoiceFolder, "multiple-choice questions");
+  floor(fe.total(), rules.minFreeEntry, kFreeEntryFolder, "free-entry questions");
+  floor(byCategory.size(), rules.minCategories, "questions/", "categories");
+
+  QuestionTally all;
+  for (int d = 0; d < 3; ++d) all.byDifficulty[d] = mc.byDifficulty[d] + fe.byDifficulty[d];
+  const double wanted[3] = {0.5, 0.3, 0.2};
+  for (int d = 0; d < 3 && all.total() > 0; ++d) {
+    const double share = static_cast<double>(all.byDifficulty[d]) / static_cast<double>(all.total());
+    if (share < wanted[d] - rules.difficultyShareTolerance || share > wanted[d] + rules.difficultyShareTolerance)
+      report.problems.push_back({"questions/", "", "difficulty " + std::to_string(d + 1) + " has " +
+                                                       Percent(all.byDifficulty[d], all.total()) + " of the questions, " +
+                                                       "far from " + Percent(static_cast<size_t>(wanted[d] * 100), 100)});
+  }
+}
+
+void CheckQuests(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
+  QuestLoad load = LoadQuests(content);
+  report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
+  report.quests = load.quests.size();
+  std::set<int> units;
+  for (const QuestRef& q : load.quests) {
+    units.insert(static_cast<int>(q->unit));
+    if (q->title.empty()) report.problems.push_back({kQuestsFile, "quest " + std::to_string(q->index), "the title is empty"});
+  }
+  for (int u = 0; u < Quest::unitCount; ++u)
+    if (!units.count(u)) report.problems.push_back({kQuestsFile, "", "no quest counts unit " + std::to_string(u)});
+  if (load.quests.size() < rules.minQuests)
+    report.problems.push_back({kQuestsFile, "", "needs at least " + std::to_string(rules.minQuests) + " quests, has " +
+                                                   std::to_string(load.quests.size())});
+  report.summary.push_back(std::string(kQuestsFile) + ": " + std::to_string(load.quests.size()) + " quests");
+}
+
+void CheckNames(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
+  NamesLoad load = LoadNames(content);
+  report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
+  std::set<std::string> seen;
+  for (const std::string& name : load.names) {
+    if (!seen.insert(ToUpperInvariant(name)).second)
+      report.problems.push_back({kNamesFile, "\"" + name + "\"", "the name is listed twice"});
+    if (platform::Utf8Length(name) > rules.maxNameLength)
+      report.problems.push_back({kNamesFile, "\"" + name + "\"", "the name is longer than " +
+                                                                     std::to_string(rules.maxNameLength) + " characters"});
+  }
+  report.names = seen.size();
+  if (seen.size() < rules.minNames)
+    report.problems.push_back({kNamesFile, "", "needs at least " + std::to_string(rules.minNames) + " distinct names, has " +
+                                                  std::to_string(seen.size())});
+  report.summary.push_back(std::string(kNamesFile) + ": " + std::to_string(load.names.size()) + " names");
+}
+
+void CheckFlag(const platform::ContentStore& content, const std::string& country, const std::string& path,
+               ContentErrors& problems) {
+  if (path.empty()) {
+    problems.push_back({kCountriesFile, country, "has no flag"});
+    return;
+  }
+  const auto bytes = content.Read(path);
+  if (!bytes) return;  // the loader has said that it is missing
+  std::string why;
+  if (!platform::DecodeImage(*bytes, &why)) problems.push_back({path, country, "the flag cannot be decoded: " + why});
+}
+
+void CheckCountries(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
+  CountryLoad load = LoadCountries(content);
+  report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
+  for (const Country& c : load.countries) {
+    const std::string entry = "\"" + c.id + "\"";
+    const bool isoShape = c.id.size() == 2 && c.id[0] >= 'A' && c.id[0] <= 'Z' && c.id[1] >= 'A' && c.id[1] <= 'Z';
+    if (!isoShape) report.problems.push_back({kCountriesFile, entry, "the id is not two upper-case letters"});
+    CheckFlag(content, entry, c.flagSprite, report.problems);
+    CheckFlag(content, entry, c.flagLarge, report.problems);
+  }
+  report.countries = load.countries.size();
+  if (load.countries.size() < rules.minCountries)
+    report.problems.push_back({kCountriesFile, "", "needs at least " + std::to_string(rules.minCountries) +
+                                                      " countries, has " + std::to_string(load.countries.size())});
+  report.summary.push_back(std::string(kCountriesFile) + ": " + std::to_string(load.countries.size()) + " countries");
+}
+
+void CheckShop(const platform::ContentStore& content, ContentReport& report) {
+  ShopLoad load = LoadShopItems(content);
+  report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
+  std::set<std::string> ids;
+  for (const ShopItem& item : load.items)
+    if (!ids.insert(item.id).second) report.problems.push_back({kShopItemsFile, "\"" + item.id + "\"", "the id is used twice"});
+  report.summary.push_back(std::string(kShopItemsFile) + ": " + std::to_string(load.items.size()) + " items");
+}
+
+// Every other data file must at least parse.
+void CheckOtherJson(const platform::ContentStore& content, ContentReport& report) {
+  for (const std::string& path : content.List("")) {
+    if (path.size() < 5 || path.compare(path.size() - 5, 5, ".json") != 0) continue;
+    ContentErrors errors;
+    ReadJsonFile(content, path, errors);
+    for (auto& e : errors)
+      if (path.rfind("questions/", 0) != 0 && path != kQuestsFile && path != kNamesFile && path != kCountriesFile &&
+          path != kShopItemsFile)
+        report.problems.push_back(e);
+  }
+}
+
+}  // namespace
+
+std::string ContentReport::OkLine() const {
+  return "content ok: mc=" + std::to_string(multiChoice) + " fe=" + std::to_string(freeEntry) +
+         " quests=" + std::to_string(quests) + " names=" + std::to_string(names) +
+         " countries=" + std::to_string(countries);
+}
+
+ContentReport CheckContent(const platform::ContentStore& content, const ContentRules& rules) {
+  ContentReport report;
+  CheckQuestions(content, rules, report);
+  CheckQuests(content, rules, report);
+  CheckNames(content, rules, report);
+  CheckCountries(content, rules, report);
+  CheckShop(content, report);
+  CheckOtherJson(content, report);
+  return report;
+}
+
+}  // namespace quizdown

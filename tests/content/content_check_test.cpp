@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "content/content_check.h"
+#include "questions/temp_content.h"
+
+using quizdown::CheckContent;
+using quizdown::ContentError;
+using quizdown::ContentReport;
+using quizdown::ContentRules;
+using testing_support::TempContent;
+
+namespace {
+
+// Floors that a one-of-everything fixture meets.
+ContentRules SmallRules() {
+  ContentRules rules;
+  rules.minMultiChoice = rules.minFreeEntry = rules.minCategories = rules.minQuests = 1;
+  rules.minNames = rules.minCountries = 1;
+  rules.difficultyShareTolerance = 1.0;
+  return rules;
+}
+
+std::string QuestsJson(int misplacedIndexAt = -1) {
+  std::string out = "{\"quests\": [";
+  for (int unit = 0; unit < 15; ++unit) {
+    const int index = unit == misplacedIndexAt ? 99 : unit;
+    out += (unit ? "," : "") + std::string("{\"index\": ") + std::to_string(index) + ", \"title\": \"Quest " +
+           std::to_string(unit) + "\", \"unit\": " + std::to_string(unit) +
+           ", \"quota\": 2, \"rewardCoins\": 50, \"isSingleGame\": false}";
+  }
+  return out + "]}";
+}
+
+const char* kGoodMc =
+    R"({"category": "science", "questions": [{"question": "What is H2O?", "answers": ["Water", "Salt", "Air", "Gold"],
+        "acceptedAnswers": [], "difficulty": 1, "typeNumerical": false}]})";
+const char* kGoodFe =
+    R"({"category": "maths", "questions": [{"question": "What is 6 x 7?", "answers": ["42"],
+        "acceptedAnswers": ["FORTY-TWO"], "difficulty": 2, "typeNumerical": true}]})";
+
+// A whole, valid content folder; each case then breaks one thing.
+void WriteValidContent(const TempContent& dir) {
+  dir.Write("questions/multi_choice/science.json", kGoodMc);
+  dir.Write("questions/free_entry/maths.json", kGoodFe);
+  dir.Write("quests/quests.json", QuestsJson());
+  dir.Write("names/names.json", R"({"names": ["PixelPanda", "QuizWhiz"]})");
+  dir.Write("countries/countries.json",
+            R"({"countries": [{"id": "FR", "name": "France", "flagSmall": "countries/flags/fr.png", "flagLarge": "countries/flags/fr.png"}]})");
+  const auto flag = platform::ContentStore::Embedded().Read("countries/flags/small/fr.png");
+  ASSERT_TRUE(flag) << "the shipped content has a French flag";
+  dir.Write("countries/flags/fr.png", *flag);
+  dir.Write("shop/shop_items.json",
+            R"({"items": [{"id": "hat", "title": "Hat", "prefabName": "Hat", "priceType": 0, "priceCost": 10, "sprite": ""}]})");
+}
+
+bool Reports(const ContentReport& report, const std::string& file, const std::string& entryPart,
+             const std::string& rulePart) {
+  for (const ContentError& e : report.problems)
+    if (e.file == file && e.entry.find(entryPart) != std::string::npos && e.problem.find(rulePart) != std::string::npos)
+      return true;
+  return false;
+}
+
+std::string All(const ContentReport& report) {
+  std::string out;
+  for (const ContentError& e : report.problems) out += e.Message() + "\n";
+  return out;
+}
+
+TEST(ContentCheck, ShippedContentPassesEveryRule) {
+  const ContentReport report = CheckContent(platform::ContentStore::Embedded());
+  EXPECT_TRUE(report.problems.empty()) << All(report);
+  EXPECT_GE(report.multiChoice, 1000u);
+  EXPECT_GE(report.freeEntry, 300u);
+  EXPECT_EQ(report.OkLine().rfind("content ok: mc=", 0), 0u);
+}
+
+TEST(ContentCheck, ValidFixturePasses) {
+  TempContent dir;
+  WriteValidContent(dir);
+  const ContentReport report = CheckContent(dir.Store(), SmallRules());
+  EXPECT_TRUE(report.problems.empty()) << All(report);
+  EXPECT_EQ(report.OkLine(), "content ok: mc=1 fe=1 quests=15 names=2 countries=1");
+}
+
+TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
+  const struct {
+    const char* what;
+    std::string file, text;
+    std::string expectFile, expectEntry, expectRule;
+  } cases[] = {
+      {"malformed file", "questions/multi_choice/science.json", "{\"questions\": [", "questions/multi_choice/science.json",
+       "", "JSON"},
+      {"three answers", "questions/multi_choice/science.json",
+       R"({"questions": [{"question": "Three?", "answers": ["A", "B", "C"], "difficulty": 1}]})",
+       "questions/multi_choice/science.json", "Three?", "needs 4 answers"},
+      {"duplicate answers", "questions/multi_choice/science.json",
+       R"({"questions": [{"question": "Twice?", "answers": ["A", "B", "A", "C"], "difficulty": 1}]})",
+       "questions/multi_choice/science.json", "Twice?", "distinct"},
+      {"long typed answer", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Long?", "answers": ["Supercalifragilistic expialidocious"], "difficulty": 1}]})",
+       "questions/free_entry/maths.json", "Long?", "characters to type"},
+      {"numeric flag on words", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Word?", "answers": ["Seven"], "difficulty": 1, "typeNumerical": true}]})",
+       "questions/free_entry/maths.json", "Word?", "not all digits"},
+      {"quest index out of place", "quests/quests.json", QuestsJson(3), "quests/quests.json", "", "position"},
+      {"missing flag", "countries/countries.json",
+       R"({"countries": [{"id": "FR", "name": "France", "flagSmall": "countries/flags/none.png", "flagLarge": "countries/flags/fr.png"}]})",
+       "countries/countries.json", "", "not found"},
+      {"undecodable flag", "countries/flags/fr.png", "not a png", "countries/flags/fr.png", "FR", "cannot be decoded"},
+      {"name listed twice", "names/names.json", R"({"names": ["Ann", "ANN"]})", "names/names.json", "ANN", "twice"},
+  };
+  for (const auto& c : cases) {
+    TempContent dir;
+    WriteValidContent(dir);
+    dir.Write(c.file, c.text);
+    const ContentReport report = CheckContent(dir.Store(), SmallRules());
+    EXPECT_TRUE(Reports(report, c.expectFile, c.expectEntry, c.expectRule)) << c.what << ":\n" << All(report);
+  }
+}
+
+TEST(ContentCheck, CommandPrintsSummaryAndFailsOnProblems) {
+  TempContent dir;
+  WriteValidContent(dir);
+  dir.Write("questions/multi_choice/science.json", "{\"questions\": [");
+  const std::string command = std::string(QUIZDOWN_BINARY) + " check-content --content " +
+                              dir.Store().Describe() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pclose(pipe);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(output.find("problem: questions/multi_choice/science.json"), std::string::npos) << output;
+  EXPECT_NE(output.find("content has"), std::string::npos) << output;
+
+  FILE* shipped = popen((std::string(QUIZDOWN_BINARY) + " check-content").c_str(), "r");
+  ASSERT_NE(shipped, nullptr);
+  std::string last, line;
+  while (fgets(buffer, sizeof buffer, shipped)) last = buffer;
+  EXPECT_EQ(pclose(shipped), 0);
+  EXPECT_EQ(last.rfind("content ok: mc=", 0), 0u) << last;
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/content_check.h"
-#include "questions/temp_content.h"
+#include "support/temp_content.h"
 
 using quizdown::CheckContent;
 using quizdown::ContentError;

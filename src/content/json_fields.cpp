@@ -1,0 +1,104 @@
+#include "content/json_fields.h"
+
+#include <limits>
+
+#include "platform/services/content_store.h"
+
+namespace quizdown {
+
+std::optional<nlohmann::json> ReadJsonFile(const platform::ContentStore& content, const std::string& path,
+                                           ContentErrors& errors) {
+  const std::optional<std::string> text = content.Read(path);
+  if (!text) {
+    errors.push_back({path, "", "file not found in " + content.Describe()});
+    return std::nullopt;
+  }
+  nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+  if (root.is_discarded()) {
+    errors.push_back({path, "", "not valid JSON"});
+    return std::nullopt;
+  }
+  return root;
+}
+
+const nlohmann::json* TopLevelArray(const nlohmann::json& root, const char* key, const std::string& path,
+                                    ContentErrors& errors) {
+  if (!root.is_object()) {
+    errors.push_back({path, "", "the file must hold an object with \"" + std::string(key) + "\""});
+    return nullptr;
+  }
+  const auto it = root.find(key);
+  if (it == root.end() || !it->is_array()) {
+    errors.push_back({path, "", "\"" + std::string(key) + "\" must be a list"});
+    return nullptr;
+  }
+  return &*it;
+}
+
+JsonEntry::JsonEntry(const nlohmann::json& value, std::string file, std::string entry, ContentErrors& errors)
+    : value_(value), file_(std::move(file)), entry_(std::move(entry)), errors_(errors), object_(value.is_object()) {
+  if (!object_) Fail("must be an object");
+}
+
+void JsonEntry::Fail(const std::string& problem) {
+  ok_ = false;
+  errors_.push_back({file_, entry_, problem});
+}
+
+const nlohmann::json* JsonEntry::Field(const char* key, bool required) {
+  if (!object_) return nullptr;
+  const auto it = value_.find(key);
+  if (it == value_.end()) {
+    if (required) Fail("\"" + std::string(key) + "\" is missing");
+    return nullptr;
+  }
+  return &*it;
+}
+
+void JsonEntry::WrongType(const char* key, const char* expected) {
+  Fail("\"" + std::string(key) + "\" must be " + expected);
+}
+
+void JsonEntry::String(const char* key, std::string& out, bool required) {
+  const nlohmann::json* field = Field(key, required);
+  if (!field) return;
+  if (!field->is_string()) return WrongType(key, "a string");
+  out = field->get_ref<const std::string&>();
+}
+
+void JsonEntry::Int(const char* key, int& out, bool required) {
+  const nlohmann::json* field = Field(key, required);
+  if (!field) return;
+  if (!field->is_number_integer()) return WrongType(key, "a whole number");
+  if (field->is_number_unsigned()) {
+    const auto v = field->get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return WrongType(key, "a 32-bit whole number");
+    out = static_cast<int>(v);
+    return;
+  }
+  const auto v = field->get<std::int64_t>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    return WrongType(key, "a 32-bit whole number");
+  out = static_cast<int>(v);
+}
+
+void JsonEntry::Bool(const char* key, bool& out, bool required) {
+  const nlohmann::json* field = Field(key, required);
+  if (!field) return;
+  if (!field->is_boolean()) return WrongType(key, "true or false");
+  out = field->get<bool>();
+}
+
+void JsonEntry::StringArray(const char* key, std::vector<std::string>& out, bool required) {
+  const nlohmann::json* field = Field(key, required);
+  if (!field) return;
+  if (!field->is_array()) return WrongType(key, "a list of strings");
+  std::vector<std::string> values;
+  for (const auto& item : *field) {
+    if (!item.is_string()) return WrongType(key, "a list of strings");
+    values.push_back(item.get_ref<const std::string&>());
+  }
+  out = std::move(values);
+}
+
+}  // namespace quizdown

@@ -1,0 +1,59 @@
+#include "match/dip.h"
+
+#include "platform/services/preference_store.h"
+
+namespace quizdown {
+
+int DIP::Application::targetFrameRate = 60;
+std::string DIP::Player::playerName;
+int DIP::Stats::totalMatchVictories = 0;
+int DIP::Tutorial::timesToShow = 3;
+
+bool HasPref(const platform::PreferenceStore& store, IntPrefKey key) { return store.HasKey(key.name); }
+bool HasPref(const platform::PreferenceStore& store, StringPrefKey key) { return store.HasKey(key.name); }
+int ReadPref(const platform::PreferenceStore& store, IntPrefKey key, int defaultValue) {
+  return store.GetInt(key.name, defaultValue);
+}
+std::string ReadPref(const platform::PreferenceStore& store, StringPrefKey key) {
+  return store.GetString(key.name, "");
+}
+void WritePref(platform::PreferenceStore& store, IntPrefKey key, int value) { store.SetInt(key.name, value); }
+void WritePref(platform::PreferenceStore& store, StringPrefKey key, const std::string& value) {
+  store.SetString(key.name, value);
+}
+
+namespace {
+template <PrefType Kind>
+constexpr PrefKeys::Entry E(PrefKey<Kind> key) {
+  return {key.name, Kind, key.owner};
+}
+}  // namespace
+
+const std::array<PrefKeys::Entry, 21>& PrefKeys::All() {
+  static const std::array<Entry, 21> all{{
+      E(ppTotalMatchVictories),
+      E(ppMatchesPlayed),
+      E(ppTutorialHasSeen[0]),
+      E(ppTutorialHasSeen[1]),
+      E(ppTutorialHasSeen[2]),
+      E(ppTutorialHasSeen[3]),
+      E(ppTutorialHasSeen[4]),
+      E(ppPlayerName),
+      E(ppNameChangeTutorial),
+      E(ppChest),
+      E(ppCoins),
+      E(ppPlayerCountry),
+      E(ppOptIn),
+      E(ppQuestAIndex),
+      E(ppQuestAProgress),
+      E(ppQuestBIndex),
+      E(ppQuestBProgress),
+      E(ppQuestCIndex),
+      E(ppQuestCProgress),
+      E(ppQuestsCompleted),
+      E(ppMuteHaptic),
+  }};
+  return all;
+}
+
+}  // namespace quizdown

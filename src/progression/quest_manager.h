@@ -1,0 +1,62 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "match/dip.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "progression/quest.h"
+
+namespace quizdown {
+
+// Keeps the three quest slots, counts game events into them, and stores them across restarts.
+// Lives for the whole process.
+class QuestManager : public platform::Component {
+ public:
+  static platform::Ref<QuestManager> Instance;
+
+  std::vector<QuestRef> allQuests;  // scene data: the pool, each index equal to its position
+  QuestRef questA;
+  QuestRef questB;
+  QuestRef questC;
+  int QuestsCompleted = 0;
+  bool isFirstCheck = true;
+
+  static constexpr IntPrefKey ppQuestAIndex = PrefKeys::ppQuestAIndex;
+  static constexpr IntPrefKey ppQuestBIndex = PrefKeys::ppQuestBIndex;
+  static constexpr IntPrefKey ppQuestCIndex = PrefKeys::ppQuestCIndex;
+  static constexpr IntPrefKey ppQuestAProgress = PrefKeys::ppQuestAProgress;
+  static constexpr IntPrefKey ppQuestBProgress = PrefKeys::ppQuestBProgress;
+  static constexpr IntPrefKey ppQuestCProgress = PrefKeys::ppQuestCProgress;
+  static constexpr IntPrefKey ppQuestsCompleted = PrefKeys::ppQuestsCompleted;
+
+  void Awake() override;
+  void Start() override;
+
+  void IncrementQuestProgress(int amount, Quest::Unit unit);
+  void ResetSingleGameQuests();
+  void ClaimObjectiveRewards(int which);
+  bool RewardsAvailable() const;
+
+  void InitQuests();
+  void LoadQuests();
+  void SaveQuests();
+  void CheckQuests();
+  void CompleteQuest(int which);
+  // A quest that is in none of the three slots. When the pool has no such quest, one that is in no
+  // other slot than `refilling` (a claimed quest may then come straight back), and failing that any
+  // quest; null only for an empty pool. A warning is logged the first time the pool falls short.
+  QuestRef NewRandomQuest() { return NewRandomQuest(-1); }
+  QuestRef NewRandomQuest(int refilling);
+  // Null for an index outside the pool.
+  QuestRef GetQuestByIndex(int index) const;
+
+  // Slot 0, 1, 2 as a reference to the slot's field; null for another number.
+  QuestRef* Slot(int which);
+
+ private:
+  std::vector<std::pair<int, Quest*>> DistinctSlots();
+  bool warnedShortPool_ = false;
+};
+
+}  // namespace quizdown

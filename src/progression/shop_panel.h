@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/scene/scene_registry.h"
+#include "progression/shop_item.h"
+
+namespace platform {
+class GameObject;
+class VisibilityGroup;
+}  // namespace platform
+
+namespace quizdown {
+
+// The shop screen of the menu: switches between the menu and itself. It neither lists nor sells.
+class ShopPanel : public platform::Component {
+ public:
+  static bool IsOpen;
+  static platform::Ref<ShopPanel> Instance;
+
+  platform::Ref<platform::VisibilityGroup> cgMenu;  // scene data
+  platform::Ref<platform::GameObject> cellParent;   // scene data
+  platform::Template cellPrefab;                    // scene data
+  ShopItem allShopItems;                            // scene data: one item
+
+  void Awake() override { Instance = this; }
+  // A shop that leaves with its scene no longer shows.
+  void OnDestroy() override;
+
+  void ShopPressed() { Show(); }
+  void BackPressed() { Hide(); }
+  void Show();
+  void Hide();
+};
+
+}  // namespace quizdown

@@ -1,0 +1,79 @@
+#include "questions/question_manager.h"
+
+#include "platform/game_object.h"
+#include "platform/services/log.h"
+#include "platform/world.h"
+
+namespace quizdown {
+
+platform::Ref<QuestionManager> QuestionManager::Instance;
+QuestionList QuestionManager::availableQuestions_fe;
+QuestionList QuestionManager::availableQuestions_mc;
+
+void QuestionManager::Awake() {
+  if (Instance && Instance.Get() != this) {
+    world().Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  world().DontDestroyOnLoad(gameObject());
+}
+
+void QuestionManager::Start() { InitQuestions(); }
+
+void QuestionManager::InitQuestions() {
+  auto fill = [this](QuestionList& pool, const QuestionList& diff1, const QuestionList& diff2,
+                     const QuestionList& diff3) {
+    pool.clear();
+    pool.insert(pool.end(), diff1.begin(), diff1.end());
+    if (useDiff2) pool.insert(pool.end(), diff2.begin(), diff2.end());
+    if (useDiff3) pool.insert(pool.end(), diff3.begin(), diff3.end());
+  };
+  fill(availableQuestions_mc, questions_mc_diff1, questions_mc_diff2, questions_mc_diff3);
+  fill(availableQuestions_fe, questions_fe_diff1, questions_fe_diff2, questions_fe_diff3);
+  warnedEmpty_mc_ = false;
+  warnedEmpty_fe_ = false;
+}
+
+QuestionRef QuestionManager::GetQuestion() {
+  const bool multiChoice = currentQuestionType == QuestionType::MULTI_CHOICE;
+  QuestionList& pool = multiChoice ? availableQuestions_mc : availableQuestions_fe;
+  if (pool.empty()) {
+    bool& warned = multiChoice ? warnedEmpty_mc_ : warnedEmpty_fe_;
+    if (!warned) {
+      warned = true;
+      platform::Log::Warning(std::string("No ") + (multiChoice ? "multiple-choice" : "free-entry") +
+                             " questions left in this match; questions are skipped until the next match.");
+    }
+    return nullptr;
+  }
+  const int position = world().random().Range(0, static_cast<int>(pool.size()));
+  const auto at = pool.begin() + position;
+  QuestionRef question = *at;
+  pool.erase(at);
+  return question;
+}
+
+std::optional<size_t> QuestionManager::GoodDoorIndex(const ShownTexts& shown, const Question& q) {
+  const std::string right = q.GetCorrectAnswer();
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (shown[i] && *shown[i] == right) return i;
+  return std::nullopt;
+}
+
+std::optional<size_t> QuestionManager::BadDoorIndex(const ShownTexts& shown, const Question& q) {
+  const std::string right = q.GetCorrectAnswer();
+  std::vector<size_t> candidates;
+  for (size_t i = 0; i < shown.size(); ++i) candidates.push_back(i);
+  while (!candidates.empty()) {
+    const int pick = world().random().Range(0, static_cast<int>(candidates.size()));
+    const auto at = candidates.begin() + pick;
+    const size_t door = *at;
+    if (shown[door] && *shown[door] != right) return door;
+    candidates.erase(at);
+  }
+  platform::Log::Warning("No door of the segment shows a wrong answer to \"" + q.GetQuestion() + "\".");
+  return std::nullopt;
+}
+
+}  // namespace quizdown

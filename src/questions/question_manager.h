@@ -1,0 +1,81 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "questions/question.h"
+
+namespace quizdown {
+
+// The question bank: owns the authored lists, refills the match's pools and hands out questions of
+// the current level's type, each at most once per match. Lives for the whole process.
+class QuestionManager : public platform::Component {
+ public:
+  enum class QuestionType { MULTI_CHOICE = 0, FREE_ENTRY = 1 };
+
+  static platform::Ref<QuestionManager> Instance;
+  static QuestionList availableQuestions_fe;
+  static QuestionList availableQuestions_mc;
+
+  // Scene data: the difficulty lists only decide what enters the pools.
+  bool useDiff2 = false;
+  bool useDiff3 = false;
+  QuestionList questions_fe_diff1;
+  QuestionList questions_fe_diff2;
+  QuestionList questions_fe_diff3;
+  QuestionList questions_mc_diff1;
+  QuestionList questions_mc_diff2;
+  QuestionList questions_mc_diff3;
+  QuestionType currentQuestionType = QuestionType::MULTI_CHOICE;
+
+  void Awake() override;
+  void Start() override;
+
+  void InitQuestions();
+  void SetQuestionType(QuestionType questionType) { currentQuestionType = questionType; }
+  // Null when the pool of the current type has run dry (a warning is logged once per refill);
+  // callers skip the question rather than fail the round.
+  QuestionRef GetQuestion();
+
+  // Door queries for a dash segment. `segment.doors` holds door handles (pointers or Refs) in their
+  // order; each door answers `ShownAnswer()` with the text on its label. An empty handle means none.
+  template <typename Segment>
+  auto GetGoodDoor(const Segment& segment, const Question& q) const {
+    using Door = std::decay_t<decltype(segment.doors[0])>;
+    const auto index = GoodDoorIndex(ShownAnswers(segment.doors), q);
+    return index ? Door(segment.doors[*index]) : Door{};
+  }
+  // A random door that shows a wrong answer, every such door equally likely; none when no door does.
+  template <typename Segment>
+  auto GetBadDoor(const Segment& segment, const Question& q) {
+    using Door = std::decay_t<decltype(segment.doors[0])>;
+    const auto index = BadDoorIndex(ShownAnswers(segment.doors), q);
+    return index ? Door(segment.doors[*index]) : Door{};
+  }
+
+  // The same queries on the doors' shown texts (nullopt: a door that is gone).
+  using ShownTexts = std::vector<std::optional<std::string>>;
+  static std::optional<size_t> GoodDoorIndex(const ShownTexts& shown, const Question& q);
+  std::optional<size_t> BadDoorIndex(const ShownTexts& shown, const Question& q);
+
+ private:
+  template <typename Doors>
+  static ShownTexts ShownAnswers(const Doors& doors) {
+    ShownTexts shown;
+    for (const auto& door : doors) {
+      if (door)
+        shown.emplace_back(std::string((*door).ShownAnswer()));
+      else
+        shown.emplace_back(std::nullopt);
+    }
+    return shown;
+  }
+
+  bool warnedEmpty_mc_ = false;
+  bool warnedEmpty_fe_ = false;
+};
+
+}  // namespace quizdown

@@ -4,10 +4,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/camera/camera_brain.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
 
 namespace platform {
+
+void Camera::OnEnable() { world().cameras().SwitchedOn(*this); }
+void Camera::OnDisable() { world().cameras().SwitchedOff(*this); }
 
 float Camera::Aspect(Vec2 screenPixels) const {
   return screenPixels.x > 0 && screenPixels.y > 0 ? screenPixels.x / screenPixels.y : 1.0f;

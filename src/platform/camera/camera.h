@@ -15,6 +15,9 @@ class Camera : public Component {
   float nearClip = 0.1f;
   float farClip = 500;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // World to camera space (scale of the transform is ignored).
   Mat4 ViewMatrix() const;
   // Perspective for a screen of that many pixels (its aspect ratio).

@@ -1,5 +1,7 @@
 #include "platform/camera/camera_brain.h"
 
+#include <algorithm>
+
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/tween/ease.h"
@@ -7,9 +9,24 @@
 
 namespace platform {
 
+long CameraBrain::SwitchedOn(VirtualCamera& camera) {
+  virtualCameras_.push_back(&camera);
+  return ++stamps_;
+}
+
+void CameraBrain::SwitchedOff(VirtualCamera& camera) {
+  virtualCameras_.erase(std::remove(virtualCameras_.begin(), virtualCameras_.end(), &camera), virtualCameras_.end());
+}
+
+void CameraBrain::SwitchedOn(Camera& camera) { cameras_.push_back(&camera); }
+
+void CameraBrain::SwitchedOff(Camera& camera) {
+  cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+}
+
 Camera* CameraBrain::mainCamera() const {
   Camera* first = nullptr;
-  for (Camera* camera : world_.FindObjectsOfType<Camera>()) {
+  for (Camera* camera : cameras_) {
     if (camera->gameObject().CompareTag("MainCamera")) return camera;
     if (!first) first = camera;
   }
@@ -18,8 +35,7 @@ Camera* CameraBrain::mainCamera() const {
 
 void CameraBrain::LateUpdate(float realSeconds) {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* camera : world_.FindObjectsOfType<VirtualCamera>()) {
-    if (!camera->enabled()) continue;
+  for (VirtualCamera* camera : virtualCameras_) {
     // Every live camera keeps up with its target, so a blend to it heads for a settled pose.
     camera->UpdatePose(realSeconds);
     if (!best || camera->priority > best->priority ||

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/math.h"
 #include "platform/ref.h"
 
@@ -27,8 +29,11 @@ class CameraBrain {
   // The camera driven: the first active object tagged "MainCamera" with a Camera, else the first Camera.
   Camera* mainCamera() const;
 
-  // For virtual cameras being switched on.
-  long NextActivationStamp() { return ++stamps_; }
+  // Cameras tell the brain when they are switched on and off, so a frame needs no search of the scene.
+  long SwitchedOn(VirtualCamera& camera);
+  void SwitchedOff(VirtualCamera& camera);
+  void SwitchedOn(Camera& camera);
+  void SwitchedOff(Camera& camera);
 
  private:
   World& world_;
@@ -40,6 +45,8 @@ class CameraBrain {
   Quat fromRotation_{1, 0, 0, 0};
   float fromFieldOfView_ = 60;
   long stamps_ = 0;
+  std::vector<VirtualCamera*> virtualCameras_;  // switched on, in the order they were
+  std::vector<Camera*> cameras_;
 };
 
 }  // namespace platform

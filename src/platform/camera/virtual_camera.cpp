@@ -8,9 +8,11 @@
 namespace platform {
 
 void VirtualCamera::OnEnable() {
-  activationStamp_ = world().cameras().NextActivationStamp();
+  activationStamp_ = world().cameras().SwitchedOn(*this);
   posed_ = false;  // switched on: no lag from where it was last time
 }
+
+void VirtualCamera::OnDisable() { world().cameras().SwitchedOff(*this); }
 
 Vec3 VirtualCamera::WantedPosition() const {
   const Transform* target = follow.Get();

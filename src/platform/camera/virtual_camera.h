@@ -41,6 +41,7 @@ class VirtualCamera : public Component {
   static Quat LookRotation(const Vec3& forward, const Vec3& up = Up());
 
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class CameraBrain;

@@ -144,8 +144,10 @@ void UiSystem::ProcessInput(Input& input) {
   if (Selectable* held = pressed_.Get(); held && !held->IsInteractable()) ReleasePress();
 
   const Vec2 point = ScreenToCanvas(world_, input.pointerPosition());
-  std::vector<DrawItem> items = DrawList();
-  GameObject* hit = HitTest(items, point);
+  // Laying out the interface costs a walk of the scene: only a frame in which the pointer acts needs it.
+  const bool dragging = input.GetPointer() && dynamic_cast<Slider*>(pressed_.Get());
+  GameObject* hit = nullptr;
+  if (input.GetPointerDown() || input.GetPointerUp() || dragging) hit = HitTest(DrawList(), point);
   pointerOverInterface_ = hit != nullptr;
 
   if (input.GetPointerDown()) {

@@ -36,7 +36,7 @@ class UiSystem {
   void SetSelected(GameObject* object);
   // The selected field while it takes typing, else null.
   InputField* focusedField() const;
-  // Whether the pointer was over an element that blocks input, as of this frame's ProcessInput.
+  // Whether this frame's press, release or slider drag landed on an element that blocks input.
   bool pointerOverInterface() const { return pointerOverInterface_; }
 
   // One element as it is drawn this moment.

@@ -51,7 +51,7 @@ TEST_F(Toasts, GrowsHoldsShrinksAndGoesOnRealTimeWhateverTheTimeScale) {
   EXPECT_FLOAT_EQ(CardScale(), 1.0f);
   w.StepSeconds(1.0);  // 3.2 s: shrunk away but still there
   ASSERT_EQ(ToastCards(w.world()).size(), 1u);
-  EXPECT_NEAR(CardScale(), 0.0f, 1e-3f);
+  EXPECT_EQ(CardScale(), 0.0f);
   w.StepSeconds(0.1);  // 3.3 s
   EXPECT_EQ(ToastCards(w.world()).size(), 1u);
   w.StepSeconds(0.05);  // 3.35 s

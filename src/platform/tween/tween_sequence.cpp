@@ -146,7 +146,9 @@ void TweenSequence::Seek(double from, double to) {
     TweenPtr tween = part.tween;
     if (tween->killed_) continue;
     if (forward ? part.at > to : part.shown < 0) continue;
-    const double local = std::clamp(to - part.at, 0.0, part.length);
+    double local = std::clamp(to - part.at, 0.0, part.length);
+    // Sums of part lengths round; a part the head has reached ends exactly (steep eases magnify a hair).
+    if (local >= part.length - kEndTolerance) local = part.length;
     if (local != part.shown) {
       tween->Show(local);
       if (i >= parts_.size()) return;

@@ -105,26 +105,17 @@ void RoutineScheduler::Advance(Entry& entry) {
   entry.running = false;
 }
 
-void RoutineScheduler::Tick() {
-  ++depth_;
-  // Routines started during this pass wait for the next frame.
-  const size_t count = entries_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Entry& e = *entries_[i];
-    if (e.cancelled || e.root.done()) continue;
-    if (IsDue(Leaf(e.root).promise().wait, false)) Advance(e);
-  }
-  --depth_;
-  Sweep();
-}
+void RoutineScheduler::Tick() { Pass(false); }
+void RoutineScheduler::TickEndOfFrame() { Pass(true); }
 
-void RoutineScheduler::TickEndOfFrame() {
+void RoutineScheduler::Pass(bool endOfFrame) {
   ++depth_;
+  // Routines started during this pass wait for the next one.
   const size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *entries_[i];
     if (e.cancelled || e.root.done()) continue;
-    if (IsDue(Leaf(e.root).promise().wait, true)) Advance(e);
+    if (IsDue(Leaf(e.root).promise().wait, endOfFrame)) Advance(e);
   }
   --depth_;
   Sweep();

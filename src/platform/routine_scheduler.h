@@ -31,6 +31,7 @@ class RoutineScheduler {
     bool cancelled = false;
     bool running = false;
   };
+  void Pass(bool endOfFrame);
   void Advance(Entry& entry);
   bool IsDue(RoutineWait& wait, bool endOfFrame) const;
   void Arm(RoutineWait& wait) const;

@@ -1,0 +1,16 @@
+#include "match/level_type.h"
+
+namespace quizdown {
+
+const char* LevelTypeName(LevelType type) {
+  switch (type) {
+    case LevelType::DASH: return "DASH";
+    case LevelType::TRAPDOOR: return "TRAPDOOR";
+    case LevelType::GAPJUMP: return "GAPJUMP";
+    case LevelType::WINDUP: return "WINDUP";
+    case LevelType::RAPIDFIRE: return "RAPIDFIRE";
+  }
+  return "UNKNOWN";
+}
+
+}  // namespace quizdown

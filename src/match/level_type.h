@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quizdown {
+
+// The five kinds of level a round can be. The numbers are fixed: stored tutorial keys are indexed by them.
+enum class LevelType { DASH = 0, TRAPDOOR = 1, GAPJUMP = 2, WINDUP = 3, RAPIDFIRE = 4 };
+inline constexpr int levelTypeCount = 5;
+
+// The enumeration name ("DASH", "TRAPDOOR", ...); "UNKNOWN" for a value outside the five.
+const char* LevelTypeName(LevelType type);
+
+}  // namespace quizdown

@@ -1,0 +1,306 @@
+#include "scenes/level_scene_base.h"
+
+#include "match/end_game_panel.h"
+#include "match/finish_camera.h"
+#include "match/game_manager.h"
+#include "match/game_ui.h"
+#include "match/intro_level_type_text.h"
+#include "match/progress_bar_fill.h"
+#include "match/tutorial_overlay.h"
+#include "platform/animation/animator.h"
+#include "platform/camera/camera.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/visibility_group.h"
+#include "platform/world.h"
+#include "progression/chest_manager.h"
+#include "progression/currency_manager.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+using quizdown::LevelType;
+
+namespace {
+
+const Color kPanel = Color::Rgb(0x24306B, 0.92f);
+const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
+const Color kGold = Color::Rgb(0xFFC83D);
+const Color kGreen = Color::Rgb(0x4CD964);
+const Color kRed = Color::Rgb(0xFF5A5F);
+
+// An interface element pinned at `anchor` of its parent (its pivot there too), `size` units big.
+GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+  GameObject& go = parent.world().CreateObject(name, &parent.transform());
+  auto& rect = go.AddComponent<platform::UiRect>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return go;
+}
+
+GameObject& Stretched(GameObject& parent, const std::string& name) {
+  GameObject& go = parent.world().CreateObject(name, &parent.transform());
+  go.AddComponent<platform::UiRect>().SetStretch();
+  return go;
+}
+
+platform::Text& Label(GameObject& go, const std::string& text, float fontSize, Color color = Color{}) {
+  auto& label = go.AddComponent<platform::Text>();
+  label.SetRichText(text);
+  label.fontSize = fontSize;
+  label.color = color;
+  return label;
+}
+
+platform::Text& Label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                      const std::string& text, float fontSize, Color color = Color{}) {
+  return Label(Element(parent, name, anchor, position, size), text, fontSize, color);
+}
+
+platform::Image& Fill(GameObject& go, Color color) {
+  auto& image = go.AddComponent<platform::Image>();
+  image.color = color;
+  return image;
+}
+
+platform::Button& MakeButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                             const std::string& caption, Color color) {
+  GameObject& go = Element(parent, name, anchor, position, size);
+  Fill(go, color);
+  auto& button = go.AddComponent<platform::Button>();
+  Label(Stretched(go, "Caption"), caption, 64);
+  return button;
+}
+
+platform::VirtualCamera& MakeVirtualCamera(platform::World& world, const std::string& name, int priority) {
+  auto& vcam = world.CreateObject(name).AddComponent<platform::VirtualCamera>();
+  vcam.priority = priority;
+  return vcam;
+}
+
+}  // namespace
+
+const char* ReadyCaptionFor(LevelType type) {
+  switch (type) {
+    case LevelType::DASH: return "Run through the door with the right answer!";
+    case LevelType::TRAPDOOR: return "Stand on the door with the right answer!";
+    case LevelType::GAPJUMP: return "Type the answer to jump the gap!";
+    case LevelType::WINDUP: return "Turn the dial to the right answer!";
+    case LevelType::RAPIDFIRE: return "Answer fast to rise to the top!";
+  }
+  return "";
+}
+
+const char* TutorialCaptionFor(LevelType type) {
+  switch (type) {
+    case LevelType::DASH:
+      return "Drag to steer.\nRun through the door that shows the right answer.\nThe first runners through "
+             "qualify.";
+    case LevelType::TRAPDOOR:
+      return "Drag your player onto the door with the right answer\nbefore the clock runs out.\nThe other "
+             "doors drop!";
+    case LevelType::GAPJUMP:
+      return "Stop at each gap and type the answer.\nRight answers jump you across.";
+    case LevelType::WINDUP:
+      return "Turn the dial to the right answer\nto wind up your propeller hat.\nThe furthest flights qualify.";
+    case LevelType::RAPIDFIRE:
+      return "Tap the right answers as fast as you can.\nEvery right answer lifts you higher.\nThe highest "
+             "player wins the match!";
+  }
+  return "";
+}
+
+LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetup& setup) {
+  LevelSceneParts parts;
+  const LevelType type = setup.levelType;
+  const bool final = type == LevelType::RAPIDFIRE;
+
+  // Cameras: the intro's outranks play's while both are on; the finish camera takes over from play's.
+  GameObject& mainCamera = world.CreateObject("Main Camera");
+  mainCamera.SetTag("MainCamera");
+  mainCamera.AddComponent<platform::Camera>();
+
+  auto& vcamIntro = MakeVirtualCamera(world, "Intro Camera", 30);
+  vcamIntro.transform().SetPosition(setup.introCameraPosition);
+  vcamIntro.transform().SetEulerAngles(setup.introCameraEuler);
+
+  auto& vcamMain = MakeVirtualCamera(world, "Play Camera", 10);
+  vcamMain.transform().SetPosition(setup.mainCameraPosition);
+  vcamMain.transform().SetEulerAngles(setup.mainCameraEuler);
+  auto& vcamFinish = MakeVirtualCamera(world, "Finish Camera", 20);
+  vcamFinish.transform().SetPosition(setup.mainCameraPosition);
+  vcamFinish.transform().SetEulerAngles(setup.mainCameraEuler);
+  if (setup.cameraTarget) {
+    vcamMain.follow = setup.cameraTarget;
+    vcamMain.lookAt = setup.cameraTarget;
+    vcamMain.followOffset = setup.mainFollowOffset;
+    vcamFinish.follow = setup.cameraTarget;
+    vcamFinish.lookAt = setup.cameraTarget;
+    vcamFinish.followOffset = setup.finishFollowOffset;
+  }
+  vcamFinish.gameObject().AddComponent<quizdown::FinishCamera>().levelType = type;
+  vcamFinish.gameObject().SetActive(false);
+
+  // The intro caption belongs to the intro's view: it goes when the intro camera is switched off.
+  GameObject& introLayer = world.CreateObject("Intro Caption Canvas", &vcamIntro.transform());
+  introLayer.AddComponent<platform::Canvas>();
+  auto& intro = introLayer.AddComponent<quizdown::IntroLevelTypeText>();
+  intro.text = &Label(introLayer, "Level Type Caption", {0.5f, 0.62f}, {0, 0}, {1000, 220}, "", 150);
+  GameObject& badge = Element(introLayer, "Final Round Badge", {0.5f, 0.62f}, {0, 200}, {560, 110});
+  Fill(badge, kGold);
+  Label(Stretched(badge, "Caption"), "FINAL ROUND", 64, Color::Rgb(0x1B2340));
+  intro.finalRound = &badge;
+
+  // The director.
+  auto& director = world.CreateObject("Game Manager").AddComponent<quizdown::GameManager>();
+  director.levelType = type;
+  director.questionType = setup.questionType;
+  director.levelKind = setup.levelKind;
+  director.howManyQuestionsPerRound = setup.howManyQuestionsPerRound;
+  director.dashSegmentPrefab_2Doors = setup.dashSegmentPrefab_2Doors;
+  director.dashSegmentPrefab_3Doors = setup.dashSegmentPrefab_3Doors;
+  director.dashSegmentPrefab_4Doors = setup.dashSegmentPrefab_4Doors;
+  director.dashFinishPrefab = setup.dashFinishPrefab;
+  director.gapJumpSegmentPrefab = setup.gapJumpSegmentPrefab;
+  director.gapJumpFinishPrefab = setup.gapJumpFinishPrefab;
+  director.vcamIntro = &vcamIntro.gameObject();
+  director.vcamMain = &vcamMain.gameObject();
+  director.vcamFinish = &vcamFinish.gameObject();
+
+  // The chest and the coin balance live outside the end panel, so they are up before any victory.
+  GameObject& progression = world.CreateObject("Progression");
+  auto& chest = progression.AddComponent<quizdown::ChestManager>();
+  auto& coins = progression.AddComponent<quizdown::CurrencyManager>();
+
+  // The round display.
+  GameObject& canvasObject = world.CreateObject("Level Canvas");
+  canvasObject.AddComponent<platform::Canvas>();
+  auto& ui = canvasObject.AddComponent<quizdown::GameUi>();
+
+  GameObject& layer = Stretched(canvasObject, "Game UI Layer");
+  director.gameUiLayer = &layer;
+  ui.tRoundIndex = &Label(layer, "Round Caption", {0.5f, 1}, {0, -60}, {900, 110}, "", 84);
+  ui.tCurrentPlace = &Label(layer, "Place", {0, 1}, {50, -190}, {300, 150}, "1st", 110);
+  GameObject& bar = Element(layer, "Progress Bar", {0.5f, 1}, {0, -190}, {560, 44});
+  Fill(bar, Color::Rgb(0x1B2340, 0.6f)).raycastTarget = false;
+  auto& slider = bar.AddComponent<platform::Slider>();
+  slider.interactable = false;
+  GameObject& fillObject = Stretched(bar, "Fill");
+  auto& fill = Fill(fillObject, kGreen);
+  fill.fillMethod = platform::Image::FillMethod::Horizontal;
+  fill.raycastTarget = false;
+  auto& barFill = bar.AddComponent<quizdown::ProgressBarFill>();
+  barFill.slider = &slider;
+  barFill.fill = &fill;
+  ui.fillSlider = &slider;
+  GameObject& ready = Element(layer, "Ready Texts", {0.5f, 0}, {0, 140}, {1000, 120});
+  Label(ready, setup.readyCaption.empty() ? ReadyCaptionFor(type) : setup.readyCaption, 54);
+  director.goReadyTexts = &ready;
+  layer.SetActive(false);  // shown when the intro ends
+
+  // Win content: captions only, so it never stops a press on the end panel that follows.
+  GameObject& win = Stretched(canvasObject, "Win Content");
+  auto& cgWin = win.AddComponent<platform::VisibilityGroup>();
+  Label(win, "Win Caption", {0.5f, 0.7f}, {0, 0}, {1000, 200}, final ? "<bounce>WINNER!</bounce>" : "<bounce>QUALIFIED!</bounce>",
+        130, kGold);
+  cgWin.Hide();
+  ui.cgWin = &cgWin;
+
+  // The end panel.
+  GameObject& panel = Element(canvasObject, "End Panel", {0.5f, 0.5f}, {0, -120}, {920, 1100});
+  Fill(panel, kPanel);
+  auto& endPanel = panel.AddComponent<quizdown::EndGamePanel>();
+  GameObject& qualified = Element(panel, "Qualified Caption", {0.5f, 1}, {0, -60}, {860, 120});
+  Label(qualified, "ROUND OVER", 84, kGold);
+  GameObject& congrats = Element(panel, "Congrats Caption", {0.5f, 1}, {0, -60}, {860, 240});
+  Label(congrats, "CONGRATULATIONS!\nYOU WON THE MATCH!", 72, kGold);
+  congrats.SetActive(false);
+  ui.qualifiedText = &qualified;
+  ui.congratsText = &congrats;
+  ui.tPlayersLeft = &Label(panel, "Players Left", {0.5f, 1}, {0, -220}, {860, 110}, "", 66);
+
+  GameObject& chestBox = Element(panel, "Chest", {0.5f, 0.5f}, {0, 0}, {700, 260});
+  chest.chestAnimator = &chestBox.AddComponent<platform::Animator>();
+  Label(chestBox, "Chest Caption", {0.5f, 1}, {0, 0}, {700, 80}, "CHEST", 48);
+  GameObject& meter = Element(chestBox, "Chest Meter", {0.5f, 0.5f}, {0, -10}, {600, 60});
+  Fill(meter, Color::Rgb(0x1B2340)).raycastTarget = false;
+  auto& chestFill = Fill(Stretched(meter, "Chest Fill"), kGold);
+  chestFill.fillMethod = platform::Image::FillMethod::Horizontal;
+  chestFill.fillAmount = 0;
+  chestFill.raycastTarget = false;
+  chest.fillChestImage = &chestFill;
+  chest.progressionText = &Label(meter, "Chest Percent", {0.5f, 0.5f}, {0, 0}, {600, 60}, "", 44);
+  GameObject& chestCoins = Element(chestBox, "Chest Coins", {0.5f, 0}, {0, 0}, {600, 80});
+  Label(chestCoins, "+" + std::to_string(quizdown::ChestManager::chestReward) + " COINS", 56, kGold);
+  chestCoins.SetActive(false);
+  chest.coins = &chestCoins;
+  coins.coinsTexts = {&Label(panel, "Coins", {1, 1}, {-40, 70}, {300, 80}, "", 56, kGold)};
+
+  platform::Ref<quizdown::GameUi> uiRef(&ui);
+  platform::Button& next = MakeButton(panel, "Next Button", {0.5f, 0}, {0, 250}, {560, 150}, "NEXT", kGreen);
+  next.AddListener([uiRef] {
+    if (uiRef) uiRef->EndPanelNextPressed();
+  });
+  endPanel.bNext = &next.transform();
+  platform::Button& menu = MakeButton(panel, "Menu Button", {0.5f, 0}, {0, 70}, {400, 110}, "MENU", kRed);
+  menu.AddListener([uiRef] {
+    if (uiRef) uiRef->EndPanelMenuPressed();
+  });
+  panel.SetActive(false);
+  ui.endGamePanel = &panel;
+
+  // Lose content: above the end panel and taking every press, so a beaten player can only leave.
+  GameObject& lose = Stretched(canvasObject, "Lose Content");
+  auto& cgLose = lose.AddComponent<platform::VisibilityGroup>();
+  Fill(lose, kDim);
+  Label(lose, "Lose Caption", {0.5f, 0.72f}, {0, 0}, {1000, 200}, "<pend>ELIMINATED</pend>", 130, kRed);
+  platform::Button& loseMenu =
+      MakeButton(lose, "Lose Menu Button", {0.5f, 0}, {0, 160}, {560, 150}, "BACK TO MENU", kRed);
+  loseMenu.AddListener([uiRef] {
+    if (uiRef) uiRef->EndPanelMenuPressed();
+  });
+  cgLose.Hide();
+  ui.cgLose = &cgLose;
+
+  // The tutorial card, over everything while it shows.
+  if (setup.withTutorial) {
+    GameObject& card = Stretched(canvasObject, "Tutorial Overlay");
+    auto& group = card.AddComponent<platform::VisibilityGroup>();
+    Fill(card, kDim);
+    auto& animator = card.AddComponent<platform::Animator>();
+    Label(card, "Tutorial Title", {0.5f, 0.66f}, {0, 0}, {1000, 140}, "HOW TO PLAY", 96, kGold);
+    Label(card, "Tutorial Caption", {0.5f, 0.5f}, {0, 0}, {980, 400},
+          setup.tutorialCaption.empty() ? TutorialCaptionFor(type) : setup.tutorialCaption, 56);
+    auto& overlay = card.AddComponent<quizdown::TutorialOverlay>();
+    overlay.animator = &animator;
+    overlay.group = &group;
+    overlay.showSeconds = quizdown::GameManager::tutorialDur;
+    group.Hide();
+    director.animTutorial = &animator;
+    parts.animTutorial = &animator;
+  }
+
+  parts.director = &director;
+  parts.ui = &ui;
+  parts.endPanel = &endPanel;
+  parts.chest = &chest;
+  parts.vcamIntro = &vcamIntro;
+  parts.vcamMain = &vcamMain;
+  parts.vcamFinish = &vcamFinish;
+  parts.bNext = &next;
+  parts.bMenu = &menu;
+  parts.bLoseMenu = &loseMenu;
+  return parts;
+}
+
+}  // namespace scenes

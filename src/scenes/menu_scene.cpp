@@ -1,0 +1,620 @@
+#include "scenes/menu_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/content_error.h"
+#include "content/country_loader.h"
+#include "content/names_loader.h"
+#include "content/quest_loader.h"
+#include "content/question_loader.h"
+#include "content/shop_loader.h"
+#include "match/ai_manager.h"
+#include "match/level_manager.h"
+#include "menu/build_version_text.h"
+#include "menu/button_haptic.h"
+#include "menu/chest_meter.h"
+#include "menu/country_manager.h"
+#include "menu/country_selector_panel.h"
+#include "menu/input_field_haptic.h"
+#include "menu/leaderboard_view.h"
+#include "menu/menu_manager.h"
+#include "menu/menu_widgets.h"
+#include "menu/name_change_tutorial.h"
+#include "menu/quest_badge.h"
+#include "menu/settings_panel.h"
+#include "menu/toast_column.h"
+#include "platform/animation/animator.h"
+#include "platform/camera/camera.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/format.h"
+#include "platform/game_object.h"
+#include "platform/graphics/character_visual.h"
+#include "platform/graphics/lighting.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/sky_gradient.h"
+#include "platform/graphics/ui_style.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/visibility_group.h"
+#include "progression/chest_manager.h"
+#include "progression/currency_manager.h"
+#include "progression/quest_manager.h"
+#include "progression/quests_panel.h"
+#include "progression/shop_panel.h"
+#include "progression/toast_manager.h"
+#include "progression/toast_view.h"
+#include "questions/question_manager.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::HapticKind;
+using platform::Ref;
+using platform::TextAlignment;
+using platform::Vec2;
+using platform::Vec3;
+using namespace quizdown;
+using namespace quizdown::widgets;
+
+// The match: level scenes are named as the level scenes register themselves.
+constexpr int kRoundsPerMatch = 5;
+std::vector<std::string> NonFinalLevels() { return {"Dash 3Q", "Dash 4Q"}; }
+std::vector<std::string> FinalLevels() { return {}; }
+std::vector<std::string> FirstSessionLevels() { return {"Dash 3Q", "Dash 4Q"}; }
+
+// The stage behind the menu: two characters on a round podium, seen from the front.
+const Vec3 kCameraPosition{0, 2.0f, -8.6f};
+const Vec3 kCameraLooksAt{0, 0.8f, 0};
+constexpr float kCameraFieldOfView = 36;
+const Vec3 kDancerPositions[2] = {{-0.75f, 0, 0}, {0.75f, 0, 0}};
+constexpr float kDancerYaw[2] = {165, 195};  // both face the camera, turned a little toward each other
+constexpr int kDancerHats[2] = {1, 3};       // cap, headphones
+// Outfits: bright colours that stay apart for every kind of colour vision.
+constexpr unsigned kOutfitColors[] = {0xFF8A3D, 0x3D8BFF, 0xFFD23D, 0xFF5FA2, 0x2EC4B6, 0x9B5DE5, 0x7BD66B, 0xF25F5C};
+
+// The screen, top to bottom (canvas units from the top edge; bottom rows from the bottom edge).
+constexpr float kSide = 40;
+constexpr float kTopBarTop = 50, kTopBarHeight = 140;
+constexpr float kNameCardTop = 230, kNameCardHeight = 330, kCardWidth = 960;
+constexpr float kHintTop = 575, kHintHeight = 120;
+constexpr float kMenuButtonsTop = 1310, kMenuButtonsHeight = 160;
+constexpr float kChestTop = 1500, kChestHeight = 100;
+constexpr float kPlayBottom = 90, kPlayHeight = 190;
+constexpr int kSelectorColumns = 4, kSelectorRowsPerPage = 6;
+constexpr float kSelectorRowHeight = 215;
+
+template <typename T>
+T& Child(GameObject& parent, const std::string& name) {
+  return parent.world().CreateObject(name, &parent.transform()).AddComponent<T>();
+}
+
+// A screen over the whole canvas with its own visibility group, hidden until opened.
+GameObject& Screen(GameObject& canvas, const std::string& name, Color background) {
+  GameObject& go = Fill(canvas, name);
+  go.AddComponent<platform::VisibilityGroup>().Hide();
+  auto& backdrop = go.AddComponent<platform::Image>();  // also keeps presses from the screen below
+  backdrop.color = background;
+  return go;
+}
+
+GameObject& Title(GameObject& parent, const std::string& text, float top, Color color = palette::white,
+                  CaptionStyle style = CaptionStyle::OverScene) {
+  GameObject& go = Place(parent, "Title", kTop, {0, -top}, {900, 130});
+  Caption(go, text, 88, color, TextAlignment::MiddleCenter, style);
+  return go;
+}
+
+// ---- the long-lived managers ----
+
+void AddLevelManager(platform::World& w) {
+  auto& levels = w.CreateObject("Level Manager").AddComponent<LevelManager>();
+  levels.roundsPerMatch = kRoundsPerMatch;
+  levels.menuSceneName = kMenuScene;
+  levels.allNonFinalLevelSceneNames = NonFinalLevels();
+  levels.allFinalLevelSceneNames = FinalLevels();
+  levels.firstSessionLevelSequence = FirstSessionLevels();
+}
+
+}  // namespace
+
+void AddLongLivedManagers(platform::World& w) {
+  const platform::ContentStore& content = w.content();
+  AddLevelManager(w);
+  // A copy made while one runs removes itself at once, so only the first is worth filling.
+  auto& questions = w.CreateObject("Question Manager").AddComponent<QuestionManager>();
+  if (!QuestionManager::Instance) {
+    QuestionLoad load = LoadQuestions(content);
+    LogContentErrors(load.errors);
+    load.lists.AssignTo(questions);
+  }
+  auto& names = w.CreateObject("AI Manager").AddComponent<AiManager>();
+  if (!AiManager::Instance) {
+    NamesLoad load = LoadNames(content);
+    LogContentErrors(load.errors);
+    names.allUsernames = std::move(load.names);
+  }
+  auto& quests = w.CreateObject("Quest Manager").AddComponent<QuestManager>();
+  if (!QuestManager::Instance) {
+    QuestLoad load = LoadQuests(content);
+    LogContentErrors(load.errors);
+    quests.allQuests = std::move(load.quests);
+  }
+}
+
+namespace {
+
+// ---- the 3D stage ----
+
+struct Stage {
+  std::vector<platform::CharacterVisual*> dancers;
+  std::vector<platform::Animator*> animators;
+};
+
+Stage BuildStage(platform::World& w) {
+  GameObject& environment = w.CreateObject("Environment");
+  environment.AddComponent<platform::SkyGradient>();
+  environment.AddComponent<platform::Lighting>();
+
+  GameObject& camera = w.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<platform::Camera>().fieldOfView = kCameraFieldOfView;
+  camera.transform().SetPosition(kCameraPosition);
+  camera.transform().SetRotation(platform::VirtualCamera::LookRotation(glm::normalize(kCameraLooksAt - kCameraPosition)));
+
+  GameObject& podium = w.CreateObject("Podium");
+  auto& podiumMesh = podium.AddComponent<platform::MeshRenderer>();
+  podiumMesh.mesh = platform::MeshKind::Cylinder;
+  podiumMesh.material().color = Color::Rgb(0xFFD6A5);
+  podium.transform().SetPosition({0, -0.2f, 0});
+  podium.transform().SetLocalScale({5.2f, 0.4f, 3.2f});
+
+  Stage stage;
+  for (int i = 0; i < 2; ++i) {
+    GameObject& dancer = w.CreateObject(i == 0 ? "Dancer Left" : "Dancer Right");
+    dancer.transform().SetPosition(kDancerPositions[i]);
+    dancer.transform().SetEulerAngles({0, kDancerYaw[i], 0});
+    auto& look = dancer.AddComponent<platform::CharacterVisual>();
+    look.eyeStyle = platform::CharacterVisual::EyeStyle::Happy;
+    look.outfit = kDancerHats[i];
+    stage.dancers.push_back(&look);
+    stage.animators.push_back(&dancer.AddComponent<platform::Animator>());
+  }
+  return stage;
+}
+
+std::vector<platform::MaterialRef> OutfitMaterials() {
+  std::vector<platform::MaterialRef> materials;
+  int n = 0;
+  for (unsigned color : kOutfitColors) {
+    auto material = platform::MakeMaterial(Color::Rgb(color));
+    material->name = "Outfit " + std::to_string(++n);
+    materials.push_back(material);
+  }
+  return materials;
+}
+
+// ---- panels ----
+
+QuestsPanel& BuildQuestsPanel(GameObject& canvas, platform::VisibilityGroup& menuGroup) {
+  GameObject& screen = Screen(canvas, "Quests Panel", palette::deepBlue);
+  auto& panel = screen.AddComponent<QuestsPanel>();
+  panel.cgMenu = &menuGroup;
+  panel.cInProgress = palette::orange;
+  panel.cComplete = palette::green;
+  Title(screen, "QUESTS", 80);
+  Ref<QuestsPanel> target(&panel);
+  for (int i = 0; i < 3; ++i) {
+    GameObject& cell = Place(screen, "Quest " + std::string(1, static_cast<char>('A' + i)), kTop,
+                             {0, -260 - 370 * static_cast<float>(i)}, {kCardWidth, 340});
+    Panel(cell, palette::white);
+    auto& animator = cell.AddComponent<platform::Animator>();
+    auto& title = Caption(Place(cell, "Title", kTopLeft, {36, -28}, {600, 140}), "", 48, palette::navy,
+                          TextAlignment::TopLeft, CaptionStyle::OnPanel);
+    Panel(Place(cell, "Coin", kTopRight, {-36, -40}, {70, 70}), palette::gold, 35, false);
+    auto& coins = Caption(Place(cell, "Reward", kTopRight, {-120, -30}, {180, 90}), "", 56, palette::orange,
+                          TextAlignment::MiddleRight, CaptionStyle::OnPanel);
+    GameObject& bar = Place(cell, "Progress", kBottomLeft, {36, 40}, {560, 100});
+    Panel(bar, palette::paleBlue, 30, false);
+    GameObject& fill = Fill(bar, "Fill", 10);
+    auto& fillImage = Panel(fill, palette::orange, 24, false);
+    fillImage.fillMethod = platform::Image::FillMethod::Horizontal;
+    fillImage.raycastTarget = false;
+    auto& progress = Caption(Fill(bar, "Count"), "", 44, palette::navy, TextAlignment::MiddleCenter,
+                             CaptionStyle::OnPanel);
+    // The claim plays its own haptic.
+    auto& claim = CaptionButton(cell, "Claim", kBottomRight, {-36, 30}, {260, 140}, "CLAIM", palette::green, 52,
+                                std::nullopt);
+    claim.interactable = false;
+    claim.AddListener([target, i] {
+      if (target) target->ClaimPressed(i);
+    });
+    auto& burst = Child<platform::ParticleEffect>(claim.gameObject(), "Burst");
+    burst.kind = "confetti";
+    switch (i) {
+      case 0:
+        panel.animatorA = &animator, panel.tTitleA = &title, panel.tCoinsA = &coins, panel.tProgressA = &progress;
+        panel.iProgressA = &fillImage, panel.bClaimA = &claim, panel.psClaimA = &burst;
+        break;
+      case 1:
+        panel.animatorB = &animator, panel.tTitleB = &title, panel.tCoinsB = &coins, panel.tProgressB = &progress;
+        panel.iProgressB = &fillImage, panel.bClaimB = &claim, panel.psClaimB = &burst;
+        break;
+      default:
+        panel.animatorC = &animator, panel.tTitleC = &title, panel.tCoinsC = &coins, panel.tProgressC = &progress;
+        panel.iProgressC = &fillImage, panel.bClaimC = &claim, panel.psClaimC = &burst;
+        break;
+    }
+  }
+  CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64).AddListener([target] {
+    if (target) target->BackPressed();
+  });
+  return panel;
+}
+
+std::string PriceText(const ShopItem& item) {
+  if (item.priceType == ShopItem::PriceType::LEVEL) return "LEVEL " + std::to_string(item.priceCost);
+  return platform::FormatN0(item.priceCost) + " COINS";
+}
+
+ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGroup,
+                          const std::vector<ShopItem>& items) {
+  GameObject& screen = Screen(canvas, "Shop Panel", palette::deepBlue);
+  auto& shop = screen.AddComponent<ShopPanel>();
+  shop.cgMenu = &menuGroup;
+  if (!items.empty()) shop.allShopItems = items.front();
+  Title(screen, "SHOP", 80);
+  Caption(Place(screen, "Soon", kTop, {0, -210}, {900, 70}), "NEW LOOKS ARRIVE SOON", 44, palette::gold);
+  GameObject& cells = Place(screen, "Items", kTop, {0, -300}, {kCardWidth, 1180});
+  shop.cellParent = &cells;
+  constexpr int columns = 2, rows = 4;
+  const int shown = std::min(static_cast<int>(items.size()), columns * rows);
+  for (int i = 0; i < shown; ++i) {
+    const ShopItem& item = items[static_cast<size_t>(i)];
+    const float x = (i % columns == 0 ? -1.0f : 1.0f) * 245, y = -295.0f * static_cast<float>(i / columns);
+    GameObject& cell = Place(cells, "Item " + item.id, kTop, {x, y}, {470, 275});
+    Panel(cell, palette::white);
+    auto& picture = Panel(Place(cell, "Picture", kTop, {0, -24}, {120, 120}), palette::paleBlue, 24, false);
+    picture.sprite = item.sprite;
+    picture.preserveAspect = true;
+    Caption(Place(cell, "Name", kTop, {0, -150}, {440, 60}), item.title, 44, palette::navy,
+            TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+    Caption(Place(cell, "Price", kTop, {0, -210}, {440, 50}), PriceText(item), 38, palette::orange,
+            TextAlignment::MiddleCenter, CaptionStyle::Body);
+  }
+  Ref<ShopPanel> target(&shop);
+  CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64).AddListener([target] {
+    if (target) target->BackPressed();
+  });
+  return shop;
+}
+
+SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
+  GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
+  auto& settings = screen.AddComponent<SettingsPanel>();
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 760});
+  Panel(card, palette::white);
+  Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
+
+  // Laid out in the on look: a first run leaves the toggle as it is.
+  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 40}, {700, 170});
+  auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
+  toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
+  auto& toggleButton = toggle.AddComponent<platform::Button>();
+  auto& icon = Panel(Place(toggle, "Icon", kLeft, {40, 0}, {90, 90}), palette::white, 45, false);
+  auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, 150}), "HAPTICS ON", 60);
+  settings.iBtnHaptic = &toggleImage;
+  settings.iHapticIcon = &icon;
+  settings.tBtnHaptic = &caption;
+  Ref<SettingsPanel> target(&settings);
+  toggleButton.AddListener([target] {
+    if (target) target->HapticButtonPressed();
+  });
+  // After the toggle's own listener, so switching haptics on is felt at once.
+  toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
+
+  CaptionButton(card, "Close", kBottom, {0, 60}, {500, 160}, "CLOSE", palette::orange, 60).AddListener([target] {
+    if (target) target->Hide();
+  });
+  return settings;
+}
+
+LeaderboardView& BuildLeaderboard(GameObject& canvas, const std::string& leaderboardId) {
+  GameObject& screen = Screen(canvas, "Leaderboard", palette::dim);
+  auto& view = screen.AddComponent<LeaderboardView>();
+  view.leaderboardId = leaderboardId;
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {kCardWidth, 1500});
+  Panel(card, palette::white);
+  Title(card, "LEADERBOARD", 50, palette::navy, CaptionStyle::OnPanel);
+  Caption(Place(card, "Subtitle", kTop, {0, -180}, {900, 60}), "MATCH VICTORIES", 44, palette::grey,
+          TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+  constexpr float rowsHeight = LeaderboardView::maxRows * (LeaderboardView::rowHeight + LeaderboardView::rowGap);
+  GameObject& rows = Place(card, "Rows", kTop, {0, -260}, {900, rowsHeight});
+  view.rowParent = &rows;
+  view.tEmpty = &Caption(Place(card, "Empty", kTop, {0, -400}, {900, 100}), "NO SCORES YET", 52, palette::grey,
+                         TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+  Ref<LeaderboardView> target(&view);
+  CaptionButton(card, "Close", kBottom, {0, 50}, {500, 160}, "CLOSE", palette::orange, 60).AddListener([target] {
+    if (target) target->Close();
+  });
+  return view;
+}
+
+// The selector's flag cells: a tile with the flag above the country's name.
+void DressCountryCells(const std::vector<platform::Button*>& buttons, const std::vector<Country>& table) {
+  for (size_t i = 0; i < buttons.size() && i < table.size(); ++i) {
+    GameObject& cell = buttons[i]->gameObject();
+    auto* tile = cell.GetComponent<platform::Image>();
+    tile->sprite.clear();
+    tile->preserveAspect = false;
+    tile->color = palette::white;
+    auto& style = cell.AddComponent<platform::UiStyle>();
+    style.cornerRadius = 24;
+    style.shade = 0.1f;
+    cell.AddComponent<ButtonHaptic>().hapticType = HapticKind::Selection;
+    GameObject& flag = cell.world().CreateObject("Flag", &cell.transform());
+    auto& flagRect = flag.AddComponent<platform::UiRect>();
+    flagRect.anchorMin = {0.08f, 0.4f};
+    flagRect.anchorMax = {0.92f, 0.94f};
+    flagRect.sizeDelta = Vec2(0);
+    auto& flagImage = flag.AddComponent<platform::Image>();
+    flagImage.sprite = table[i].flagSprite;
+    flagImage.preserveAspect = true;
+    GameObject& name = cell.world().CreateObject("Name", &cell.transform());
+    auto& nameRect = name.AddComponent<platform::UiRect>();
+    nameRect.anchorMin = {0.03f, 0.02f};
+    nameRect.anchorMax = {0.97f, 0.4f};
+    nameRect.sizeDelta = Vec2(0);
+    Caption(name, "", kMinText, palette::navy, TextAlignment::MiddleCenter, CaptionStyle::Body)
+        .SetPlainText(table[i].name);
+  }
+}
+
+GameObject& BuildCountrySelector(GameObject& canvas, CountryManager& countries) {
+  GameObject& screen = Fill(canvas, "Country Selector");
+  screen.AddComponent<platform::Image>().color = palette::deepBlue;
+  auto& selector = screen.AddComponent<CountrySelectorPanel>();
+  Caption(Place(screen, "Title", kTop, {0, -50}, {1000, 120}), "CHOOSE YOUR COUNTRY", 72);
+  GameObject& window = Place(screen, "Flags", kTop, {0, -180},
+                             {kCardWidth + 40, kSelectorRowsPerPage * kSelectorRowHeight});
+  GameObject& grid = Fill(window, "Grid");
+  DressCountryCells(AddCountryButtons(countries, grid, kSelectorColumns), countries.countries);
+  selector.grid = grid.GetComponent<platform::UiRect>();
+  selector.columns = kSelectorColumns;
+  selector.rowsPerPage = kSelectorRowsPerPage;
+  selector.rowHeight = kSelectorRowHeight;
+
+  Ref<CountrySelectorPanel> target(&selector);
+  auto& previous = CaptionButton(screen, "Previous", kBottomLeft, {kSide, 210}, {300, 150}, "PREV", palette::orange);
+  previous.AddListener([target] {
+    if (target) target->PreviousPage();
+  });
+  auto& next = CaptionButton(screen, "Next", kBottomRight, {-kSide, 210}, {300, 150}, "NEXT", palette::orange);
+  next.AddListener([target] {
+    if (target) target->NextPage();
+  });
+  selector.tPage = &Caption(Place(screen, "Page", kBottom, {0, 210}, {300, 150}), "", 56);
+  auto& close = CaptionButton(screen, "Back", kBottom, {0, 40}, {600, 150}, "BACK", palette::green, 60);
+  close.AddListener([target] {
+    if (target) target->Close();
+  });
+  selector.bPrevious = &previous;
+  selector.bNext = &next;
+  selector.bClose = &close;
+  screen.SetActive(false);  // the country component shows it when a choice is wanted
+  return screen;
+}
+
+void RegisterToastCard(platform::World& world) {
+  world.registry().AddTemplate(kToastCardTemplate, [](GameObject& root) {
+    auto& rect = root.AddComponent<platform::UiRect>();
+    rect.sizeDelta = {900, 200};
+    Panel(root, palette::white);
+    auto& view = root.AddComponent<ToastView>();
+    auto& icon = Panel(Place(root, "Icon", kLeft, {30, 0}, {140, 140}), palette::gold, 70, false);
+    view.iSprite = &icon;
+    view.tTitle = &Caption(Place(root, "Title", kTopLeft, {200, -24}, {670, 80}), "", 56, palette::navy,
+                           TextAlignment::MiddleLeft, CaptionStyle::OnPanel);
+    view.tBody = &Caption(Place(root, "Body", kBottomLeft, {200, 24}, {670, 80}), "", 44, palette::navy,
+                          TextAlignment::MiddleLeft, CaptionStyle::Body);
+  });
+}
+
+// ---- the menu screen ----
+
+void BuildMenu(platform::World& w) {
+  const platform::ContentStore& content = w.content();
+  AddLongLivedManagers(w);
+  Stage stage = BuildStage(w);
+
+  auto& countries = w.CreateObject("Country Manager").AddComponent<CountryManager>();
+  {
+    CountryLoad load = LoadCountries(content);
+    LogContentErrors(load.errors);
+    countries.countries = std::move(load.countries);
+  }
+  auto& currency = w.CreateObject("Currency Manager").AddComponent<CurrencyManager>();
+  auto& chest = w.CreateObject("Chest Manager").AddComponent<ChestManager>();
+  auto& toasts = w.CreateObject("Toast Manager").AddComponent<ToastManager>();
+  toasts.toastPrefab = {kToastCardTemplate};
+
+  GameObject& menuObject = w.CreateObject("Menu Manager");
+  auto& menu = menuObject.AddComponent<MenuManager>();
+  menu.smr0 = stage.dancers[0];
+  menu.smr1 = stage.dancers[1];
+  for (auto* animator : stage.animators) menu.playerAnims.push_back(animator);
+  menu.randomPlayerMaterials = OutfitMaterials();
+  menu.countryManager = &countries;
+  Ref<MenuManager> toMenu(&menu);
+  Ref<CountryManager> toCountries(&countries);
+
+  GameObject& canvas = w.CreateObject("Menu Canvas");
+  canvas.AddComponent<platform::Canvas>();
+  GameObject& main = Fill(canvas, "Main Menu");
+  auto& menuGroup = main.AddComponent<platform::VisibilityGroup>();
+
+  // The panels are later siblings of the menu, so they are drawn over it.
+  ShopPanel* shopPanel = nullptr;
+  QuestsPanel* questsPanel = nullptr;
+  SettingsPanel* settingsPanel = nullptr;
+  {
+    ShopLoad load = LoadShopItems(content);
+    LogContentErrors(load.errors);
+    questsPanel = &BuildQuestsPanel(canvas, menuGroup);
+    shopPanel = &BuildShopPanel(canvas, menuGroup, load.items);
+  }
+  settingsPanel = &BuildSettingsPanel(canvas);
+  BuildLeaderboard(canvas, menu.leaderboardId);
+  menu.countrySelector = &BuildCountrySelector(canvas, countries);
+  Ref<ShopPanel> toShop(shopPanel);
+  Ref<QuestsPanel> toQuests(questsPanel);
+  Ref<SettingsPanel> toSettings(settingsPanel);
+
+  // Top bar: coins, leaderboard, settings.
+  auto& coinPill = CaptionButton(main, "Coins", kTopLeft, {kSide, -kTopBarTop}, {330, kTopBarHeight}, "",
+                                 palette::navy);
+  coinPill.AddListener([toShop] {
+    if (toShop) toShop->ShopPressed();
+  });
+  Panel(Place(coinPill.gameObject(), "Coin", kLeft, {24, 0}, {90, 90}), palette::gold, 45, false).raycastTarget = false;
+  auto& coinText = Caption(Place(coinPill.gameObject(), "Balance", kRight, {-24, 0}, {190, 120}), "", 60,
+                           palette::white, TextAlignment::MiddleRight);
+  currency.coinsTexts = {&coinText};
+  CaptionButton(main, "Settings", kTopRight, {-kSide, -kTopBarTop}, {250, kTopBarHeight}, "SETTINGS",
+                palette::deepBlue, 44)
+      .AddListener([toSettings] {
+        if (toSettings) toSettings->Show();
+      });
+  CaptionButton(main, "Leaderboard", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight}, "RANKS",
+                palette::deepBlue, 48)
+      .AddListener([toMenu] {
+        if (toMenu) toMenu->ShowLeaderboards();
+      });
+
+  // The player: flag, name and victories.
+  GameObject& card = Place(main, "Player Card", kTop, {0, -kNameCardTop}, {kCardWidth, kNameCardHeight});
+  Panel(card, palette::white);
+  // Tapping the flag changes the country.
+  GameObject& flagButton = Place(card, "My Flag", kTopLeft, {36, -40}, {220, 146});
+  Panel(flagButton, palette::paleBlue, 24, false);
+  auto& flag = Fill(flagButton, "Flag", 10).AddComponent<platform::Image>();
+  flag.preserveAspect = true;
+  flagButton.AddComponent<platform::Button>().AddListener([toCountries] {
+    if (toCountries) toCountries->ShowCountrySelector();
+  });
+  flagButton.AddComponent<ButtonHaptic>();
+  menu.myFlagImage = &flag;
+
+  GameObject& nameObject = Place(card, "Player Name", kTopRight, {-36, -40}, {640, 146});
+  Panel(nameObject, palette::paleBlue, 30, false);
+  auto& field = nameObject.AddComponent<platform::InputField>();
+  field.characterLimit = MenuManager::playerNameLimit;
+  field.characterFilter = &MenuManager::FilterNameCharacter;
+  field.placeholder = "YOUR NAME";
+  field.textComponent = &Caption(Fill(nameObject, "Text", 24), "", 64, palette::navy, TextAlignment::MiddleLeft,
+                                 CaptionStyle::OnPanel);
+  field.placeholderComponent = &Caption(Fill(nameObject, "Placeholder", 24), "", 64, palette::grey,
+                                        TextAlignment::MiddleLeft, CaptionStyle::OnPanel);
+  auto& fieldHaptic = nameObject.AddComponent<InputFieldHaptic>();
+  menu.ifPlayerName = &field;
+  menu.tVictories = &Caption(Place(card, "Victories", kTop, {0, -220}, {880, 90}), "", 60, palette::deepBlue,
+                             TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+
+  // The hint lets presses through to the name field beneath it; editing the name dismisses it.
+  GameObject& hint = Place(main, "Name Hint", kTop, {0, -kHintTop}, {780, kHintHeight});
+  Panel(hint, palette::navy, 60).raycastTarget = false;
+  hint.AddComponent<platform::VisibilityGroup>().Hide();
+  auto& tutorial = hint.AddComponent<NameChangeTutorial>();
+  Caption(Fill(hint, "Caption", 16), "TAP YOUR NAME TO CHANGE IT", 44);
+
+  Ref<InputFieldHaptic> toFieldHaptic(&fieldHaptic);
+  Ref<NameChangeTutorial> toTutorial(&tutorial);
+  Ref<platform::InputField> toField(&field);
+  field.onValueChanged.AddListener([toMenu](const std::string& value) {
+    if (toMenu) toMenu->OnPlayerNameUpdated(value);
+  });
+  field.onSelect.AddListener([toFieldHaptic, toTutorial](const std::string&) {
+    if (toFieldHaptic) toFieldHaptic->OnStartEdit();
+    if (toTutorial) toTutorial->HideForNow();
+  });
+  field.onEndEdit.AddListener([toFieldHaptic](const std::string&) {
+    if (toFieldHaptic) toFieldHaptic->OnEndEdit();
+  });
+  field.onSubmit.AddListener([toField](const std::string&) {
+    if (toField) toField->DeactivateInputField();
+  });
+
+  // Quests and shop, with the badge that says a reward waits.
+  auto& quests = CaptionButton(main, "Quests", kTop, {-245, -kMenuButtonsTop}, {450, kMenuButtonsHeight}, "QUESTS",
+                               palette::orange, 64);
+  quests.AddListener([toQuests] {
+    if (toQuests) toQuests->QuestsPressed();
+  });
+  GameObject& badge = Place(quests.gameObject(), "Badge", kTopRight, {24, 24}, {84, 84});
+  Panel(badge, palette::red, 42).raycastTarget = false;
+  Caption(Fill(badge, "Mark"), "!", 60);
+  menu.animQuestBadge = &badge.AddComponent<platform::Animator>();
+  badge.AddComponent<QuestBadge>();
+  CaptionButton(main, "Shop", kTop, {245, -kMenuButtonsTop}, {450, kMenuButtonsHeight}, "SHOP", palette::deepBlue, 64)
+      .AddListener([toShop] {
+        if (toShop) toShop->ShopPressed();
+      });
+
+  // The chest: how far the next reward is.
+  GameObject& chestRow = Place(main, "Chest", kTop, {0, -kChestTop}, {900, kChestHeight});
+  Panel(chestRow, palette::navy, 40);
+  GameObject& chestIcon = Place(chestRow, "Chest Icon", kLeft, {20, 0}, {80, 80});
+  Panel(chestIcon, palette::gold, 16, false);
+  chest.chestAnimator = &chestIcon.AddComponent<platform::Animator>();
+  Caption(Place(chestRow, "Label", kLeft, {115, 0}, {170, 100}), "CHEST", 48, palette::white, TextAlignment::MiddleLeft);
+  GameObject& meter = Place(chestRow, "Meter", kLeft, {295, 0}, {440, 56});
+  Panel(meter, palette::paleBlue, 28, false);
+  auto& meterFill = Panel(Fill(meter, "Fill", 6), palette::gold, 22, false);
+  meterFill.fillMethod = platform::Image::FillMethod::Horizontal;
+  meterFill.fillAmount = 0;
+  auto& percent = Caption(Place(chestRow, "Percent", kRight, {-24, 0}, {130, 100}), "0%", 48, palette::white,
+                          TextAlignment::MiddleRight);
+  chest.fillChestImage = &meterFill;
+  chest.progressionText = &percent;
+  GameObject& chestCoins = Place(chestRow, "Coins", kRight, {-24, 0}, {130, 100});
+  Caption(chestCoins, "+100", 48, palette::gold, TextAlignment::MiddleRight);
+  chestCoins.SetActive(false);
+  chest.coins = &chestCoins;
+  auto& chestMeter = chestRow.AddComponent<ChestMeter>();
+  chestMeter.iFill = &meterFill;
+  chestMeter.tPercent = &percent;
+
+  // Play, and the build's version.
+  CaptionButton(main, "Play", kBottom, {0, kPlayBottom}, {760, kPlayHeight}, "PLAY", palette::green, 110,
+                HapticKind::MediumImpact)
+      .AddListener([toMenu] {
+        if (toMenu) toMenu->StartGame();
+      });
+  GameObject& version = Place(main, "Version", kBottomRight, {-30, 24}, {300, 60});
+  Caption(version, "", kMinText, palette::white, TextAlignment::MiddleRight);
+  version.AddComponent<BuildVersionText>();
+
+  // Toasts over everything.
+  GameObject& overlay = w.CreateObject("Toast Canvas");
+  overlay.AddComponent<platform::Canvas>().sortOrder = 10;
+  GameObject& toastArea = Place(overlay, "Toasts", kTop, {0, -kNameCardTop}, {900, 700});
+  toastArea.AddComponent<ToastColumn>();
+  toasts.toastParent = &toastArea;
+}
+
+}  // namespace
+
+void RegisterMenuScene(platform::World& world) {
+  RegisterToastCard(world);
+  world.registry().AddScene(kMenuScene, BuildMenu, "MENU");
+}
+
+}  // namespace scenes

@@ -1,7 +1,9 @@
-// The quizdown program: the game, and the headless commands that tests, bots and benchmarks drive.
+// The quizdown program: the game in a window, and the headless commands that tests, bots and benchmarks
+// drive.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <regex>
 
 #include "app/cli/commands.h"
 #include "platform/services/clock.h"
@@ -10,10 +12,14 @@
 int main(int argc, char** argv) {
   app::AppOptions options;
   app::SimOptions sim;
+  app::WindowOptions window;
   double headlessSeconds = 10;
+  bool noWindow = false;
+  std::string windowSize = "540x960";
 
-  CLI::App cli{"Quizdown: a quiz party game. Without a command it starts the game."};
-  cli.fallthrough();  // shared options may follow the command: quizdown check-content --content DIR
+  CLI::App cli{"Quizdown: a quiz party game. Without a command it opens the game in a window (or, with no display, "
+               "runs it headless)."};
+  cli.fallthrough();  // shared options may follow a command: quizdown check-content --content DIR
   cli.set_version_flag("--version", platform::ApplicationVersion(), "Print the version and exit");
   cli.option_defaults()->always_capture_default();
   cli.add_option("--data-dir", options.dataDir, "Folder for saved preferences, scores and analytics (default: the user's data folder)");
@@ -21,8 +27,29 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", options.seed, "Seed of the random draws (0: from the clock)");
   cli.add_flag("--verbose", options.verbose, "Show information lines of the log");
+  cli.add_flag("--no-window", noWindow, "Run headless, without a window");
   cli.add_option("--headless-seconds", headlessSeconds, "Game seconds a run without a window lasts")
       ->check(CLI::PositiveNumber);
+  cli.add_option("--scene", window.scene, "Scene to open instead of the start scene");
+  cli.add_option("--window", windowSize, "Window size in window units, WIDTHxHEIGHT")
+      ->check(CLI::Validator(
+          [](std::string& value) {
+            return std::regex_match(value, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? std::string()
+                                                                                         : std::string("expected WIDTHxHEIGHT, e.g. 540x960");
+          },
+          "WxH"));
+  CLI::Option* screenshot =
+      cli.add_option("--screenshot", window.screenshotPath, "Play --after seconds at a fixed 60 frames a second, save the window as this PNG and quit");
+  cli.add_option("--after", window.screenshotAfter, "Game seconds before the screenshot")->check(CLI::NonNegativeNumber)->needs(screenshot);
+  CLI::Option* frameStats = cli.add_option("--frame-stats", window.frameStatsSeconds,
+                                           "Play this many seconds in the window, then print "
+                                           "'frames: fps=F mean_ms=M p99_ms=P draws=D' (frame work times, draw calls a frame)")
+                                ->check(CLI::PositiveNumber);
+  screenshot->excludes(frameStats);
+  cli.add_option("--bot-skill", window.botSkill,
+                 "Chance that the bot answers right, for --screenshot and --frame-stats; accepted but not used yet: "
+                 "the bot comes with the level scenes")
+      ->check(CLI::Range(0.0, 1.0));
 
   CLI::App* simCommand = cli.add_subcommand("sim", "Play scenes or whole matches headless, with a bot in the player's place");
   simCommand->add_flag("--list-scenes", sim.listScenes, "List the registered scenes and their kinds");
@@ -30,6 +57,9 @@ int main(int argc, char** argv) {
   simCommand->add_option("--rounds", sim.rounds, "Rounds of the scene to play")->check(CLI::PositiveNumber);
   simCommand->add_option("--matches", sim.matches, "Whole matches to play from the menu")->check(CLI::NonNegativeNumber);
   simCommand->add_option("--bot-skill", sim.botSkill, "Chance that the bot answers right")->check(CLI::Range(0.0, 1.0));
+  simCommand->add_flag("--bot-guess", sim.botGuesses, "The bot takes doors at random instead");
+  // --seed, --data-dir and the other shared options may also follow the command.
+  simCommand->fallthrough();
 
   CLI::App* checkCommand = cli.add_subcommand("check-content", "Load every content file, check it and print a summary");
 
@@ -47,5 +77,18 @@ int main(int argc, char** argv) {
   platform::Log::SetVerbose(options.verbose);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
-  return app::RunHeadless(options, headlessSeconds);
+  const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
+  if (noWindow && measuring) {
+    std::fprintf(stderr, "quizdown: --screenshot and --frame-stats need the window; drop --no-window\n");
+    return 2;
+  }
+  if (!noWindow) {
+    const auto x = windowSize.find('x');
+    window.width = std::stoi(windowSize.substr(0, x));
+    window.height = std::stoi(windowSize.substr(x + 1));
+    bool fellBack = false;
+    const int code = app::RunWindow(options, window, &fellBack);
+    if (!fellBack) return code;
+  }
+  return app::RunHeadless(options, headlessSeconds, window.scene);
 }

@@ -68,8 +68,9 @@ using namespace quizdown::widgets;
 // The match: level scenes are named as the level scenes register themselves.
 constexpr int kRoundsPerMatch = 5;
 std::vector<std::string> NonFinalLevels() { return {"Dash 3Q", "Dash 4Q"}; }
-std::vector<std::string> FinalLevels() { return {}; }
-std::vector<std::string> FirstSessionLevels() { return {"Dash 3Q", "Dash 4Q"}; }
+// Until the other level kinds are authored, the dash scenes play every round, the final included.
+std::vector<std::string> FinalLevels() { return {"Dash 3Q", "Dash 4Q"}; }
+std::vector<std::string> FirstSessionLevels() { return {"Dash 3Q", "Dash 4Q", "Dash 3Q", "Dash 4Q", "Dash 4Q"}; }
 
 // The stage behind the menu: two characters on a round podium, seen from the front.
 const Vec3 kCameraPosition{0, 2.0f, -8.6f};

@@ -1,10 +1,24 @@
 #include "scenes/scene_catalog.h"
 
+#include "scenes/dash_scenes.h"
+#include "scenes/effect_templates.h"
+#include "scenes/menu_scene.h"
+#include "scenes/showcase_scene.h"
+#include "scenes/splash_scene.h"
+
 namespace scenes {
 
 void RegisterAll(platform::World& world) {
   // Each scene family adds its registration call here as it is authored.
-  (void)world;
+  RegisterEffectTemplates(world);
+  RegisterShowcaseScene(world);
+  RegisterSplashScene(world);
+  RegisterMenuScene(world);
+  RegisterDashScenes(world);
+}
+
+std::string StartScene(platform::World& world) {
+  return world.registry().FindScene(kStartScene) ? kStartScene : kShowcaseScene;
 }
 
 }  // namespace scenes

@@ -12,12 +12,26 @@ struct SimOptions {
   int rounds = 1;
   int matches = 0;
   double botSkill = 1.0;
+  bool botGuesses = false;  // the bot takes doors at random, whatever botSkill says
 };
 
 struct CheckContentOptions {};
 
+// The game in a window, and its two measuring modes.
+struct WindowOptions {
+  std::string scene;  // empty: the start scene
+  int width = 540;    // window units; the framebuffer may have more pixels on high-DPI screens
+  int height = 960;
+  std::string screenshotPath;  // set: run screenshotAfter seconds at a fixed step, save a PNG, quit
+  double screenshotAfter = 2;
+  double frameStatsSeconds = 0;  // above 0: play that long, then print the frame statistics
+  double botSkill = 1.0;         // accepted for the bot that the levels bring; unused until then
+};
+
 // Each returns the process exit code.
-int RunHeadless(const AppOptions& options, double seconds);
+int RunHeadless(const AppOptions& options, double seconds, const std::string& scene = "");
+// `noWindow` is set when no window could be opened and nothing was measured: the caller runs headless.
+int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWindow);
 int RunSim(const AppOptions& options, const SimOptions& sim);
 int RunCheckContent(const AppOptions& options);
 

@@ -8,19 +8,21 @@
 
 namespace app {
 
-// The game without a window: runs the start scene at 60 frames a second and says what happens.
-int RunHeadless(const AppOptions& options, double seconds) {
+// The game without a window: runs the start scene (or the one asked for) at 60 frames a second and says
+// what happens.
+int RunHeadless(const AppOptions& options, double seconds, const std::string& sceneAsked) {
   std::string dataDir;
   platform::World world(MakeDesktopServices(options, &dataDir));
   scenes::RegisterAll(world);
   std::printf("quizdown %s (no window): data in %s, content from %s\n", platform::ApplicationVersion().c_str(),
               dataDir.c_str(), world.content().Describe().c_str());
-  if (!world.registry().FindScene(scenes::kStartScene)) {
-    std::printf("no '%s' scene is registered yet; %zu scenes known. Nothing to play.\n", scenes::kStartScene,
+  const std::string start = sceneAsked.empty() ? scenes::StartScene(world) : sceneAsked;
+  if (!world.registry().FindScene(start)) {
+    std::printf("no '%s' scene is registered; %zu scenes known. Nothing to play.\n", start.c_str(),
                 world.registry().Scenes().size());
-    return 0;
+    return sceneAsked.empty() ? 0 : 2;
   }
-  world.LoadSceneNow(scenes::kStartScene);
+  world.LoadSceneNow(start);
   std::string shown = world.sceneName();
   std::printf("scene: %s\n", shown.c_str());
   const auto frames = static_cast<long>(seconds * 60);

@@ -1,29 +1,105 @@
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
 #include "platform/world.h"
+#include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
+#include "sim/sim_runner.h"
 
 namespace app {
 
+namespace {
+
+// A data folder of its own for a run, so a simulation never touches the player's saved game.
+std::string MakeTemporaryDataDir() {
+  std::error_code error;
+  const auto base = std::filesystem::temp_directory_path(error);
+  if (error) return "";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    const auto dir = base / ("quizdown-sim-" + std::to_string(stamp) + "-" + std::to_string(attempt));
+    if (std::filesystem::create_directory(dir, error)) return dir.string();
+  }
+  return "";
+}
+
+double Rate(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; }
+
+}  // namespace
+
 int RunSim(const AppOptions& options, const SimOptions& sim) {
-  platform::World world(MakeDesktopServices(options));
-  scenes::RegisterAll(world);
-  if (sim.listScenes) {
-    for (const auto& [name, kind] : world.registry().Scenes()) std::printf("%s %s\n", name.c_str(), kind.c_str());
-    return 0;
+  AppOptions run = options;
+  std::string temporary;
+  if (run.dataDir.empty() && !sim.listScenes) {
+    temporary = MakeTemporaryDataDir();
+    if (temporary.empty()) {
+      std::fprintf(stderr, "quizdown: no temporary data folder could be made; give one with --data-dir\n");
+      return 1;
+    }
+    run.dataDir = temporary;
   }
-  if (sim.scene.empty() && sim.matches == 0) {
-    std::fprintf(stderr, "quizdown: sim needs --scene NAME, --matches N or --list-scenes (see quizdown sim --help)\n");
-    return 2;
+  int code = 0;
+  {
+    platform::World world(MakeDesktopServices(run));
+    scenes::RegisterAll(world);
+    if (sim.listScenes) {
+      for (const auto& [name, kind] : world.registry().Scenes()) std::printf("%s %s\n", name.c_str(), kind.c_str());
+      return 0;
+    }
+    if (sim.scene.empty() && sim.matches == 0) {
+      std::fprintf(stderr, "quizdown: sim needs --scene NAME, --matches N or --list-scenes (see quizdown sim --help)\n");
+      code = 2;
+    } else if (!sim.scene.empty() && !world.registry().FindScene(sim.scene)) {
+      std::fprintf(stderr, "quizdown: no scene named '%s' (see quizdown sim --list-scenes)\n", sim.scene.c_str());
+      code = 2;
+    } else {
+      quizdown::SimRunner runner(world, {sim.botSkill, sim.botGuesses});
+      const auto wallStart = std::chrono::steady_clock::now();
+      const double gameStart = world.time().time;
+      auto speed = [&] {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        return wall > 0 ? (world.time().time - gameStart) / wall : 0.0;
+      };
+      if (sim.matches > 0) {
+        int won = 0, rounds = 0, qualified = 0;
+        for (int i = 1; i <= sim.matches; ++i) {
+          const quizdown::MatchResult match = runner.PlayMatch(scenes::kMenuScene);
+          won += match.won ? 1 : 0;
+          rounds += static_cast<int>(match.rounds.size());
+          qualified += match.qualifiedRounds();
+          std::printf("match %d: %s rounds=%zu qualified=%d game_s=%.2f frames=%ld\n", i,
+                      !match.finished ? "unfinished" : (match.won ? "won" : "lost"), match.rounds.size(),
+                      match.qualifiedRounds(), match.gameSeconds, match.frames);
+          std::fflush(stdout);
+          if (!match.finished) code = 1;
+        }
+        std::printf("summary: matches=%d won=%d rounds=%d qualified=%d speed=%.1f\n", sim.matches, won, rounds, qualified,
+                    speed());
+      } else {
+        int qualified = 0;
+        for (int i = 1; i <= sim.rounds; ++i) {
+          const quizdown::RoundResult round = runner.PlayRound(sim.scene);
+          qualified += round.qualified ? 1 : 0;
+          std::printf("round %d: %s place=%d game_s=%.2f frames=%ld\n", i,
+                      !round.decided ? "unsettled" : (round.qualified ? "qualified" : "eliminated"), round.place,
+                      round.gameSeconds, round.frames);
+          if (!round.decided) code = 1;
+        }
+        std::printf("summary: rounds=%d qualified=%d rate=%.3f speed=%.1f\n", sim.rounds, qualified,
+                    Rate(qualified, sim.rounds), speed());
+      }
+    }
   }
-  if (!sim.scene.empty() && !world.registry().FindScene(sim.scene)) {
-    std::fprintf(stderr, "quizdown: no scene named '%s' (see quizdown sim --list-scenes)\n", sim.scene.c_str());
-    return 2;
+  if (!temporary.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary, ignored);
   }
-  std::fprintf(stderr, "quizdown: no bot can play yet: the level kinds bring their bots\n");
-  return 2;
+  return code;
 }
 
 }  // namespace app

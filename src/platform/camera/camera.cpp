@@ -49,14 +49,7 @@ Vec2 Camera::WorldToScreenPoint(Vec3 point) const {
   return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y};
 }
 
-Camera* Camera::Main(World& world) {
-  Camera* first = nullptr;
-  for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-    if (!camera->IsActiveAndEnabled()) continue;
-    if (camera->gameObject().CompareTag("MainCamera")) return camera;
-    if (!first) first = camera;
-  }
-  return first;
-}
+// The brain keeps the switched-on cameras, so this is no search of the scene.
+Camera* Camera::Main(World& world) { return world.cameras().mainCamera(); }
 
 }  // namespace platform

@@ -1,0 +1,124 @@
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "app/app_services.h"
+#include "app/cli/commands.h"
+#include "app/desktop/desktop_window.h"
+#include "app/desktop/frame_statistics.h"
+#include "app/desktop/screenshot.h"
+#include "platform/world.h"
+#include "render/gl.h"
+#include "render/renderer.h"
+#include "scenes/scene_catalog.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The frame-rate target: paced by sleeping when the game sets one, by the display's refresh otherwise.
+void Pace(DesktopWindow& window, const platform::World& world, Clock::time_point frameStart) {
+  const int target = world.time().targetFrameRate;
+  if (target <= 0) {
+    window.SetSwapInterval(1);
+    return;
+  }
+  window.SetSwapInterval(0);
+  std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target)));
+}
+
+}  // namespace
+
+int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow) {
+  if (noWindow) *noWindow = false;
+  const bool measuring = !w.screenshotPath.empty() || w.frameStatsSeconds > 0;
+  DesktopWindow window;
+  std::string error = "no display is set (DISPLAY or WAYLAND_DISPLAY)";
+  if (!DesktopWindow::DisplayAvailable() || !window.Open(w.width, w.height, "Quizdown", &error)) {
+    if (measuring) {
+      std::fprintf(stderr, "quizdown: cannot open a window: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("quizdown: no window: %s; running without one\n", error.c_str());
+    if (noWindow) *noWindow = true;
+    return 0;
+  }
+
+  platform::World world(MakeDesktopServices(options));
+  scenes::RegisterAll(world);
+  const std::string scene = w.scene.empty() ? scenes::StartScene(world) : w.scene;
+  if (!world.registry().FindScene(scene)) {
+    std::fprintf(stderr, "quizdown: no scene named '%s' (see quizdown sim --list-scenes)\n", scene.c_str());
+    return 2;
+  }
+  render::Renderer renderer;
+  if (!renderer.Init(world.content())) {
+    std::fprintf(stderr, "quizdown: the renderer cannot start on this GL (see the log above)\n");
+    return 1;
+  }
+  window.SetInput(&world.input());
+  world.SetScreenSize(window.FramebufferSize());
+  render::Renderer::FrameStats drawn;
+  world.onRender = [&] { drawn = renderer.Render(world, world.screenSize()); };
+  world.LoadSceneNow(scene);
+
+  const platform::Vec2 fb = window.FramebufferSize();
+  if (!w.screenshotPath.empty()) {
+    // A fixed step, so the same command gives the same picture.
+    window.SetSwapInterval(0);
+    const long frames = std::max(1L, std::lround(w.screenshotAfter * 60));
+    for (long i = 0; i < frames && !window.ShouldClose(); ++i) {
+      window.PollEvents();
+      world.SetScreenSize(window.FramebufferSize());
+      world.Step(1.0f / 60.0f);
+      glFlush();
+    }
+    const platform::Vec2 size = window.FramebufferSize();
+    if (!WriteScreenshot(w.screenshotPath, static_cast<int>(size.x), static_cast<int>(size.y), &error)) {
+      std::fprintf(stderr, "quizdown: screenshot failed: %s\n", error.c_str());
+      return 1;
+    }
+    window.SwapBuffers();
+    std::printf("screenshot: %s (%dx%d, scene %s, %.2f s, %d draw calls)\n", w.screenshotPath.c_str(), static_cast<int>(size.x),
+                static_cast<int>(size.y), scene.c_str(), static_cast<double>(frames) / 60.0, drawn.drawCalls);
+    return 0;
+  }
+
+  std::printf("quizdown %s: window %dx%d (framebuffer %dx%d), scene %s\n", platform::ApplicationVersion().c_str(), w.width,
+              w.height, static_cast<int>(fb.x), static_cast<int>(fb.y), scene.c_str());
+  FrameStatistics stats;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point previous = start;
+  bool first = true;
+  while (!window.ShouldClose()) {
+    const Clock::time_point frameStart = Clock::now();
+    const double since = Seconds(frameStart - previous);
+    previous = frameStart;
+    window.PollEvents();
+    world.SetScreenSize(window.FramebufferSize());
+    world.Step(first ? 1.0f / 60.0f : static_cast<float>(since));
+    first = false;
+    window.SwapBuffers();
+    if (w.frameStatsSeconds > 0) {
+      stats.Add(Seconds(Clock::now() - frameStart), drawn.drawCalls);
+      if (Seconds(Clock::now() - start) >= w.frameStatsSeconds) break;
+    }
+    Pace(window, world, frameStart);
+  }
+  if (w.frameStatsSeconds > 0) {
+    const platform::Vec2 size = window.FramebufferSize();
+    std::printf("frame-stats: scene %s, framebuffer %dx%d, %zu frames, target %d fps; work of a frame (pacing sleep "
+                "excluded): p50 %.2f ms, p90 %.2f ms, max %.2f ms\n",
+                scene.c_str(), static_cast<int>(size.x), static_cast<int>(size.y), stats.frames(), world.time().targetFrameRate,
+                stats.PercentileMilliseconds(50), stats.PercentileMilliseconds(90), stats.PercentileMilliseconds(100));
+    std::printf("%s\n", stats.Summary(Seconds(Clock::now() - start)).c_str());
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/component.h"
+#include "platform/graphics/material.h"
+
+namespace platform {
+
+// A contestant as the renderer draws it: a round character standing on its object's origin (plus
+// offset), facing the object's +z. It moves by the Animator on the same object (or the nearest one
+// above it): its state, its speed and the "tiptoe" flag; the object's scale sizes it.
+class CharacterVisual : public Component {
+ public:
+  enum class EyeStyle { Round, Happy, Sleepy, Determined };
+
+  Color bodyColor = Color::Rgb(0xFF8A3D);
+  // When set, its colour replaces bodyColor (menus hand out outfits as materials).
+  MaterialRef material;
+  std::string flagSprite;  // content name of the flag worn on the back; empty wears none
+  EyeStyle eyeStyle = EyeStyle::Round;
+  bool isPlayer = false;  // marked with a ring on the ground and an arrow overhead
+  int outfit = 0;         // 0: none; 1: cap; 2: beanie; 3: headphones; 4: top hat; higher wraps round
+  float height = 1.5f;    // world units at scale 1
+  Vec3 offset{0};         // local position of the feet
+
+  Color EffectiveBodyColor() const { return material ? material->color : bodyColor; }
+  void SetMaterial(MaterialRef m) { material = std::move(m); }
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/graphics/character_visual.h"
+#include "platform/math.h"
+#include "render/character_pose.h"
+#include "render/scene_buckets.h"
+#include "render/sprite_source.h"
+
+namespace render {
+
+// Builds a contestant from shapes: a bean body with big eyes, little arms and feet, its flag on its back
+// and its outfit on its head, posed by a CharacterPose. The player also gets a ring on the ground and an
+// arrow overhead.
+struct CharacterLook {
+  platform::Color body;
+  SpriteInfo flag;  // not found: no flag
+  platform::CharacterVisual::EyeStyle eyes = platform::CharacterVisual::EyeStyle::Round;
+  int outfit = 0;
+  bool isPlayer = false;
+  float height = 1.5f;
+};
+
+// `root` places the character's feet (the object's pose and scale with the visual's offset);
+// `ground` is the height of the surface under it, if any.
+void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const platform::Mat4& root, float clock,
+                    const ViewAxes& view, const float* ground, SpriteSource& sprites, SceneBuckets& out);
+
+}  // namespace render

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "render/atlas_page.h"
+#include "render/font.h"
+#include "render/glyph_source.h"
+
+namespace render {
+
+// The faces, and their distance-field glyphs on the shared atlas page (in the alpha channel), baked as
+// text first needs them.
+class GlyphAtlas final : public GlyphSource {
+ public:
+  static constexpr float kBakeSize = 56;   // pixels from lowest descender to highest ascender
+  static constexpr int kPadding = 10;      // pixels of field around each glyph
+  static constexpr float kDistanceScale = 128.0f / kPadding;  // field value per pixel of distance
+
+  explicit GlyphAtlas(AtlasPage& page) : page_(page) {}
+  // Either face may fail to load; text then falls back to the other one, or draws nothing.
+  void SetFace(FontFace face, std::unique_ptr<Font> font);
+  // Bakes the printable ASCII letters of both faces now, so a first use mid-game costs nothing.
+  void Prepare();
+
+  const FontMetrics& Metrics(FontFace face) override;
+  GlyphQuad Glyph(FontFace face, char32_t c) override;
+  float FieldPixelsPerSize() const override { return kBakeSize; }
+  float MaxFieldPixels() const override { return static_cast<float>(kPadding) - 1.0f; }
+
+ private:
+  const Font* FontFor(FontFace face) const;
+  class NoMetrics;
+  std::unique_ptr<Font> faces_[2];
+  std::map<std::pair<int, char32_t>, GlyphQuad> glyphs_;
+  AtlasPage& page_;
+  bool warnedFull_ = false;
+};
+
+}  // namespace render

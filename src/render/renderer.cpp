@@ -1,0 +1,324 @@
+#include "render/renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/camera/camera.h"
+#include "platform/graphics/post_effect.h"
+#include "platform/services/content_store.h"
+#include "platform/services/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/world.h"
+#include "render/gl.h"
+#include "render/gl_meshes.h"
+#include "render/gl_post_process.h"
+#include "render/gl_program.h"
+#include "render/gl_quads.h"
+#include "render/gl_sky.h"
+#include "render/gl_texture.h"
+#include "render/glyph_atlas.h"
+#include "render/quad_batches.h"
+#include "render/scene_collector.h"
+#include "render/shader_sources.h"
+#include "render/sprite_atlas.h"
+#include "render/ui_geometry.h"
+
+namespace render {
+
+using platform::Mat4;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+// The faces, by content name.
+constexpr const char* kDisplayFont = "fonts/eurofurence-bold.ttf";
+constexpr const char* kBodyFont = "fonts/quicksand-bold.ttf";
+
+// The opaque shapes in drawing order: the contestants' parts first and the big scenery last (each near to
+// far), so what is hidden fails the depth test before it is shaded.
+constexpr RenderMesh kOpaqueOrder[] = {RenderMesh::Ball,   RenderMesh::Bean,     RenderMesh::SmallRoundedBox,
+                                       RenderMesh::Capsule, RenderMesh::Sphere,  RenderMesh::Cylinder,
+                                       RenderMesh::Box,    RenderMesh::Plane,    RenderMesh::RoundedBox};
+
+// The last of kOpaqueOrder that contestants are made of.
+constexpr RenderMesh kLastContestantShape = RenderMesh::Capsule;
+
+std::unique_ptr<Font> LoadFont(const platform::ContentStore& content, const char* name) {
+  const auto bytes = content.Read(name);
+  auto font = std::make_unique<Font>();
+  if (!bytes || !font->Load(*bytes)) {
+    platform::Log::Warning(std::string("Font '") + name + "' cannot be read; text falls back to the other face.");
+    return nullptr;
+  }
+  return font;
+}
+
+void SetVec3(const GlProgram& p, const char* name, const Vec3& v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
+
+// The flat programs, and which draws a quad.
+enum FlatProgram { kShapeProgram, kTextProgram, kRadialProgram, kFlatProgramCount };
+int FlatProgramOf(const Quad& q) {
+  const auto mode = static_cast<QuadMode>(static_cast<int>(q[0].mode));
+  return mode == QuadMode::Text ? kTextProgram : mode == QuadMode::Radial ? kRadialProgram : kShapeProgram;
+}
+
+void PremultipliedBlend() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+struct Renderer::State {
+  explicit State(const platform::ContentStore& content)
+      : sprites(page, [&content](const std::string& name) { return content.Read(name); }),
+        glyphs(page),
+        collector(sprites, glyphs),
+        ui(sprites, glyphs) {}
+
+  // The frame's quads, one buffer: ground marks, then effects, then the interface, then the occluders.
+  struct QuadRanges {
+    size_t groundFirst = 0, effectsFirst = 0, uiFirst = 0, occludersFirst = 0, end = 0;
+  };
+
+  void Gather(platform::World& world, Vec2 pixels);
+  void SetLit(const GlProgram& program) const;
+  void DrawFlat(size_t first, size_t count, const Mat4& matrix, FrameStats& stats);
+  void DrawRun(int program, size_t first, size_t count, const Mat4& matrix, FrameStats& stats);
+  void DrawScene(const Mat4& canvasMatrix, FrameStats& stats);
+  void DrawInterface(const Mat4& canvasMatrix, FrameStats& stats);
+
+  AtlasPage page;
+  SpriteAtlas sprites;
+  GlyphAtlas glyphs;
+  SceneCollector collector;
+  UiGeometry ui;
+
+  bool has3d = false;
+  SceneBuckets buckets;
+  SceneView view;
+  std::vector<Quad> quads;
+  std::vector<Quad> occluders;
+  QuadRanges ranges;
+  std::vector<QuadBatch> uiBatches;
+  std::vector<MeshInstance> instances;
+
+  GlProgram lit, litPlain, occluder;
+  GlProgram flat[kFlatProgramCount];
+  GlMeshes meshes;
+  GlQuads quadBuffer;
+  GlTexture atlas;
+  GlSky sky;
+  GlPostProcess post;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+bool Renderer::Init(const platform::ContentStore& content) {
+  auto s = std::make_unique<State>(content);
+  const char* const flatFragments[kFlatProgramCount] = {shaders::kShapeFragment, shaders::kTextFragment, shaders::kRadialFragment};
+  bool built = s->lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
+               s->litPlain.Build("lit plain", shaders::kLitVertex, shaders::kLitPlainFragment) &&
+               s->occluder.Build("occluder", shaders::kOccluderVertex, shaders::kOccluderFragment) && s->sky.Create();
+  for (int k = 0; k < kFlatProgramCount; ++k) built = built && s->flat[k].Build("flat", shaders::kQuadVertex, flatFragments[k]);
+  if (!built) {
+    platform::Log::Error("The renderer's shaders do not build on this GL; nothing can be drawn.");
+    return false;
+  }
+  if (!s->post.Create()) platform::Log::Warning("Full-screen passes are not available on this GL; they are skipped.");
+  s->glyphs.SetFace(FontFace::Display, LoadFont(content, kDisplayFont));
+  s->glyphs.SetFace(FontFace::Body, LoadFont(content, kBodyFont));
+  s->glyphs.Prepare();
+  s->meshes.Create();
+  s->quadBuffer.Create();
+  s->atlas.Create(AtlasPage::kSize, s->page.pixels());
+  s->page.TakeDirtyRows();
+  state_ = std::move(s);
+  return true;
+}
+
+void Renderer::State::Gather(platform::World& world, Vec2 pixels) {
+  has3d = collector.Collect(world, pixels, buckets, view);
+  quads.clear();
+  ranges.groundFirst = 0;
+  quads.insert(quads.end(), buckets.ground.begin(), buckets.ground.end());
+  ranges.effectsFirst = quads.size();
+  const std::vector<Quad> effects = buckets.SortedEffects();
+  quads.insert(quads.end(), effects.begin(), effects.end());
+  ranges.uiFirst = quads.size();
+  occluders.clear();
+  ui.Build(world, world.time().unscaledTime, quads, &occluders);
+  uiBatches = BatchQuads(quads, ranges.uiFirst, quads.size() - ranges.uiFirst, FlatProgramOf);
+  ranges.occludersFirst = quads.size();
+  quads.insert(quads.end(), occluders.begin(), occluders.end());
+  ranges.end = quads.size();
+}
+
+void Renderer::State::SetLit(const GlProgram& p) const {
+  const Environment& env = view.environment;
+  p.Use();
+  glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform1i(p.Uniform("uAtlas"), 0);
+  SetVec3(p, "uToSun", env.toSun);
+  SetVec3(p, "uSunColor", env.sunColor);
+  SetVec3(p, "uAmbientSky", env.ambientSky);
+  SetVec3(p, "uAmbientGround", env.ambientGround);
+  SetVec3(p, "uFogColor", env.horizon);
+  SetVec3(p, "uFog", Vec3(env.fogStart, env.fogEnd, env.fogMaximum));
+  SetVec3(p, "uCameraPosition", view.axes.position);
+}
+
+void Renderer::State::DrawRun(int program, size_t first, size_t count, const Mat4& matrix, FrameStats& stats) {
+  const GlProgram& p = flat[program];
+  p.Use();
+  glUniformMatrix4fv(p.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+  glUniform1i(p.Uniform("uAtlas"), 0);
+  glUniform1f(p.Uniform("uFieldScale"), 255.0f / GlyphAtlas::kDistanceScale);
+  stats.drawCalls += quadBuffer.Draw(first, count);
+}
+
+// In order, in runs of the quads one program draws.
+void Renderer::State::DrawFlat(size_t first, size_t count, const Mat4& matrix, FrameStats& stats) {
+  size_t i = first;
+  while (i < first + count) {
+    const int program = FlatProgramOf(quads[i]);
+    size_t j = i + 1;
+    while (j < first + count && FlatProgramOf(quads[j]) == program) ++j;
+    DrawRun(program, i, j - i, matrix, stats);
+    i = j;
+  }
+}
+
+void Renderer::State::DrawScene(const Mat4& canvasMatrix, FrameStats& stats) {
+  // Opaque shapes grouped by picture or plain colour, then by shape; the see-through ones after, far
+  // to near.
+  instances.clear();
+  size_t offsets[2][kRenderMeshCount + 1] = {};
+  for (int t = 0; t < 2; ++t) {
+    for (int k = 0; k < kRenderMeshCount; ++k) {
+      offsets[t][k] = instances.size();
+      instances.insert(instances.end(), buckets.opaque[t][k].begin(), buckets.opaque[t][k].end());
+    }
+    offsets[t][kRenderMeshCount] = instances.size();
+  }
+  auto& transparent = buckets.transparent;
+  std::stable_sort(transparent.begin(), transparent.end(), [](const auto& a, const auto& b) { return a.depth > b.depth; });
+  const size_t transparentFirst = instances.size();
+  for (const auto& t : transparent) instances.push_back(t.instance);
+  meshes.Upload(instances);
+  stats.instances = static_cast<int>(instances.size());
+
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  if (!occluders.empty()) {
+    // Opaque panels first, into depth only: the scene behind them fails the depth test unshaded.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
+    glDisable(GL_CULL_FACE);
+    occluder.Use();
+    glUniformMatrix4fv(occluder.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(canvasMatrix));
+    stats.drawCalls += quadBuffer.Draw(ranges.occludersFirst, ranges.end - ranges.occludersFirst);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Our world is left-handed: outward faces wind clockwise on screen.
+  glFrontFace(GL_CW);
+  const GlProgram* programs[2] = {&litPlain, &lit};
+  for (int t = 0; t < 2; ++t) {
+    SetLit(*programs[t]);
+    for (RenderMesh mesh : kOpaqueOrder) {
+      const int k = static_cast<int>(mesh);
+      stats.drawCalls += meshes.Draw(mesh, offsets[t][k], offsets[t][k + 1] - offsets[t][k]);
+      // Hand the contestants to the rasteriser now: a software one draws them while the scenery's
+      // vertices are still being worked out, which keeps the slowest frames shorter.
+      if (t == 0 && mesh == kLastContestantShape) glFlush();
+    }
+  }
+
+  // The sky fills what no shape covered.
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  stats.drawCalls += sky.Draw(view);
+
+  // Shadows and markers on the surfaces, nudged towards the camera so they never fight the floor.
+  PremultipliedBlend();
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-2, -8);
+  DrawFlat(ranges.groundFirst, ranges.effectsFirst - ranges.groundFirst, view.viewProjection, stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  if (!transparent.empty()) {
+    glEnable(GL_CULL_FACE);
+    SetLit(lit);
+    size_t i = 0;
+    while (i < transparent.size()) {
+      size_t j = i;
+      while (j < transparent.size() && transparent[j].mesh == transparent[i].mesh) ++j;
+      stats.drawCalls += meshes.Draw(transparent[i].mesh, transparentFirst + i, j - i);
+      i = j;
+    }
+    glDisable(GL_CULL_FACE);
+  }
+
+  // Particles and labels, far to near.
+  DrawFlat(ranges.effectsFirst, ranges.uiFirst - ranges.effectsFirst, view.viewProjection, stats);
+}
+
+void Renderer::State::DrawInterface(const Mat4& canvasMatrix, FrameStats& stats) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  PremultipliedBlend();
+  atlas.Bind(0);
+  for (const QuadBatch& batch : uiBatches) DrawRun(batch.kind, batch.first, batch.count, canvasMatrix, stats);
+}
+
+Renderer::FrameStats Renderer::Render(platform::World& world, Vec2 pixels) {
+  FrameStats stats;
+  if (!state_) return stats;
+  State& s = *state_;
+  const int width = std::max(1, static_cast<int>(pixels.x));
+  const int height = std::max(1, static_cast<int>(pixels.y));
+
+  // Everything is gathered first: this is where new pictures and letters enter the atlas.
+  s.Gather(world, pixels);
+  if (const auto rows = s.page.TakeDirtyRows(); rows.second > rows.first) s.atlas.UpdateRows(s.page.pixels(), rows.first, rows.second);
+
+  // The full-screen passes of the camera that looks, when they change the picture.
+  std::vector<platform::MaterialRef> passes;
+  if (s.has3d)
+    if (platform::Camera* camera = platform::Camera::Main(world))
+      for (platform::PostEffect* effect : camera->gameObject().GetComponents<platform::PostEffect>())
+        if (effect->enabled()) passes.push_back(effect->material);
+  passes = s.post.ActivePasses(passes);
+  if (passes.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    s.post.BeginScene(width, height);
+  }
+  glViewport(0, 0, width, height);
+  const Vec3 horizon = s.view.environment.horizon;
+  glClearColor(horizon.x, horizon.y, horizon.z, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  s.quadBuffer.Upload(s.quads);
+  s.atlas.Bind(0);
+  const Vec2 canvas = platform::CanvasSize(world);
+  const Mat4 canvasMatrix = glm::translate(Mat4(1), Vec3(-1, -1, 0)) * glm::scale(Mat4(1), Vec3(2 / canvas.x, 2 / canvas.y, 1));
+  if (s.has3d) s.DrawScene(canvasMatrix, stats);
+  if (!passes.empty()) stats.drawCalls += s.post.Finish(passes, width, height, static_cast<float>(world.time().unscaledTime));
+  s.DrawInterface(canvasMatrix, stats);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  stats.quads = static_cast<int>(s.quads.size());
+  return stats;
+}
+
+}  // namespace render

@@ -1,0 +1,309 @@
+#include "render/scene_collector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/animation/animator.h"
+#include "platform/camera/camera.h"
+#include "platform/graphics/character_visual.h"
+#include "platform/graphics/lighting.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/sky_gradient.h"
+#include "platform/graphics/ui_style.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/ui/world_text.h"
+#include "platform/world.h"
+#include "render/billboard.h"
+#include "render/character_rig.h"
+#include "render/particle_painter.h"
+#include "render/text_geometry.h"
+#include "render/text_layout.h"
+
+namespace render {
+
+using platform::Color;
+using platform::Mat4;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+RenderMesh MeshOf(platform::MeshKind kind) {
+  switch (kind) {
+    case platform::MeshKind::Box: return RenderMesh::Box;
+    case platform::MeshKind::RoundedBox: return RenderMesh::RoundedBox;
+    case platform::MeshKind::Capsule: return RenderMesh::Capsule;
+    case platform::MeshKind::Cylinder: return RenderMesh::Cylinder;
+    case platform::MeshKind::Sphere: return RenderMesh::Sphere;
+    case platform::MeshKind::Plane: return RenderMesh::Plane;
+  }
+  return RenderMesh::Box;
+}
+
+// Half extents of each unit shape in its own space.
+Vec3 HalfExtents(platform::MeshKind kind) {
+  switch (kind) {
+    case platform::MeshKind::Capsule: return {0.5f, 1.0f, 0.5f};
+    case platform::MeshKind::Plane: return {0.5f, 0.0f, 0.5f};
+    default: return Vec3(0.5f);
+  }
+}
+
+// A stable number per object, to stagger idle motions.
+float SeedOf(const void* p) {
+  auto x = static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p));
+  x ^= x >> 17;
+  x *= 0xED5AD4BBull;
+  x ^= x >> 11;
+  return static_cast<float>(x % 1000) / 1000.0f;
+}
+
+}  // namespace
+
+Environment SceneCollector::ReadEnvironment(platform::World& world) {
+  const platform::SkyGradient defaultsSky;
+  const platform::Lighting defaultsLight;
+  const auto* sky = world.FindObjectOfType<platform::SkyGradient>();
+  const auto* light = world.FindObjectOfType<platform::Lighting>();
+  if (sky && !sky->enabled()) sky = nullptr;
+  if (light && !light->enabled()) light = nullptr;
+  if (!sky) sky = &defaultsSky;
+  if (!light) light = &defaultsLight;
+  Environment e;
+  e.zenith = Rgb(sky->zenith);
+  e.horizon = Rgb(sky->horizon);
+  e.ground = Rgb(sky->ground);
+  const Vec3 dir = glm::length(light->sunDirection) > 1e-6f ? glm::normalize(light->sunDirection) : Vec3(0, -1, 0);
+  e.toSun = -dir;
+  e.sunColor = Rgb(light->sunColor) * light->sunIntensity;
+  e.ambientSky = Rgb(light->ambientSky) * light->ambientIntensity;
+  e.ambientGround = Rgb(light->ambientGround) * light->ambientIntensity;
+  e.fogStart = light->fogStart;
+  e.fogEnd = light->fogEnd;
+  e.fogMaximum = light->fogMaximum;
+  return e;
+}
+
+bool SceneCollector::Collect(platform::World& world, Vec2 screen, SceneBuckets& out, SceneView& view) {
+  out.Clear();
+  frame_ = world.time().frameCount;
+  realTime_ = world.time().unscaledTime;
+  view.environment = ReadEnvironment(world);
+  platform::Camera* camera = platform::Camera::Main(world);
+  if (!camera) return false;
+  view.view = camera->ViewMatrix();
+  view.projection = camera->ProjectionMatrix(screen);
+  view.viewProjection = view.projection * view.view;
+  frustum_ = Frustum(view.viewProjection);
+  const platform::Quat rotation = camera->transform().rotation();
+  view.axes.position = camera->transform().position();
+  view.axes.right = rotation * Vec3(1, 0, 0);
+  view.axes.up = rotation * Vec3(0, 1, 0);
+  view.axes.forward = rotation * Vec3(0, 0, 1);
+
+  AddMeshes(world, out, view.axes);
+  AddCharacters(world, out, view.axes);
+  AddParticles(world, out, view.axes);
+  AddWorldTexts(world, out, view.axes);
+  out.SortOpaque();
+  return true;
+}
+
+bool SceneCollector::GroundBelow(Vec3 p, float reach, float& height) const {
+  bool found = false;
+  for (const Box& b : surfaces_) {
+    if (p.x < b.min.x || p.x > b.max.x || p.z < b.min.z || p.z > b.max.z) continue;
+    if (b.max.y > p.y + reach) continue;
+    if (!found || b.max.y > height) height = b.max.y;
+    found = true;
+  }
+  return found;
+}
+
+void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
+  surfaces_.clear();
+  struct Caster {
+    Vec3 min, max;
+  };
+  std::vector<Caster> casters;
+  for (platform::MeshRenderer* r : world.FindObjectsOfType<platform::MeshRenderer>()) {
+    if (!r->enabled()) continue;
+    const Mat4 model = r->transform().localToWorld();
+    const platform::Material& material = r->material();
+    // World bounds of the shape, for shadows to land on and be cast from, and to leave out what the
+    // camera cannot see.
+    const Vec3 half = HalfExtents(r->mesh);
+    Vec3 lo(1e9f), hi(-1e9f);
+    for (int k = 0; k < 8; ++k) {
+      const Vec3 corner((k & 1 ? 1.0f : -1.0f) * half.x, (k & 2 ? 1.0f : -1.0f) * half.y, (k & 4 ? 1.0f : -1.0f) * half.z);
+      const Vec3 w(model * platform::Vec4(corner, 1));
+      lo = glm::min(lo, w);
+      hi = glm::max(hi, w);
+    }
+    if (frustum_.MayContain(lo, hi)) {
+      const SpriteInfo sprite = material.texture.empty() ? sprites_.White() : sprites_.Sprite(material.texture);
+      const bool unlit = material.shader == "unlit";
+      const float radius = r->mesh == platform::MeshKind::RoundedBox ? std::max(0.0f, r->cornerRadius) : 0.0f;
+      out.AddMesh(MeshOf(r->mesh), MakeInstance(model, material.color, sprite.found ? sprite : sprites_.White(), radius, unlit,
+                                                material.GetFloat("_Shine", 0.2f)),
+                  view.Depth(Vec3(model[3])));
+    }
+    if (r->castsBlobShadow) {
+      casters.push_back({lo, hi});
+    } else if (material.color.a > 0.5f) {
+      surfaces_.push_back({lo, hi});
+    }
+  }
+  for (const Caster& c : casters) {
+    const Vec3 centre = (c.min + c.max) * 0.5f;
+    float ground = 0;
+    if (!GroundBelow(Vec3(centre.x, c.min.y, centre.z), 0.05f, ground)) continue;
+    const float radius = std::max(c.max.x - c.min.x, c.max.z - c.min.z) * 0.5f;
+    const float above = std::max(0.0f, c.min.y - ground);
+    const float fade = std::clamp(1 - above / std::max(4 * radius, 0.5f), 0.0f, 1.0f);
+    if (fade > 0)
+      out.ground.push_back(SoftDisc(Vec3(centre.x, ground + 0.01f, centre.z), radius * 0.95f, radius * 0.35f,
+                                    Color{0.1f, 0.12f, 0.3f, 0.3f * fade}));
+  }
+}
+
+void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
+  const float clock = static_cast<float>(world.time().time);
+  for (platform::CharacterVisual* c : world.FindObjectsOfType<platform::CharacterVisual>()) {
+    if (!c->enabled()) continue;
+    const Mat4 root = glm::translate(c->transform().localToWorld(), c->offset);
+    const float seed = SeedOf(c);
+
+    // The motion of the animator's state, crossfaded from the last pose when the state changes.
+    platform::Animator* animator = c->gameObject().GetComponentInParent<platform::Animator>();
+    const std::string state = animator ? animator->currentState() : std::string();
+    const long played = animator ? static_cast<long>(animator->playedStates().size()) : 0;
+    const float stateTime = animator ? animator->stateTime() : clock;
+    const bool tiptoe = animator && animator->GetBool("tiptoe");
+    const CharacterPose target = PoseFor(MotionForState(state), stateTime, tiptoe, clock, seed);
+    MotionState& m = motions_[c];
+    if (m.lastFrame < frame_ - 1) {
+      m = MotionState{};
+      m.state = state;
+      m.played = played;
+      m.last = target;
+    } else if (m.state != state || m.played != played) {
+      const bool sameMotion = MotionForState(m.state) == MotionForState(state);
+      m.state = state;
+      m.played = played;
+      if (!sameMotion) {
+        m.from = m.last;
+        m.since = realTime_;
+      }
+    }
+    CharacterPose pose = target;
+    if (m.since >= 0) {
+      const float t = static_cast<float>((realTime_ - m.since) / kMotionBlendSeconds);
+      if (t < 1) {
+        pose = BlendPoses(m.from, target, t * t * (3 - 2 * t));
+      } else {
+        m.since = -1;
+      }
+    }
+    m.last = pose;
+    m.lastFrame = frame_;
+
+    CharacterLook look;
+    look.body = c->EffectiveBodyColor();
+    look.flag = c->flagSprite.empty() ? SpriteInfo{} : sprites_.Sprite(c->flagSprite);
+    look.eyes = c->eyeStyle;
+    look.outfit = c->outfit;
+    look.isPlayer = c->isPlayer;
+    look.height = c->height;
+    const Vec3 feet(root[3]);
+    float ground = 0;
+    const float scale = glm::length(Vec3(root[0]));
+    if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) continue;
+    const bool hasGround = GroundBelow(feet, 0.3f * c->height * scale, ground);
+    BuildCharacter(look, pose, root, static_cast<float>(realTime_) + seed * 3, view, hasGround ? &ground : nullptr, sprites_, out);
+  }
+  for (auto it = motions_.begin(); it != motions_.end();) it = it->second.lastFrame < frame_ - 1 ? motions_.erase(it) : std::next(it);
+}
+
+void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
+  const float dt = world.time().deltaTime;
+  for (platform::ParticleEffect* e : world.FindObjectsOfType<platform::ParticleEffect>()) {
+    if (!e->enabled()) continue;
+    EffectState& s = effects_[e];
+    if (s.lastFrame < frame_ - 1) s = EffectState{};
+    s.lastFrame = frame_;
+    if (e->IsPlaying()) {
+      s.timesPlayed = e->timesPlayed();
+      s.seconds = e->playTime();
+      s.stoppedAt = -1;
+      s.wasPlaying = true;
+    } else if (s.wasPlaying && s.timesPlayed == e->timesPlayed()) {
+      // Stopped: what was emitted flies on and dies out.
+      if (s.stoppedAt < 0) s.stoppedAt = s.seconds;
+      s.seconds += dt;
+      if (s.seconds - s.stoppedAt > ParticleLifetime(e->kind)) s.wasPlaying = false;
+    } else {
+      continue;
+    }
+    if (!s.wasPlaying) continue;
+    ParticleMoment m;
+    m.kind = e->kind;
+    m.position = e->transform().position();
+    // Bursts fly a few metres at most at scale 1.
+    if (!frustum_.MayContainSphere(m.position, 12.0f * std::abs(e->transform().lossyScale().x) + 1)) continue;
+    m.rotation = e->transform().rotation();
+    m.scale = std::abs(e->transform().lossyScale().x);
+    m.seconds = s.seconds;
+    m.emitUntil = s.stoppedAt >= 0 ? s.stoppedAt : 1e9f;
+    m.loop = e->loop;
+    m.duration = e->duration;
+    m.seed = static_cast<unsigned>(SeedOf(e) * 1000.0f) * 7919u + static_cast<unsigned>(s.timesPlayed) * 104729u;
+    PaintParticles(m, view, sprites_, out);
+  }
+  for (auto it = effects_.begin(); it != effects_.end();) it = it->second.lastFrame < frame_ - 1 ? effects_.erase(it) : std::next(it);
+}
+
+void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
+  for (platform::WorldText* t : world.FindObjectsOfType<platform::WorldText>()) {
+    if (!t->enabled() || t->text.empty() || t->fontSize <= 0) continue;
+    const platform::UiStyle* style = t->gameObject().GetComponent<platform::UiStyle>();
+    const FontFace face = style && style->font == platform::UiStyle::Font::Body ? FontFace::Body : FontFace::Display;
+    TextBox box;
+    box.fontSize = t->fontSize;
+    box.alignment = t->alignment;
+    box.wordWrap = false;
+    const TextLayout layout = LayOutText(t->Runs(), box, glyphs_.Metrics(face));
+    // Labels come forward a little (keeping their size on screen) so a hat or a hand just in front of
+    // them does not cut into the letters.
+    const Vec3 placed = t->transform().position();
+    const float distance = glm::length(placed - view.position);
+    const float pull = distance > 2 * kLabelPull ? 1 - kLabelPull / distance : 1.0f;
+    const Vec3 origin = view.position + (placed - view.position) * pull;
+    const Vec3 scale = t->transform().lossyScale() * pull;
+    Vec3 right, up;
+    if (t->faceCamera) {
+      right = view.right * scale.x;
+      up = view.up * scale.y;
+    } else {
+      const platform::Quat q = t->transform().rotation();
+      right = q * Vec3(scale.x, 0, 0);
+      up = q * Vec3(0, scale.y, 0);
+    }
+    TextPaint paint;
+    paint.face = face;
+    paint.color = t->color;
+    paint.outlineWidth = style ? style->outlineWidth : t->fontSize * 0.14f;
+    paint.outlineColor = style ? style->outlineColor : Color::Rgb(0x1B2340);
+    const float seconds = shownTexts_.SecondsShown(t, t->text, realTime_, frame_);
+    const size_t first = out.effects.size();
+    AddTextQuads(layout, glyphs_, paint, seconds, [&](Vec2 p) { return origin + right * p.x + up * p.y; }, out.effects);
+    out.CloseGroup(first, view.Depth(placed));
+  }
+  shownTexts_.Prune(frame_);
+}
+
+}  // namespace render

@@ -1,0 +1,90 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "render/character_pose.h"
+#include "render/frustum.h"
+#include "render/glyph_source.h"
+#include "render/scene_buckets.h"
+#include "render/shown_clock.h"
+#include "render/sprite_source.h"
+
+namespace platform {
+class World;
+class Camera;
+class CharacterVisual;
+class ParticleEffect;
+}
+
+namespace render {
+
+// The light and sky of a frame, from the scene's SkyGradient and Lighting (or their defaults).
+struct Environment {
+  platform::Vec3 zenith, horizon, ground;
+  platform::Vec3 toSun, sunColor;
+  platform::Vec3 ambientSky, ambientGround;
+  float fogStart = 0, fogEnd = 0, fogMaximum = 0;
+};
+
+struct SceneView {
+  platform::Mat4 view{1}, projection{1}, viewProjection{1};
+  ViewAxes axes;
+  Environment environment;
+};
+
+// Reads the 3D scene of a world into draw buckets: shapes of MeshRenderers, posed contestants, soft
+// shadows on the surfaces below, particle effects and world labels. It only reads the world; the
+// crossfades between a contestant's motions and the tails of stopped effects are remembered here.
+class SceneCollector {
+ public:
+  static constexpr float kMotionBlendSeconds = 0.18f;
+  // World units that labels are drawn nearer the camera than they stand.
+  static constexpr float kLabelPull = 0.7f;
+
+  SceneCollector(SpriteSource& sprites, GlyphSource& glyphs) : sprites_(sprites), glyphs_(glyphs) {}
+
+  // False when the world has no camera to look through (nothing 3D is drawn then).
+  bool Collect(platform::World& world, platform::Vec2 screenPixels, SceneBuckets& out, SceneView& view);
+
+ private:
+  struct Box {
+    platform::Vec3 min, max;
+  };
+  // The top of the highest surface under a point, no higher than `reach` above it.
+  bool GroundBelow(platform::Vec3 point, float reach, float& height) const;
+  void AddMeshes(platform::World& world, SceneBuckets& out, const ViewAxes& view);
+  void AddCharacters(platform::World& world, SceneBuckets& out, const ViewAxes& view);
+  void AddParticles(platform::World& world, SceneBuckets& out, const ViewAxes& view);
+  void AddWorldTexts(platform::World& world, SceneBuckets& out, const ViewAxes& view);
+  static Environment ReadEnvironment(platform::World& world);
+
+  SpriteSource& sprites_;
+  GlyphSource& glyphs_;
+  std::vector<Box> surfaces_;
+  Frustum frustum_;
+  long frame_ = 0;
+  double realTime_ = 0;
+
+  struct MotionState {
+    std::string state;
+    long played = 0;
+    CharacterPose from, last;
+    double since = -1;
+    long lastFrame = 0;
+  };
+  std::map<const platform::CharacterVisual*, MotionState> motions_;
+
+  struct EffectState {
+    int timesPlayed = -1;
+    float seconds = 0;
+    float stoppedAt = -1;  // seconds into the play when it stopped; -1 while playing
+    long lastFrame = 0;
+    bool wasPlaying = false;
+  };
+  std::map<const platform::ParticleEffect*, EffectState> effects_;
+  ShownClock shownTexts_;
+};
+
+}  // namespace render

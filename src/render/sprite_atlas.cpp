@@ -1,0 +1,133 @@
+#include "render/sprite_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/image_decode.h"
+#include "platform/math.h"
+#include "platform/services/log.h"
+
+namespace render {
+
+using platform::Vec2;
+
+namespace {
+
+// Signed distances (negative inside) of the built-in icons over a square of -1..1.
+float Segment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 pa = p - a, ba = b - a;
+  const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+  return glm::length(pa - ba * h);
+}
+
+float Star(Vec2 p) {
+  // Five points: distance to the polygon through outer and inner corners, signed by a winding test.
+  constexpr int kPoints = 5;
+  const float outer = 0.95f, inner = 0.42f;
+  Vec2 corners[2 * kPoints];
+  for (int i = 0; i < 2 * kPoints; ++i) {
+    const float a = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / kPoints);
+    const float r = i % 2 == 0 ? outer : inner;
+    corners[i] = Vec2(std::cos(a), std::sin(a)) * r;
+  }
+  float d = 1e9f;
+  bool inside = false;
+  for (int i = 0, j = 2 * kPoints - 1; i < 2 * kPoints; j = i++) {
+    d = std::min(d, Segment(p, corners[j], corners[i]));
+    if ((corners[i].y > p.y) != (corners[j].y > p.y) &&
+        p.x < (corners[j].x - corners[i].x) * (p.y - corners[i].y) / (corners[j].y - corners[i].y) + corners[i].x)
+      inside = !inside;
+  }
+  return inside ? -d : d;
+}
+
+float Arrow(Vec2 p) {
+  // A fat arrow pointing down: a stem and a head.
+  const float stem = std::max(std::abs(p.x) - 0.28f, std::abs(p.y - 0.35f) - 0.55f);
+  const Vec2 q(std::abs(p.x), p.y + 0.85f);
+  // Head: triangle with its tip at (0, -0.85) and its base at y = 0.05, 0.85 wide each way.
+  const float slope = std::atan2(0.9f, 0.85f);
+  const float side = q.x * std::sin(slope) - q.y * std::cos(slope);
+  const float head = std::max(side, p.y - 0.05f);
+  return std::min(stem, head);
+}
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas(AtlasPage& page, Reader reader) : reader_(std::move(reader)), page_(page) {
+  const std::vector<std::uint8_t> white(8 * 8 * 4, 255);
+  white_ = AddPixels("builtin/white", 8, 8, white.data());
+  // Sample the middle of the patch so filtering never reaches its border.
+  const Vec2 mid = (white_.uvMin + white_.uvMax) * 0.5f;
+  white_.uvMin = white_.uvMax = mid;
+  AddBuiltins();
+}
+
+void SpriteAtlas::AddBuiltins() {
+  constexpr int kIcon = 96;
+  auto draw = [this](const std::string& name, const std::function<float(Vec2)>& distance) {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(kIcon) * kIcon * 4);
+    for (int y = 0; y < kIcon; ++y)
+      for (int x = 0; x < kIcon; ++x) {
+        // Row 0 is the top.
+        const Vec2 p((static_cast<float>(x) + 0.5f) / kIcon * 2 - 1, 1 - (static_cast<float>(y) + 0.5f) / kIcon * 2);
+        const float d = distance(p) * kIcon * 0.5f;  // in pixels
+        const float a = std::clamp(0.5f - d, 0.0f, 1.0f);
+        std::uint8_t* px = &rgba[(static_cast<size_t>(y) * kIcon + static_cast<size_t>(x)) * 4];
+        px[0] = px[1] = px[2] = 255;
+        px[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+      }
+    AddPixels(name, kIcon, kIcon, rgba.data());
+  };
+  draw("builtin/circle", [](Vec2 p) { return glm::length(p) - 0.95f; });
+  draw("builtin/ring", [](Vec2 p) { return std::abs(glm::length(p) - 0.78f) - 0.17f; });
+  draw("builtin/star", Star);
+  draw("builtin/tick", [](Vec2 p) { return std::min(Segment(p, {-0.62f, 0.02f}, {-0.18f, -0.45f}), Segment(p, {-0.18f, -0.45f}, {0.66f, 0.55f})) - 0.16f; });
+  draw("builtin/cross", [](Vec2 p) { return std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f})) - 0.16f; });
+  draw("builtin/arrow", Arrow);
+}
+
+SpriteInfo SpriteAtlas::AddPixels(const std::string& name, int width, int height, const std::uint8_t* rgba) {
+  SpriteInfo info;
+  const auto place = page_.Reserve(width, height);
+  if (!place) {
+    platform::Log::Warning("The atlas is full; '" + name + "' is not shown.");
+    sprites_[name] = info;
+    return info;
+  }
+  for (int row = 0; row < height; ++row) {
+    for (int col = 0; col < width; ++col) {
+      const std::uint8_t* src = rgba + (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)) * 4;
+      std::uint8_t* dst = page_.Pixel(place->x + col, place->y + row);
+      const unsigned a = src[3];
+      for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>((src[c] * a + 127) / 255);
+      dst[3] = src[3];
+    }
+  }
+  page_.MarkRows(place->y, place->y + height);
+  constexpr float size = AtlasPage::kSize;
+  info.found = true;
+  // Row 0 (the picture's top) is at v = y / size.
+  info.uvMin = {static_cast<float>(place->x) / size, static_cast<float>(place->y + height) / size};
+  info.uvMax = {static_cast<float>(place->x + width) / size, static_cast<float>(place->y) / size};
+  info.pixelSize = {static_cast<float>(width), static_cast<float>(height)};
+  sprites_[name] = info;
+  return info;
+}
+
+SpriteInfo SpriteAtlas::Sprite(const std::string& name) {
+  if (name.empty()) return white_;
+  if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  const auto bytes = reader_ ? reader_(name) : std::nullopt;
+  std::string reason = "no such content file";
+  const auto image = bytes ? platform::DecodeImage(*bytes, &reason) : std::nullopt;
+  if (!image) {
+    platform::Log::Warning("Sprite '" + name + "' cannot be shown: " + reason);
+    sprites_[name] = SpriteInfo{};
+    return SpriteInfo{};
+  }
+  return AddPixels(name, image->width, image->height, image->rgba.data());
+}
+
+}  // namespace render

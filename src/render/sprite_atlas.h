@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "render/atlas_page.h"
+#include "render/sprite_source.h"
+
+namespace render {
+
+// Every picture drawn (flags, icons, panels) on the shared atlas page, packed as it is first asked for.
+// Pixels are kept with premultiplied alpha so filtering at the edges never darkens. A few built-in
+// icons ("builtin/circle", "builtin/ring", "builtin/star", "builtin/tick", "builtin/cross",
+// "builtin/arrow") are drawn at start.
+class SpriteAtlas final : public SpriteSource {
+ public:
+  // Reads a content file; empty when there is none.
+  using Reader = std::function<std::optional<std::string>(const std::string& name)>;
+
+  SpriteAtlas(AtlasPage& page, Reader reader);
+
+  SpriteInfo Sprite(const std::string& name) override;
+  SpriteInfo White() override { return white_; }
+
+  // Adds straight-alpha RGBA pixels under a name (the built-ins are made so).
+  SpriteInfo AddPixels(const std::string& name, int width, int height, const std::uint8_t* rgba);
+
+ private:
+  void AddBuiltins();
+  Reader reader_;
+  std::map<std::string, SpriteInfo> sprites_;
+  AtlasPage& page_;
+  SpriteInfo white_;
+};
+
+}  // namespace render

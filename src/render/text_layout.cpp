@@ -1,0 +1,166 @@
+#include "render/text_layout.h"
+
+#include <algorithm>
+
+#include "platform/ui/utf8.h"
+
+namespace render {
+
+using platform::HorizontalAlignment;
+using platform::Vec2;
+using platform::VerticalAlignment;
+
+namespace {
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
+
+}  // namespace
+
+Vec2 TextLayout::CaretPosition(size_t index, float* ascent, float* descent) const {
+  auto report = [&](const LaidLine* line) {
+    if (ascent) *ascent = line ? line->ascent : emptyAscent;
+    if (descent) *descent = line ? line->descent : emptyDescent;
+  };
+  if (glyphs.empty()) {
+    report(lines.empty() ? nullptr : &lines.front());
+    return lines.empty() ? Vec2(0) : Vec2(lines.front().left, lines.front().baseline);
+  }
+  if (index < glyphs.size()) {
+    const LaidGlyph& g = glyphs[index];
+    report(&lines[static_cast<size_t>(g.line)]);
+    return g.pen;
+  }
+  const LaidGlyph& last = glyphs.back();
+  if (last.code == U'\n' && static_cast<size_t>(last.line + 1) < lines.size()) {
+    const LaidLine& next = lines[static_cast<size_t>(last.line + 1)];
+    report(&next);
+    return {next.left, next.baseline};
+  }
+  report(&lines[static_cast<size_t>(last.line)]);
+  return last.pen + Vec2(last.advance, 0);
+}
+
+TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font) {
+  TextLayout out;
+  // Every character with its style; x positions along an unbroken line first.
+  for (size_t r = 0; r < runs.size(); ++r) {
+    const float size = runs[r].SizeOr(box.fontSize);
+    int letter = 0;
+    for (char32_t c : platform::DecodeUtf8(runs[r].text)) {
+      LaidGlyph g;
+      g.code = c;
+      g.size = size;
+      g.animation = runs[r].animation;
+      g.run = static_cast<int>(r);
+      g.letterInRun = letter;
+      g.advance = c == U'\n' ? 0.0f : font.Advance(c) * size;
+      if (!IsSpace(c) && c != U'\n') ++letter;
+      out.glyphs.push_back(g);
+    }
+  }
+  for (size_t i = 1; i < out.glyphs.size(); ++i) {
+    LaidGlyph& prev = out.glyphs[i - 1];
+    if (prev.code != U'\n' && out.glyphs[i].code != U'\n') prev.advance += font.Kerning(prev.code, out.glyphs[i].code) * prev.size;
+  }
+
+  // Break into lines: greedy, by words.
+  const float maxWidth = box.rect.width();
+  const bool wrap = box.wordWrap && maxWidth > 0;
+  std::vector<int> lineOf(out.glyphs.size(), 0);
+  int line = 0;
+  float x = 0;
+  bool lineHasInk = false;
+  size_t i = 0;
+  while (i < out.glyphs.size()) {
+    const char32_t c = out.glyphs[i].code;
+    if (c == U'\n') {
+      lineOf[i++] = line++;
+      x = 0;
+      lineHasInk = false;
+      continue;
+    }
+    if (IsSpace(c)) {
+      lineOf[i] = line;
+      x += out.glyphs[i++].advance;
+      continue;
+    }
+    size_t end = i;
+    float width = 0;
+    while (end < out.glyphs.size() && !IsSpace(out.glyphs[end].code) && out.glyphs[end].code != U'\n')
+      width += out.glyphs[end++].advance;
+    if (wrap && lineHasInk && x + width > maxWidth) {
+      ++line;
+      x = 0;
+      lineHasInk = false;
+    }
+    for (size_t k = i; k < end; ++k) {
+      // A word wider than the whole box breaks between letters.
+      if (wrap && lineHasInk && x + out.glyphs[k].advance > maxWidth && width > maxWidth) {
+        ++line;
+        x = 0;
+      }
+      lineOf[k] = line;
+      x += out.glyphs[k].advance;
+      lineHasInk = true;
+    }
+    i = end;
+  }
+
+  // Line metrics and horizontal placement.
+  const int lineCount = out.glyphs.empty() ? 1 : line + 1;
+  out.lines.resize(static_cast<size_t>(lineCount));
+  for (auto& l : out.lines) l.first = -1;
+  for (size_t k = 0; k < out.glyphs.size(); ++k) {
+    LaidLine& l = out.lines[static_cast<size_t>(lineOf[k])];
+    out.glyphs[k].line = lineOf[k];
+    if (l.first < 0) l.first = static_cast<int>(k);
+    l.end = static_cast<int>(k) + 1;
+    l.ascent = std::max(l.ascent, font.Ascent() * out.glyphs[k].size);
+    l.descent = std::max(l.descent, (font.Descent() + font.LineGap()) * out.glyphs[k].size);
+  }
+  out.emptyAscent = font.Ascent() * box.fontSize;
+  out.emptyDescent = (font.Descent() + font.LineGap()) * box.fontSize;
+  float blockHeight = 0;
+  for (size_t li = 0; li < out.lines.size(); ++li) {
+    LaidLine& l = out.lines[li];
+    if (l.first < 0) {  // an empty line (after a break, or no text at all)
+      l.first = l.end = li > 0 ? out.lines[li - 1].end : 0;
+      l.ascent = out.emptyAscent;
+      l.descent = out.emptyDescent;
+    }
+    blockHeight += l.ascent + l.descent;
+  }
+
+  const HorizontalAlignment h = platform::HorizontalOf(box.alignment);
+  const VerticalAlignment v = platform::VerticalOf(box.alignment);
+  float top = box.rect.max.y;
+  if (v == VerticalAlignment::Middle) top = box.rect.center().y + blockHeight * 0.5f;
+  if (v == VerticalAlignment::Bottom) top = box.rect.min.y + blockHeight;
+  float y = top;
+  for (LaidLine& l : out.lines) {
+    y -= l.ascent;
+    l.baseline = y;
+    y -= l.descent;
+    // Visible width: trailing spaces and the break do not count.
+    float width = 0, visible = 0;
+    for (int k = l.first; k < l.end; ++k) {
+      const LaidGlyph& g = out.glyphs[static_cast<size_t>(k)];
+      width += g.advance;
+      if (!IsSpace(g.code) && g.code != U'\n') visible = width;
+    }
+    float start = box.rect.min.x;
+    if (h == HorizontalAlignment::Center) start = box.rect.center().x - visible * 0.5f;
+    if (h == HorizontalAlignment::Right) start = box.rect.max.x - visible;
+    float pen = start;
+    for (int k = l.first; k < l.end; ++k) {
+      LaidGlyph& g = out.glyphs[static_cast<size_t>(k)];
+      g.pen = Vec2(pen, l.baseline);
+      pen += g.advance;
+    }
+    l.left = start;
+    l.right = start + visible;
+  }
+  return out;
+}
+
+}  // namespace render

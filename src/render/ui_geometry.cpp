@@ -1,0 +1,264 @@
+#include "render/ui_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
+#include "platform/world.h"
+#include "render/text_geometry.h"
+
+namespace render {
+
+using platform::Color;
+using platform::Rect;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+Color Scaled(Color c, float rgb, float alpha = 1) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha}; }
+
+// The rect a sprite of that pixel size fills when it keeps its proportions, centred in `rect`.
+Rect Fitted(const Rect& rect, Vec2 pixels) {
+  if (pixels.x <= 0 || pixels.y <= 0 || rect.width() <= 0 || rect.height() <= 0) return rect;
+  const float scale = std::min(rect.width() / pixels.x, rect.height() / pixels.y);
+  const Vec2 size = pixels * scale;
+  const Vec2 c = rect.center();
+  return {c - size * 0.5f, c + size * 0.5f};
+}
+
+}  // namespace
+
+Quad RectQuad(const Rect& rect, const glm::mat3& matrix, Vec2 uvMin, Vec2 uvMax, Color bottom, Color top) {
+  const Vec2 corners[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+  const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+  const Vec2 centre = rect.center(), half = rect.size() * 0.5f;
+  Quad q;
+  for (int k = 0; k < 4; ++k) {
+    QuadVertex& v = q[static_cast<size_t>(k)];
+    const Vec3 p = matrix * Vec3(corners[k], 1);
+    v.x = p.x;
+    v.y = p.y;
+    v.u = uv[k].x;
+    v.v = uv[k].y;
+    v.localX = corners[k].x - centre.x;
+    v.localY = corners[k].y - centre.y;
+    v.halfWidth = half.x;
+    v.halfHeight = half.y;
+    v.radius = 0;
+    SetColor(v.color, k < 2 ? bottom : top);
+  }
+  return q;
+}
+
+FontFace UiGeometry::FaceFor(const platform::UiStyle* style, float fontSize) {
+  const auto font = style ? style->font : platform::UiStyle::Font::Auto;
+  if (font == platform::UiStyle::Font::Display) return FontFace::Display;
+  if (font == platform::UiStyle::Font::Body) return FontFace::Body;
+  return fontSize >= platform::UiStyle::kDisplayFromSize ? FontFace::Display : FontFace::Body;
+}
+
+void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Quad>& out, std::vector<Quad>* occluders) {
+  frame_ = world.time().frameCount;
+  caretNow_ = realSeconds;
+  caretText_ = nullptr;
+  if (platform::InputField* field = world.ui().focusedField()) {
+    if (field != focusedField_ || field->text() != focusedText_) caretSince_ = realSeconds;  // solid while typing
+    focusedField_ = field;
+    focusedText_ = field->text();
+    if (platform::Text* label = field->textComponent.Get()) {
+      caretText_ = &label->gameObject();
+      caretIndex_ = field->caretPosition();
+    }
+  } else {
+    focusedField_ = nullptr;
+  }
+
+  covers_.clear();
+  const size_t start = out.size();
+  for (const auto& item : world.ui().DrawList()) {
+    if (item.alpha <= 0.002f) continue;
+    const platform::UiStyle* style = item.object->GetComponent<platform::UiStyle>();
+    if (const auto* image = item.object->GetComponent<platform::Image>(); image && image->enabled()) {
+      // Press and disabled feedback of the element operated, as a tint.
+      Color tint{1, 1, 1, item.alpha};
+      if (const auto* selectable = item.object->GetComponent<platform::Selectable>(); selectable && selectable->enabled()) {
+        const auto* button = dynamic_cast<const platform::Button*>(selectable);
+        if (!selectable->IsInteractable()) {
+          tint = {0.8f, 0.8f, 0.8f, item.alpha * 0.6f};
+        } else if (button && button->isPressed()) {
+          tint = {0.86f, 0.86f, 0.86f, item.alpha};
+        }
+      }
+      AddImage(item, *image, style, tint, out, occluders);
+    }
+    if (const auto* text = item.object->GetComponent<platform::Text>(); text && text->enabled())
+      AddText(item, *text, style, realSeconds, frame_, out);
+  }
+
+  // Leave out what an opaque panel drawn later hides entirely (a menu under a full-screen panel, say).
+  if (!covers_.empty()) {
+    size_t kept = start;
+    for (size_t i = start; i < out.size(); ++i) {
+      Rect box{Vec2(1e30f), Vec2(-1e30f)};
+      for (const QuadVertex& v : out[i]) {
+        box.min = glm::min(box.min, Vec2(v.x, v.y));
+        box.max = glm::max(box.max, Vec2(v.x, v.y));
+      }
+      bool hidden = false;
+      for (const Cover& c : covers_)
+        if (c.above > i && c.rect.Contains(box.min) && c.rect.Contains(box.max)) {
+          hidden = true;
+          break;
+        }
+      if (!hidden) out[kept++] = out[i];
+    }
+    out.resize(kept);
+  }
+  shown_.Prune(frame_);
+}
+
+void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platform::Image& image, const platform::UiStyle* style,
+                          Color tint, std::vector<Quad>& out, std::vector<Quad>* occluders) {
+  Color color{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b, image.color.a * tint.a};
+  if (color.a <= 0.002f) return;
+  SpriteInfo sprite = image.sprite.empty() ? sprites_.White() : sprites_.Sprite(image.sprite);
+  if (!sprite.found) sprite = sprites_.White();
+  Rect rect = item.rect;
+  if (image.preserveAspect && !image.sprite.empty()) rect = Fitted(rect, sprite.pixelSize);
+
+  // Fills from the left or the bottom cut the rect and its picture alike.
+  Vec2 uvMin = sprite.uvMin, uvMax = sprite.uvMax;
+  float radial = 1;
+  const float fill = image.clampedFillAmount();
+  switch (image.fillMethod) {
+    case platform::Image::FillMethod::None:
+      break;
+    case platform::Image::FillMethod::Horizontal:
+      rect.max.x = rect.min.x + rect.width() * fill;
+      uvMax.x = uvMin.x + (uvMax.x - uvMin.x) * fill;
+      break;
+    case platform::Image::FillMethod::Vertical:
+      rect.max.y = rect.min.y + rect.height() * fill;
+      uvMax.y = uvMin.y + (uvMax.y - uvMin.y) * fill;
+      break;
+    case platform::Image::FillMethod::Radial:
+      radial = fill;
+      break;
+  }
+  if (rect.width() <= 0 || rect.height() <= 0 || radial <= 0) return;
+
+  const float radius = style ? std::min(style->cornerRadius, std::min(rect.width(), rect.height()) * 0.5f) : 0.0f;
+  if (style && style->shadowBlur > 0 && style->shadowColor.a > 0) {
+    // The blur fades out within its width beyond the edge.
+    const float grow = style->shadowBlur;
+    const Vec2 centre = rect.center() + style->shadowOffset;
+    const Rect outer{rect.min + style->shadowOffset - Vec2(grow), rect.max + style->shadowOffset + Vec2(grow)};
+    const Color sc = style->shadowColor.WithAlpha(style->shadowColor.a * tint.a * image.color.a);
+    auto piece = [&](const Rect& r) {
+      if (r.width() <= 0 || r.height() <= 0) return;
+      Quad q = RectQuad(r, item.matrix, sprites_.White().uvMin, sprites_.White().uvMax, sc, sc);
+      for (QuadVertex& v : q) {
+        const Vec2 local = Vec2(v.localX, v.localY) + r.center() - centre;
+        v.localX = local.x;
+        v.localY = local.y;
+        v.halfWidth = rect.width() * 0.5f;
+        v.halfHeight = rect.height() * 0.5f;
+        v.radius = radius;
+        v.soft = style->shadowBlur;
+        v.mode = static_cast<float>(QuadMode::Shadow);
+      }
+      out.push_back(q);
+    };
+    // Under the middle of a plain opaque panel nothing of its shadow shows: leave it out, draw the frame.
+    const bool opaque = color.a >= 0.999f && image.fillMethod == platform::Image::FillMethod::None && image.sprite.empty();
+    const Rect hole{rect.min + Vec2(radius), rect.max - Vec2(radius)};
+    if (!opaque || hole.width() <= 0 || hole.height() <= 0) {
+      piece(outer);
+    } else {
+      piece({outer.min, {outer.max.x, hole.min.y}});
+      piece({{outer.min.x, hole.max.y}, outer.max});
+      piece({{outer.min.x, hole.min.y}, {hole.min.x, hole.max.y}});
+      piece({{hole.max.x, hole.min.y}, {outer.max.x, hole.max.y}});
+    }
+  }
+  if (occluders && color.a >= 0.999f && image.sprite.empty() && image.fillMethod == platform::Image::FillMethod::None) {
+    const float inset = std::max(radius, kOccluderInset);
+    const Rect inner{rect.min + Vec2(inset), rect.max - Vec2(inset)};
+    if (inner.width() > 0 && inner.height() > 0) occluders->push_back(RectQuad(inner, item.matrix, Vec2(0), Vec2(0), color, color));
+  }
+  const float shade = style ? std::clamp(style->shade, 0.0f, 1.0f) : 0.0f;
+  const bool plainOpaque = color.a >= 0.999f && image.sprite.empty() && image.fillMethod == platform::Image::FillMethod::None;
+  // Unturned, the inside of an opaque panel (clear of its rounded corners and soft edge) hides what is
+  // under it.
+  if (plainOpaque && item.matrix[0][1] == 0 && item.matrix[1][0] == 0) {
+    const float inset = radius * 0.3f + 2;
+    const Vec3 low = item.matrix * Vec3(rect.min + Vec2(inset), 1), high = item.matrix * Vec3(rect.max - Vec2(inset), 1);
+    const Rect cover{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+    if (cover.width() > 0 && cover.height() > 0) covers_.push_back({cover, out.size() + 1});
+  }
+  Quad q = RectQuad(rect, item.matrix, uvMin, uvMax, Scaled(color, 1 - shade), color);
+  for (QuadVertex& v : q) {
+    v.radius = radius;
+    v.param = RadialParam(radial);
+    v.mode = static_cast<float>(radial < 1 ? QuadMode::Radial : QuadMode::Shape);
+    if (style && style->outlineWidth > 0) {
+      v.soft = style->outlineWidth;
+      SetColor(v.color2, style->outlineColor.WithAlpha(style->outlineColor.a * tint.a));
+    }
+  }
+  out.push_back(q);
+}
+
+TextLayout UiGeometry::LayOut(const platform::Text& text, const Rect& rect, FontFace face) {
+  TextBox box;
+  box.rect = rect;
+  box.fontSize = text.fontSize;
+  box.alignment = text.alignment;
+  box.wordWrap = text.wordWrap;
+  return LayOutText(text.Runs(), box, glyphs_.Metrics(face));
+}
+
+void UiGeometry::AddText(const platform::UiSystem::DrawItem& item, const platform::Text& text, const platform::UiStyle* style,
+                         double now, long frame, std::vector<Quad>& out) {
+  const bool withCaret = item.object == caretText_;
+  if (text.text.empty() && !withCaret) return;
+  const FontFace face = FaceFor(style, text.fontSize);
+  const TextLayout layout = LayOut(text, item.rect, face);
+  const float seconds = shown_.SecondsShown(item.object, text.text, now, frame);
+  const glm::mat3 matrix = item.matrix;
+  auto place = [&matrix](Vec2 p) { return matrix * Vec3(p, 1); };
+
+  TextPaint paint;
+  paint.face = face;
+  paint.color = text.color;
+  paint.alpha = item.alpha;
+  if (style) {
+    paint.outlineWidth = style->outlineWidth;
+    paint.outlineColor = style->outlineColor;
+    if (style->shadowBlur > 0 && style->shadowColor.a > 0) {
+      TextPaint shadow = paint;
+      shadow.color = style->shadowColor;
+      shadow.outlineColor = style->shadowColor;
+      shadow.offset = style->shadowOffset;
+      shadow.blur = std::min(style->shadowBlur / text.fontSize * glyphs_.FieldPixelsPerSize(), glyphs_.MaxFieldPixels());
+      AddTextQuads(layout, glyphs_, shadow, seconds, place, out);
+    }
+  }
+  AddTextQuads(layout, glyphs_, paint, seconds, place, out);
+
+  if (withCaret && std::fmod(caretNow_ - caretSince_, static_cast<double>(kCaretBlinkPeriod)) < kCaretBlinkPeriod * 0.5) {
+    float ascent = 0, descent = 0;
+    const Vec2 at = layout.CaretPosition(std::min(caretIndex_, layout.glyphs.size()), &ascent, &descent);
+    const Rect caret{at + Vec2(-kCaretWidth * 0.5f, -descent * 0.6f), at + Vec2(kCaretWidth * 0.5f, ascent * 0.95f)};
+    const Color c = text.color.WithAlpha(text.color.a * item.alpha);
+    Quad q = RectQuad(caret, matrix, sprites_.White().uvMin, sprites_.White().uvMax, c, c);
+    for (QuadVertex& v : q) v.radius = kCaretWidth * 0.5f;
+    out.push_back(q);
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/graphics/ui_style.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "render/glyph_source.h"
+#include "render/quad_vertex.h"
+#include "render/shown_clock.h"
+#include "render/sprite_source.h"
+#include "render/text_layout.h"
+
+namespace platform {
+class World;
+class GameObject;
+}
+
+namespace render {
+
+// Turns the interface model into quads in canvas units, bottom first: images (sprite or colour, cut to
+// their fill and proportions, rounded and shadowed by their UiStyle), text (laid out in its rect, letters
+// animated by their tags), and the blinking caret of the field being typed into. It reads the world
+// and never changes it; what it remembers (when a text first showed, when a field was focused) is its
+// own, for the animations.
+class UiGeometry {
+ public:
+  static constexpr float kCaretWidth = 5;       // canvas units
+  static constexpr float kCaretBlinkPeriod = 1.0f;  // seconds: on for the first half
+
+  UiGeometry(SpriteSource& sprites, GlyphSource& glyphs) : sprites_(sprites), glyphs_(glyphs) {}
+
+  // Every active element of the world's interface; `realSeconds` is the clock the animations use.
+  // `occluders` gets the parts of opaque panels that hide the scene behind them entirely.
+  void Build(platform::World& world, double realSeconds, std::vector<Quad>& out, std::vector<Quad>* occluders = nullptr);
+  // How far inside an opaque panel's edge its occluder stays: full-screen passes may bend the picture
+  // by about this much.
+  static constexpr float kOccluderInset = 24;
+
+  // The pieces, for the renderer's other users and for tests.
+  void AddImage(const platform::UiSystem::DrawItem& item, const platform::Image& image, const platform::UiStyle* style,
+                platform::Color tint, std::vector<Quad>& out, std::vector<Quad>* occluders = nullptr);
+  TextLayout LayOut(const platform::Text& text, const platform::Rect& rect, FontFace face);
+  static FontFace FaceFor(const platform::UiStyle* style, float fontSize);
+
+ private:
+  void AddText(const platform::UiSystem::DrawItem& item, const platform::Text& text, const platform::UiStyle* style,
+               double now, long frame, std::vector<Quad>& out);
+  SpriteSource& sprites_;
+  GlyphSource& glyphs_;
+  // Parts of opaque panels, and the first quad drawn over them: what lies wholly under one is not drawn.
+  struct Cover {
+    platform::Rect rect;
+    size_t above;
+  };
+  std::vector<Cover> covers_;
+  ShownClock shown_;
+  const platform::GameObject* caretText_ = nullptr;  // the label of the focused field, this frame
+  size_t caretIndex_ = 0;
+  const void* focusedField_ = nullptr;
+  std::string focusedText_;
+  double caretSince_ = 0;
+  double caretNow_ = 0;
+  long frame_ = 0;
+};
+
+// A quad over a canvas rect placed by a drawing matrix, with local coordinates from the rect's centre.
+Quad RectQuad(const platform::Rect& rect, const glm::mat3& matrix, platform::Vec2 uvMin, platform::Vec2 uvMax,
+              platform::Color bottom, platform::Color top);
+
+}  // namespace render

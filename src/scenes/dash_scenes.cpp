@@ -1,0 +1,201 @@
+#include "scenes/dash_scenes.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "content/content_error.h"
+#include "content/country_loader.h"
+#include "levels/dash/dash_ai_controller.h"
+#include "levels/dash/dash_camera_focus.h"
+#include "levels/dash/dash_player_controller.h"
+#include "levels/dash/dash_race.h"
+#include "menu/country_manager.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/game_object.h"
+#include "platform/graphics/character_visual.h"
+#include "platform/graphics/lighting.h"
+#include "platform/graphics/sky_gradient.h"
+#include "platform/physics/physics_world.h"
+#include "platform/time.h"
+#include "scenes/dash_templates.h"
+#include "scenes/level_scene_base.h"
+#include "scenes/menu_scene.h"
+#include "scenes/scene_kit.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::MeshKind;
+using platform::Vec3;
+
+// ---- Tuning ----
+// Forward speed of every runner, world units a second. The AIs' is given per physics step.
+constexpr float kPlayerRunSpeed = 8.5f;     // the player's zMovementSpeed
+constexpr float kAiRunSpeed = 8.5f;         // an AI's forward speed at full pace
+constexpr float kAiMovementSpeed = kAiRunSpeed / platform::Time::kFixedDeltaTime;
+constexpr float kPlayerSteering = 4.0f;     // xMovementSpeedMulitplier: the target is followed at 4 / s
+// An AI's sideways speed, world units a second: fast enough that one that thinks the longest (4 s) still
+// reaches the furthest door's lane before the door frames, which stand 46 units (5.4 s) past the entry.
+constexpr float kAiSideSpeed = 9.0f;
+// The start: everyone faces the first segment's entry at z = 0. The player stands level with the front row
+// and ties go to the player, so an AI finishes ahead only with fewer wrong doors or the help of a speed
+// pad; a wrong door's slow floor costs about a second, which the rows behind never make up alone.
+constexpr float kFrontRowZ = -4.0f;
+constexpr float kRowSpacing = 2.2f;
+const float kFrontRowAiX[] = {-3.0f, 3.0f, 6.0f};  // beside the player, who starts at x = 0
+const float kBackRowX[] = {-3.5f, -1.0f, 1.5f, 4.0f, 6.5f};
+
+// Bright bean colours and hats, handed out in turn.
+constexpr unsigned kRunnerColours[] = {0x3D8BFF, 0x43C46B, 0xB86BFF, 0xFF5C8A, 0xFFC93C, 0x2EC4B6,
+                                       0x9B5DE5, 0xF25F5C, 0x7BD66B, 0xFF9F1C, 0x4CC9F0, 0xE056FD};
+constexpr unsigned kPlayerColour = 0xFF7B3A;
+constexpr platform::CharacterVisual::EyeStyle kEyes[] = {
+    platform::CharacterVisual::EyeStyle::Round, platform::CharacterVisual::EyeStyle::Happy,
+    platform::CharacterVisual::EyeStyle::Sleepy, platform::CharacterVisual::EyeStyle::Determined};
+
+// Cameras: the intro looks down the course from above the start; play follows the player from behind
+// and above; the finish camera turns to the player's face.
+const Vec3 kIntroCameraPosition{1.5f, 13.0f, -24.0f};
+const Vec3 kIntroCameraEuler{26, 0, 0};
+constexpr float kMainLooksAhead = 8.0f;   // play's camera aims this far ahead of the player, at the doors
+constexpr float kMainFollowShareX = 0.5f;  // and follows it across the track only halfway from the middle
+const Vec3 kMainFollowOffset{0, 9.0f, -8.5f - kMainLooksAhead};
+const Vec3 kFinishFollowOffset{0, 2.5f, 6.0f};
+constexpr float kFollowDamping = 0.12f;  // real seconds
+
+struct DashScene {
+  const char* name;
+  int questions;
+  int opponents;
+};
+constexpr DashScene kScenes[] = {{kDash3QScene, 3, 9}, {kDash4QScene, 4, 11}};
+
+Vec3 AiStart(int i) {
+  constexpr int front = static_cast<int>(std::size(kFrontRowAiX));
+  constexpr int perRow = static_cast<int>(std::size(kBackRowX));
+  if (i < front) return {kFrontRowAiX[i], 0, kFrontRowZ};
+  const int back = i - front;
+  return {kBackRowX[back % perRow], 0, kFrontRowZ - kRowSpacing * static_cast<float>(1 + back / perRow)};
+}
+
+// The world around the course: sky, sun and a few islands and clouds along it.
+void BuildSurroundings(platform::World& w, float courseLength) {
+  GameObject& environment = w.CreateObject("Environment");
+  environment.AddComponent<platform::SkyGradient>();
+  environment.AddComponent<platform::Lighting>();
+  const unsigned islandColours[] = {0x9EE6C8, 0xC9B8FF, 0xFFC4A8, 0xA8E0FF, 0xFFE29A};
+  int n = 0;
+  for (float z = -10; z < courseLength + 40; z += 34, ++n) {
+    const float side = n % 2 == 0 ? -1.0f : 1.0f;
+    const Vec3 at{1.5f + side * (18.0f + static_cast<float>(n % 3) * 4), -4.0f - static_cast<float>(n % 2) * 2, z};
+    kit::Shape(w, "Island", MeshKind::RoundedBox, Color::Rgb(islandColours[n % 5]), at, {10, 3, 10}).cornerRadius = 1.2f;
+    kit::Shape(w, "Trunk", MeshKind::Cylinder, Color::Rgb(0xB57A4E), at + Vec3(1, 2.3f, 0), {0.5f, 1.6f, 0.5f});
+    kit::Shape(w, "Crown", MeshKind::Sphere, Color::Rgb(0x5ED38A), at + Vec3(1, 3.9f, 0), Vec3(2.4f));
+    const Vec3 cloud{1.5f - side * (14.0f + static_cast<float>(n % 4) * 3), 11.0f + static_cast<float>(n % 3) * 2, z + 17};
+    kit::Shape(w, "Cloud", MeshKind::Sphere, Color::Rgb(0xFFFFFF), cloud, {4, 2.4f, 3});
+    kit::Shape(w, "Cloud", MeshKind::Sphere, Color::Rgb(0xFFFFFF), cloud + Vec3(2.2f, -0.3f, 0.3f), {3, 2, 2.6f});
+  }
+}
+
+// Lane markers of a segment with `doors` doors: the middles of its doors.
+std::vector<platform::Ref<platform::Transform>> LaneMarkers(platform::World& w, int doors) {
+  GameObject& group = w.CreateObject("Lanes " + std::to_string(doors) + " Doors");
+  std::vector<platform::Ref<platform::Transform>> markers;
+  for (int i = 0; i < doors; ++i) {
+    GameObject& marker = w.CreateObject("Lane " + std::to_string(i + 1), &group.transform());
+    marker.transform().SetLocalPosition({dash::LaneX(doors, i), 0, 0});
+    markers.emplace_back(&marker.transform());
+  }
+  return markers;
+}
+
+// A scene opened on its own (not from the menu) still has the country table the runners' flags come from.
+void EnsureCountries(platform::World& w) {
+  if (!quizdown::CountryManager::staticCountries.empty()) return;
+  quizdown::CountryLoad load = quizdown::LoadCountries(w.content());
+  quizdown::LogContentErrors(load.errors);
+  w.CreateObject("Country Manager").AddComponent<quizdown::CountryManager>().countries = std::move(load.countries);
+}
+
+void BuildDash(platform::World& w, const DashScene& scene) {
+  AddLongLivedManagers(w);
+  EnsureCountries(w);
+  w.physics().IgnoreLayerCollision(dash::kRunnerLayer, dash::kRunnerLayer);
+  BuildSurroundings(w, static_cast<float>(scene.questions) * dash::kSegmentLength);
+  w.Spawn(dash::kStartArea);
+
+  auto& race = w.CreateObject("Dash Race").AddComponent<quizdown::DashRace>();
+
+  GameObject* playerObject = w.Spawn(dash::kPlayerRunner, {0, 0, kFrontRowZ});
+  auto* player = playerObject ? playerObject->GetComponent<quizdown::DashPlayerController>() : nullptr;
+  if (player) {
+    player->zMovementSpeed = kPlayerRunSpeed;
+    player->xMovementSpeedMulitplier = kPlayerSteering;
+    player->positions_2Door = LaneMarkers(w, 2);
+    player->positions_3Door = LaneMarkers(w, 3);
+    player->positions_4Door = LaneMarkers(w, 4);
+    if (auto* look = playerObject->GetComponent<platform::CharacterVisual>()) {
+      look->bodyColor = Color::Rgb(kPlayerColour);
+      look->outfit = 1;
+    }
+    race.dashPlayer = player;
+  }
+
+  for (int i = 0; i < scene.opponents; ++i) {
+    GameObject* aiObject = w.Spawn(dash::kAiRunner, AiStart(i));
+    auto* ai = aiObject ? aiObject->GetComponent<quizdown::DashAiController>() : nullptr;
+    if (!ai) continue;
+    aiObject->SetName("Runner " + std::to_string(i + 1));
+    ai->movementSpeed = kAiMovementSpeed;
+    ai->sideSpeed = kAiSideSpeed;
+    if (auto* look = aiObject->GetComponent<platform::CharacterVisual>()) {
+      look->bodyColor = Color::Rgb(kRunnerColours[static_cast<size_t>(i) % std::size(kRunnerColours)]);
+      look->eyeStyle = kEyes[static_cast<size_t>(i) % std::size(kEyes)];
+      look->outfit = i % 5;
+    }
+    race.dashAis.emplace_back(ai);
+  }
+
+  LevelSceneSetup setup;
+  setup.levelType = quizdown::LevelType::DASH;
+  setup.questionType = quizdown::QuestionManager::QuestionType::MULTI_CHOICE;
+  setup.levelKind = &race;
+  setup.howManyQuestionsPerRound = scene.questions;
+  setup.dashSegmentPrefab_2Doors = {dash::kSegment2Doors};
+  setup.dashSegmentPrefab_3Doors = {dash::kSegment3Doors};
+  setup.dashSegmentPrefab_4Doors = {dash::kSegment4Doors};
+  setup.dashFinishPrefab = {dash::kFinishLine};
+  if (playerObject) setup.cameraTarget = &playerObject->transform();
+  setup.introCameraPosition = kIntroCameraPosition;
+  setup.introCameraEuler = kIntroCameraEuler;
+  setup.mainFollowOffset = kMainFollowOffset;
+  setup.finishFollowOffset = kFinishFollowOffset;
+  const LevelSceneParts parts = BuildLevelSceneBase(w, setup);
+  if (parts.vcamMain) {
+    parts.vcamMain->followDamping = kFollowDamping;
+    if (playerObject) {
+      auto& focus = w.CreateObject("Camera Focus").AddComponent<quizdown::DashCameraFocus>();
+      focus.target = &playerObject->transform();
+      focus.trackMiddleX = (dash::kTrackLeft + dash::kTrackRight) / 2;
+      focus.followShareX = kMainFollowShareX;
+      focus.ahead = kMainLooksAhead;
+      focus.LateUpdate();  // in place before the first frame's camera pose
+      parts.vcamMain->follow = &focus.transform();
+      parts.vcamMain->lookAt = &focus.transform();
+    }
+  }
+}
+
+}  // namespace
+
+void RegisterDashScenes(platform::World& world) {
+  dash::RegisterDashTemplates(world);
+  for (const DashScene& scene : kScenes)
+    world.registry().AddScene(scene.name, [scene](platform::World& w) { BuildDash(w, scene); }, "DASH");
+}
+
+}  // namespace scenes

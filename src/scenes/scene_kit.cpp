@@ -1,0 +1,74 @@
+#include "scenes/scene_kit.h"
+
+#include "platform/game_object.h"
+
+namespace scenes::kit {
+
+using platform::Vec2;
+using platform::Vec3;
+
+platform::MeshRenderer& Shape(platform::World& world, const std::string& name, platform::MeshKind kind, platform::Color color,
+                              Vec3 position, Vec3 scale, platform::Transform* parent, Vec3 eulerDegrees) {
+  platform::GameObject& go = world.CreateObject(name, parent);
+  go.transform().SetLocalPosition(position);
+  go.transform().SetLocalScale(scale);
+  go.transform().SetLocalEulerAngles(eulerDegrees);
+  auto& renderer = go.AddComponent<platform::MeshRenderer>();
+  renderer.mesh = kind;
+  renderer.material().color = color;
+  return renderer;
+}
+
+platform::UiRect& Element(platform::World& world, const std::string& name, platform::Transform& parent, Vec2 anchor, Vec2 position,
+                          Vec2 size, Vec2 pivot) {
+  platform::GameObject& go = world.CreateObject(name, &parent);
+  auto& rect = go.AddComponent<platform::UiRect>();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  rect.pivot = pivot;
+  return rect;
+}
+
+platform::UiRect& Fill(platform::World& world, const std::string& name, platform::Transform& parent, float margin) {
+  platform::GameObject& go = world.CreateObject(name, &parent);
+  auto& rect = go.AddComponent<platform::UiRect>();
+  rect.SetStretch();
+  rect.sizeDelta = Vec2(-2 * margin);
+  return rect;
+}
+
+platform::Image& Paint(platform::UiRect& element, platform::Color color, const std::string& sprite) {
+  auto& image = element.gameObject().AddComponent<platform::Image>();
+  image.color = color;
+  image.sprite = sprite;
+  return image;
+}
+
+platform::Text& Label(platform::UiRect& element, const std::string& text, float fontSize, platform::Color color,
+                      platform::TextAlignment alignment) {
+  auto& label = element.gameObject().AddComponent<platform::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.alignment = alignment;
+  return label;
+}
+
+platform::UiStyle& Rounded(platform::UiRect& element, float cornerRadius, float shadowBlur, float shade) {
+  auto& style = element.gameObject().AddComponent<platform::UiStyle>();
+  style.cornerRadius = cornerRadius;
+  style.shadowBlur = shadowBlur;
+  style.shade = shade;
+  return style;
+}
+
+platform::UiStyle& Caption(platform::Text& text, float outline) {
+  auto& style = text.gameObject().AddComponent<platform::UiStyle>();
+  style.font = platform::UiStyle::Font::Display;
+  style.outlineWidth = outline;
+  style.outlineColor = platform::Color::Rgb(0x1B2340);
+  return style;
+}
+
+}  // namespace scenes::kit

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/ui_style.h"
+#include "platform/math.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/world.h"
+
+namespace scenes::kit {
+
+// Small helpers for authoring scenes in code: one call per object of the usual kinds.
+
+// A shape with a plain-coloured material, placed in world (or parent) space.
+platform::MeshRenderer& Shape(platform::World& world, const std::string& name, platform::MeshKind kind, platform::Color color,
+                              platform::Vec3 position, platform::Vec3 scale, platform::Transform* parent = nullptr,
+                              platform::Vec3 eulerDegrees = platform::Vec3(0));
+
+// An interface element under `parent` (a canvas or another element): anchors in the parent, the pivot's
+// offset from its anchored place and the size in canvas units.
+platform::UiRect& Element(platform::World& world, const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
+                          platform::Vec2 position, platform::Vec2 size, platform::Vec2 pivot = platform::Vec2(0.5f));
+// An element filling its parent, inset by `margin` on every side.
+platform::UiRect& Fill(platform::World& world, const std::string& name, platform::Transform& parent, float margin = 0);
+
+platform::Image& Paint(platform::UiRect& element, platform::Color color, const std::string& sprite = "");
+platform::Text& Label(platform::UiRect& element, const std::string& text, float fontSize, platform::Color color,
+                      platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter);
+// Rounded corners and a soft shadow.
+platform::UiStyle& Rounded(platform::UiRect& element, float cornerRadius, float shadowBlur = 0, float shade = 0);
+// White letters with a dark rim, in the display face: captions over the 3D view.
+platform::UiStyle& Caption(platform::Text& text, float outline = 10);
+
+}  // namespace scenes::kit

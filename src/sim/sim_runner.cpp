@@ -1,0 +1,109 @@
+#include "sim/sim_runner.h"
+
+#include "match/ai_manager.h"
+#include "match/dip.h"
+#include "match/game_manager.h"
+#include "match/level_manager.h"
+#include "platform/game_object.h"
+#include "platform/services/log.h"
+#include "platform/world.h"
+#include "questions/question_manager.h"
+#include "sim/player_bot.h"
+
+namespace quizdown {
+
+int MatchResult::qualifiedRounds() const {
+  int n = 0;
+  for (const RoundResult& round : rounds) n += round.qualified ? 1 : 0;
+  return n;
+}
+
+SimRunner::SimRunner(platform::World& world, BotOptions options) : world_(world) {
+  auto& bot = world_.CreateObject("Player Bot").AddComponent<PlayerBot>();
+  bot.skill = options.skill;
+  bot.guessDoors = options.guessDoors;
+  bot_ = &bot;
+}
+
+void SimRunner::Step() {
+  world_.Step(kFrame);
+  ++frames_;
+  if (onFrame) onFrame();
+}
+
+bool SimRunner::ReadSettledRound(RoundResult& round) const {
+  GameManager* director = GameManager::Instance.Get();
+  if (!director || !director->isPaused) return false;
+  round.decided = true;
+  round.qualified = director->playerHasQualifiedThisRound;
+  round.place = 1 + director->AisAheadOfPlayer();
+  return true;
+}
+
+RoundResult SimRunner::PlayRound(const std::string& scene) {
+  RoundResult round;
+  round.scene = scene;
+  // Each round stands alone: a full question pool and fresh opponent names.
+  if (QuestionManager::Instance) QuestionManager::Instance->InitQuestions();
+  if (AiManager::Instance) AiManager::Instance->StartRound();
+  if (!world_.LoadSceneNow(scene)) return round;
+  const double start = world_.time().time;
+  const long startFrame = frames_;
+  while (world_.time().time - start < kRoundLimit) {
+    Step();
+    if (ReadSettledRound(round)) break;
+  }
+  if (!round.decided) platform::Log::Warning("The round of '" + scene + "' was not settled within the time allowed.");
+  round.gameSeconds = world_.time().time - start;
+  round.frames = frames_ - startFrame;
+  return round;
+}
+
+MatchResult SimRunner::PlayMatch(const std::string& menuScene) {
+  MatchResult match;
+  if (world_.sceneName() != menuScene && !world_.LoadSceneNow(menuScene)) return match;
+  const int victoriesBefore = DIP::Stats::totalMatchVictories;
+  bot_->matchesToStart = 1;
+  const double start = world_.time().time;
+  const long startFrame = frames_;
+  bool started = false;
+  // A round is a director: the same level scene may come twice in a row.
+  platform::Ref<GameManager> director;
+  RoundResult round;
+  double sceneStart = start;
+  long sceneStartFrame = startFrame;
+  bool recorded = false;
+  while (world_.time().time - start < kMatchLimit) {
+    Step();
+    if (!started) {
+      started = LevelManager::IsPlayingMatch;
+      if (!started) continue;
+    }
+    if (GameManager::Instance && director.Get() != GameManager::Instance.Get()) {
+      director = GameManager::Instance;
+      sceneStart = world_.time().time;
+      sceneStartFrame = frames_;
+      recorded = false;
+      round = RoundResult{};
+      round.scene = world_.sceneName();
+    }
+    if (!recorded && director && ReadSettledRound(round)) {
+      round.gameSeconds = world_.time().time - sceneStart;
+      round.frames = frames_ - sceneStartFrame;
+      match.rounds.push_back(round);
+      recorded = true;
+    }
+    if (!LevelManager::IsPlayingMatch && world_.sceneName() == menuScene && !world_.sceneLoadPending()) {
+      match.finished = true;
+      break;
+    }
+  }
+  bot_->matchesToStart = 0;
+  if (!match.finished) platform::Log::Warning("The match was not over within the time allowed.");
+  match.won = DIP::Stats::totalMatchVictories > victoriesBefore;
+  match.gameSeconds = world_.time().time - start;
+  match.frames = frames_ - startFrame;
+  return match;
+}
+
+}  // namespace quizdown

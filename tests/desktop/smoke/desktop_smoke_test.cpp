@@ -1,0 +1,145 @@
+// Opens the real program in a window (under a virtual display in CI), takes screenshots and checks
+// that the picture shows what the scene has: sky at the top, the track, captions, panels.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/image_decode.h"
+
+namespace {
+
+struct Pixel {
+  float r, g, b;
+};
+
+class Screenshot {
+ public:
+  static std::optional<Screenshot> Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    auto image = platform::DecodeImage(bytes.str());
+    if (!image) return std::nullopt;
+    Screenshot s;
+    s.image_ = std::move(*image);
+    return s;
+  }
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  Pixel At(int x, int y) const {  // y from the top
+    const auto* p = &image_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image_.width) + static_cast<size_t>(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+  }
+  // Share of the pixels in a region (fractions of the picture, y from the top) that pass `test`.
+  double Share(double x0, double y0, double x1, double y1, const std::function<bool(Pixel)>& test) const {
+    long hits = 0, all = 0;
+    for (int y = static_cast<int>(y0 * height()); y < static_cast<int>(y1 * height()); ++y)
+      for (int x = static_cast<int>(x0 * width()); x < static_cast<int>(x1 * width()); ++x, ++all) hits += test(At(x, y)) ? 1 : 0;
+    return all ? static_cast<double>(hits) / static_cast<double>(all) : 0;
+  }
+  size_t DistinctColours() const {
+    std::set<unsigned> colours;
+    for (size_t i = 0; i + 3 < image_.rgba.size(); i += 4 * 7)
+      colours.insert(static_cast<unsigned>(image_.rgba[i]) << 16 | static_cast<unsigned>(image_.rgba[i + 1]) << 8 | image_.rgba[i + 2]);
+    return colours.size();
+  }
+
+ private:
+  platform::DecodedImage image_;
+};
+
+bool DeepBlue(Pixel p) { return p.b > 0.7f && p.b > p.r + 0.35f; }
+bool PaleBlue(Pixel p) { return p.b > 0.8f && p.b > p.r + 0.1f && p.r > 0.45f; }
+bool Warm(Pixel p) { return p.r > 0.7f && p.r > p.b + 0.05f; }
+bool White(Pixel p) { return p.r > 0.93f && p.g > 0.93f && p.b > 0.93f; }
+bool Dark(Pixel p) { return p.r < 0.3f && p.g < 0.3f; }
+
+class DesktopSmoke : public ::testing::Test {
+ protected:
+  std::string dir = std::string(QUIZDOWN_TEST_TMP) + "/desktop_smoke";
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the test runs under xvfb-run)";
+    std::filesystem::create_directories(dir);
+  }
+  // Runs the program; its output, and false when it failed.
+  bool Run(const std::string& arguments, std::string* output = nullptr) {
+    // The GL driver keeps a few allocations of its own to the end: leak checks of sanitizer builds are
+    // left to the tests that run without it.
+    const std::string command = "LSAN_OPTIONS=detect_leaks=0 " + std::string(QUIZDOWN_BINARY) + " --seed 7 --data-dir " + dir +
+                                "/data " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    std::string text;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
+    const int status = pclose(pipe);
+    if (output) *output = text;
+    if (status != 0) ADD_FAILURE() << command << "\n" << text;
+    return status == 0;
+  }
+  std::optional<Screenshot> Shoot(const std::string& scene, double seconds, const std::string& size) {
+    const std::string file = dir + "/" + scene + "_" + size + ".png";
+    std::filesystem::remove(file);
+    if (!Run("--screenshot " + file + " --after " + std::to_string(seconds) + " --scene " + scene + " --window " + size)) return std::nullopt;
+    return Screenshot::Load(file);
+  }
+};
+
+TEST_F(DesktopSmoke, ShowcaseShowsSkyTrackCaptionAndPanel) {
+  const auto shot = Shoot("Showcase", 2.5, "540x960");
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width(), 540);
+  ASSERT_EQ(shot->height(), 960);
+  EXPECT_GT(shot->DistinctColours(), 500u);
+  // Sky across the very top, above the interface, paler towards the horizon.
+  EXPECT_GT(shot->Share(0.0, 0.0, 1.0, 0.025, DeepBlue), 0.8);
+  EXPECT_GT(shot->Share(0.96, 0.14, 1.0, 0.2, PaleBlue), 0.8);
+  // The warm track between the contestants and the answer panel.
+  EXPECT_GT(shot->Share(0.05, 0.62, 0.95, 0.69, Warm), 0.5);
+  // The big caption: white letters in a dark rim.
+  const double white = shot->Share(0.3, 0.11, 0.7, 0.2, White), dark = shot->Share(0.3, 0.11, 0.7, 0.2, Dark);
+  EXPECT_GT(white, 0.15);
+  EXPECT_GT(dark, 0.05);
+  // The white answer panel at the bottom.
+  EXPECT_GT(shot->Share(0.1, 0.72, 0.9, 0.76, White), 0.8);
+}
+
+TEST_F(DesktopSmoke, OtherWindowSizesKeepTheLayout) {
+  const auto shot = Shoot("Showcase", 1.0, "270x480");
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width(), 270);
+  EXPECT_GT(shot->Share(0.0, 0.0, 1.0, 0.025, DeepBlue), 0.8);
+  EXPECT_GT(shot->Share(0.1, 0.72, 0.9, 0.76, White), 0.8);
+}
+
+TEST_F(DesktopSmoke, MenuOpensToSomethingReadable) {
+  const auto shot = Shoot("Menu", 1.5, "540x960");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(shot->DistinctColours(), 200u);
+  // Text shows: white letters and dark rims or dark letters somewhere.
+  EXPECT_GT(shot->Share(0, 0, 1, 1, White), 0.01);
+  EXPECT_GT(shot->Share(0, 0, 1, 1, Dark), 0.005);
+  // No single colour covers the screen.
+  EXPECT_LT(shot->Share(0, 0, 1, 1, [&](Pixel p) {
+    const Pixel c = shot->At(shot->width() / 2, shot->height() / 2);
+    return std::abs(p.r - c.r) < 0.02f && std::abs(p.g - c.g) < 0.02f && std::abs(p.b - c.b) < 0.02f;
+  }), 0.9);
+}
+
+TEST_F(DesktopSmoke, FrameStatsEndWithTheirLine) {
+  std::string output;
+  ASSERT_TRUE(Run("--frame-stats 1 --scene Showcase --window 270x480", &output));
+  EXPECT_TRUE(std::regex_search(output, std::regex(R"(frames: fps=[0-9.]+ mean_ms=[0-9.]+ p99_ms=[0-9.]+ draws=[0-9.]+\n?$)")))
+      << output;
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "levels/dash/dash_ai_controller.h"
+#include "levels/dash/dash_player_controller.h"
+#include "levels/dash/dash_race.h"
+#include "levels/dash/door_object.h"
+#include "levels/dash/doors_behavior.h"
+#include "levels/dash/finish.h"
+#include "match/game_manager.h"
+#include "match/game_ui.h"
+#include "menu/country_manager.h"
+#include "platform/game_object.h"
+#include "platform/world.h"
+#include "scenes/dash_scenes.h"
+#include "scenes/dash_templates.h"
+#include "scenes/scene_catalog.h"
+#include "support/test_world.h"
+
+namespace {
+
+struct SceneCase {
+  const char* name;
+  int opponents;
+  std::vector<int> doors;  // of each segment along the course
+};
+
+class DashScene : public ::testing::TestWithParam<SceneCase> {
+ protected:
+  void SetUp() override {
+    quizdown::CountryManager::staticCountries.clear();
+    quizdown::CountryManager::myCountry.reset();
+  }
+  testing_support::TestWorld w{scenes::RegisterAll};
+};
+
+TEST_P(DashScene, BuildsItsCourseAndFieldOnTheFirstFrame) {
+  const SceneCase& c = GetParam();
+  const auto scenesKnown = w->registry().Scenes();
+  const auto entry = std::find_if(scenesKnown.begin(), scenesKnown.end(), [&](const auto& s) { return s.first == c.name; });
+  ASSERT_NE(entry, scenesKnown.end());
+  EXPECT_EQ(entry->second, "DASH");
+
+  ASSERT_TRUE(w.LoadScene(c.name));
+  w.Step();
+  quizdown::GameManager& director = *quizdown::GameManager::Instance;
+  auto* race = dynamic_cast<quizdown::DashRace*>(director.levelKind.Get());
+  ASSERT_NE(race, nullptr);
+  EXPECT_EQ(director.howManyQuestionsPerRound, static_cast<int>(c.doors.size()));
+  ASSERT_TRUE(race->dashPlayer);
+  EXPECT_EQ(race->dashAis.size(), static_cast<size_t>(c.opponents));
+  EXPECT_EQ(race->dashPlayer->gameObject().tag(), "Player");
+  for (const auto& ai : race->dashAis) EXPECT_EQ(ai->gameObject().tag(), "AI");
+  // Every runner a lane marker set for each door count.
+  EXPECT_EQ(race->dashPlayer->positions_2Door.size(), 2u);
+  EXPECT_EQ(race->dashPlayer->positions_3Door.size(), 3u);
+  EXPECT_EQ(race->dashPlayer->positions_4Door.size(), 4u);
+
+  std::vector<quizdown::DoorsBehavior*> segments = w->FindObjectsOfType<quizdown::DoorsBehavior>();
+  std::sort(segments.begin(), segments.end(),
+            [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
+  ASSERT_EQ(segments.size(), c.doors.size());
+  for (size_t i = 0; i < segments.size(); ++i) {
+    EXPECT_EQ(segments[i]->doors.size(), static_cast<size_t>(c.doors[i]));
+    ASSERT_TRUE(segments[i]->question) << "segment " << i;
+    // Real questions on real doors: exactly one door shows the right answer.
+    int right = 0;
+    for (const auto& door : segments[i]->doors) right += door->ShownAnswer() == segments[i]->question->GetCorrectAnswer();
+    EXPECT_EQ(right, 1);
+  }
+  // The next segment begins no further than a hair past the end of the one before, so runners never fall.
+  for (size_t i = 1; i < segments.size(); ++i)
+    EXPECT_LE(segments[i]->transform().position().z - segments[i - 1]->transform().position().z,
+              scenes::dash::kSegmentLength + 0.4f);
+  auto* finish = w->FindObjectOfType<quizdown::Finish>();
+  ASSERT_NE(finish, nullptr);
+  const float L = scenes::dash::kSegmentLength;
+  const float n = static_cast<float>(c.doors.size());
+  // Spans: the first adds L, the second L + 0.35, middle ones L, the last L + 0.075; then 6.725.
+  const float expected = n * L + 0.35f + 0.075f + 6.725f;
+  EXPECT_NEAR(finish->transform().position().z, expected, 1e-3f);
+  ASSERT_TRUE(quizdown::GameUi::Instance);
+  EXPECT_EQ(quizdown::GameUi::Instance->dashFinish.Get(), &finish->transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DashScene,
+                         ::testing::Values(SceneCase{scenes::kDash3QScene, 9, {2, 3, 4}},
+                                           SceneCase{scenes::kDash4QScene, 11, {2, 3, 3, 4}}));
+
+}  // namespace

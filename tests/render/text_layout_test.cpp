@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_sources.h"
+#include "platform/ui/rich_text.h"
+#include "render/text_layout.h"
+
+namespace {
+
+using platform::Rect;
+using platform::TextAlignment;
+using platform::Vec2;
+using render::LayOutText;
+using render::TextBox;
+using render::TextLayout;
+
+const render_testing::MonospaceMetrics kFont;
+
+TextLayout Lay(const std::string& text, float width, TextAlignment alignment = TextAlignment::TopLeft, bool wrap = true,
+               float height = 200) {
+  TextBox box;
+  box.rect = Rect{Vec2(0), Vec2(width, height)};
+  box.fontSize = 10;  // each letter 5 wide; lines 10 tall
+  box.alignment = alignment;
+  box.wordWrap = wrap;
+  return LayOutText(platform::ParseRichText(text), box, kFont);
+}
+
+std::vector<std::string> Lines(const TextLayout& layout) {
+  std::vector<std::string> lines;
+  for (const auto& line : layout.lines) {
+    std::string s;
+    for (int i = line.first; i < line.end; ++i) s.push_back(static_cast<char>(layout.glyphs[static_cast<size_t>(i)].code));
+    lines.push_back(s);
+  }
+  return lines;
+}
+
+TEST(TextLayout, BreaksLinesAtSpacesAndInsideWordsTooLongForTheBox) {
+  struct Case {
+    const char* text;
+    float width;
+    bool wrap;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"one two three", 30, true, {"one ", "two ", "three"}},  // 5 units a letter: 6 letters a line
+      {"one two three", 40, true, {"one two ", "three"}},
+      {"one two three", 65, true, {"one two three"}},
+      {"one two three", 40, false, {"one two three"}},
+      {"abcdefghijkl", 30, true, {"abcdef", "ghijkl"}},
+      {"hi abcdefghijkl", 30, true, {"hi ", "abcdef", "ghijkl"}},
+      {"a\nb", 100, true, {"a\n", "b"}},
+      {"a\n\nb", 100, false, {"a\n", "\n", "b"}},
+      {"", 100, true, {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Lines(Lay(c.text, c.width, TextAlignment::TopLeft, c.wrap)), c.lines);
+  }
+}
+
+TEST(TextLayout, AlignsLinesAndBlocksInTheBox) {
+  // "ab cd" in a 100 x 200 box: 25 wide, one line 10 tall (ascent 8).
+  struct Case {
+    TextAlignment alignment;
+    float left, baseline;
+  };
+  const Case cases[] = {
+      {TextAlignment::TopLeft, 0, 192},       {TextAlignment::TopCenter, 37.5f, 192},    {TextAlignment::TopRight, 75, 192},
+      {TextAlignment::MiddleLeft, 0, 97},     {TextAlignment::MiddleCenter, 37.5f, 97},  {TextAlignment::BottomRight, 75, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.alignment));
+    const TextLayout layout = Lay("ab cd", 100, c.alignment);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_FLOAT_EQ(layout.glyphs[0].pen.x, c.left);
+    EXPECT_FLOAT_EQ(layout.lines[0].baseline, c.baseline);
+  }
+  // Trailing spaces of a wrapped line do not push a centred line off centre.
+  const TextLayout wrapped = Lay("abcd efgh", 40, TextAlignment::TopCenter);
+  ASSERT_EQ(wrapped.lines.size(), 2u);
+  EXPECT_FLOAT_EQ(wrapped.glyphs[0].pen.x, 10);
+  EXPECT_FLOAT_EQ(wrapped.lines[0].right, 30);
+}
+
+TEST(TextLayout, SizeTagsSetLetterWidthAndLineHeight) {
+  const TextLayout layout = Lay("a<size=30>B</size>c\nd", 200);
+  ASSERT_EQ(layout.lines.size(), 2u);
+  EXPECT_FLOAT_EQ(layout.glyphs[1].pen.x, 5);
+  EXPECT_FLOAT_EQ(layout.glyphs[2].pen.x, 20);  // after a 15-wide big letter
+  EXPECT_FLOAT_EQ(layout.glyphs[1].size, 30);
+  // The first line is as tall as its biggest letter: 24 above the baseline, 6 below.
+  EXPECT_FLOAT_EQ(layout.lines[0].baseline, 200 - 24);
+  EXPECT_FLOAT_EQ(layout.lines[1].baseline, 200 - 30 - 8);
+}
+
+TEST(TextLayout, CaretStandsBeforeEachCharacterAndAfterTheLast) {
+  const TextLayout layout = Lay("ab\ncd", 100);
+  EXPECT_EQ(layout.CaretPosition(0), Vec2(0, 192));
+  EXPECT_EQ(layout.CaretPosition(1), Vec2(5, 192));
+  EXPECT_EQ(layout.CaretPosition(3), Vec2(0, 182));  // first letter of the second line
+  EXPECT_EQ(layout.CaretPosition(5), Vec2(10, 182));
+  EXPECT_EQ(layout.CaretPosition(99), Vec2(10, 182));
+  // After a final line break the caret starts the next line.
+  EXPECT_EQ(Lay("ab\n", 100).CaretPosition(3), Vec2(0, 182));
+  // An empty centred field keeps its caret in the middle, as tall as a line.
+  float ascent = 0, descent = 0;
+  const TextLayout empty = Lay("", 100, TextAlignment::MiddleCenter);
+  EXPECT_EQ(empty.CaretPosition(0, &ascent, &descent), Vec2(50, 97));
+  EXPECT_FLOAT_EQ(ascent, 8);
+  EXPECT_FLOAT_EQ(descent, 2);
+}
+
+TEST(TextLayout, AnimatedLettersCountWithinTheirRun) {
+  const TextLayout layout = Lay("x <wave>a b</wave>", 200);
+  ASSERT_EQ(layout.glyphs.size(), 5u);
+  EXPECT_EQ(layout.glyphs[2].animation, platform::TextAnimation::Wave);
+  EXPECT_EQ(layout.glyphs[2].letterInRun, 0);
+  EXPECT_EQ(layout.glyphs[4].letterInRun, 1);  // the space is not a letter
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fake_sources.h"
+#include "platform/game_object.h"
+#include "platform/graphics/ui_style.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/visibility_group.h"
+#include "render/ui_geometry.h"
+#include "support/test_world.h"
+
+namespace {
+
+using platform::Image;
+using platform::Vec2;
+using render::Quad;
+using render::QuadMode;
+
+// Interface elements on the default 1080 x 1920 screen (a canvas unit is a pixel), placed by their lower-left
+// corner.
+class UiGeometryTest : public ::testing::Test {
+ protected:
+  testing_support::TestWorld w;
+  render_testing::FakeSprites sprites;
+  render_testing::FakeGlyphs glyphs;
+  render::UiGeometry geometry{sprites, glyphs};
+  platform::GameObject& canvas = MakeCanvas();
+
+  platform::GameObject& MakeCanvas() {
+    auto& go = w->CreateObject("Canvas");
+    go.AddComponent<platform::Canvas>();
+    return go;
+  }
+  platform::GameObject& Element(Vec2 corner, Vec2 size, platform::GameObject* parent = nullptr) {
+    auto& go = w->CreateObject("Element", &(parent ? *parent : canvas).transform());
+    auto& rect = go.AddComponent<platform::UiRect>();
+    rect.anchorMin = rect.anchorMax = Vec2(0);
+    rect.pivot = Vec2(0);
+    rect.anchoredPosition = corner;
+    rect.sizeDelta = size;
+    return go;
+  }
+  std::vector<Quad> Build(double seconds = 0, std::vector<Quad>* occluders = nullptr) {
+    std::vector<Quad> quads;
+    geometry.Build(w.world(), seconds, quads, occluders);
+    return quads;
+  }
+  static std::vector<Quad> OfMode(const std::vector<Quad>& quads, QuadMode mode) {
+    std::vector<Quad> out;
+    for (const Quad& q : quads)
+      if (static_cast<int>(q[0].mode) == static_cast<int>(mode)) out.push_back(q);
+    return out;
+  }
+};
+
+// Bottom-left and top-right corners of a quad, and of its texture.
+Vec2 Low(const Quad& q) { return {q[0].x, q[0].y}; }
+Vec2 High(const Quad& q) { return {q[2].x, q[2].y}; }
+Vec2 UvLow(const Quad& q) { return {q[0].u, q[0].v}; }
+Vec2 UvHigh(const Quad& q) { return {q[2].u, q[2].v}; }
+
+TEST_F(UiGeometryTest, FillsCutTheRectAndItsPicture) {
+  struct Case {
+    Image::FillMethod method;
+    float fill;
+    Vec2 high, uvHigh;
+    QuadMode mode;
+  };
+  // A 400 x 100 picture rect at (100, 100); the picture spans uv 0.25..0.75, its top at v = 0.25.
+  const Case cases[] = {
+      {Image::FillMethod::None, 0.3f, {500, 200}, {0.75f, 0.25f}, QuadMode::Shape},
+      {Image::FillMethod::Horizontal, 0.25f, {200, 200}, {0.375f, 0.25f}, QuadMode::Shape},
+      {Image::FillMethod::Vertical, 0.5f, {500, 150}, {0.75f, 0.5f}, QuadMode::Shape},
+      {Image::FillMethod::Radial, 0.3f, {500, 200}, {0.75f, 0.25f}, QuadMode::Radial},
+  };
+  auto& go = Element({100, 100}, {400, 100});
+  auto& image = go.AddComponent<Image>();
+  image.sprite = "flag";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.method));
+    image.fillMethod = c.method;
+    image.fillAmount = c.fill;
+    const auto quads = Build();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(Low(quads[0]), Vec2(100, 100));
+    EXPECT_EQ(High(quads[0]), c.high);
+    EXPECT_EQ(UvLow(quads[0]), Vec2(0.25f, 0.75f));
+    EXPECT_EQ(UvHigh(quads[0]), c.uvHigh);
+    EXPECT_EQ(static_cast<int>(quads[0][0].mode), static_cast<int>(c.mode));
+  }
+  // Nothing filled, nothing drawn.
+  image.fillMethod = Image::FillMethod::Horizontal;
+  image.fillAmount = 0;
+  EXPECT_TRUE(Build().empty());
+}
+
+// The shader's pseudo-angle of a direction (x right, y up), clockwise from the top, 0..4.
+float ShaderAngle(float right, float up) {
+  const float t = right / (std::abs(up) + std::abs(right));
+  if (up >= 0) return right >= 0 ? t : 4 + t;
+  return 2 - t;
+}
+
+TEST_F(UiGeometryTest, RadialFillStopsWhereTheFillAmountPoints) {
+  float previous = -2;
+  for (float fill = 0.05f; fill < 1; fill += 0.05f) {
+    SCOPED_TRACE(fill);
+    const float param = render::RadialParam(fill);
+    EXPECT_GT(param, previous);  // grows with the fill, so a larger fill shows more
+    previous = param;
+    const float a = fill * 6.2831853f;
+    const float just = 0.01f;
+    // A point just short of the fill's angle is inside, one just past it outside.
+    EXPECT_LT(ShaderAngle(std::sin(a - just), std::cos(a - just)), param);
+    EXPECT_GT(ShaderAngle(std::sin(a + just), std::cos(a + just)), param);
+  }
+}
+
+TEST_F(UiGeometryTest, KeptProportionsFitThePictureInTheMiddle) {
+  auto& image = Element({0, 0}, {300, 300}).AddComponent<Image>();
+  image.sprite = "flag";  // 200 x 100
+  image.preserveAspect = true;
+  const auto quads = Build();
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(Low(quads[0]), Vec2(0, 75));
+  EXPECT_EQ(High(quads[0]), Vec2(300, 225));
+}
+
+TEST_F(UiGeometryTest, ScaleTurnAndGroupsApplyToWhatIsDrawn) {
+  auto& group = Element({0, 0}, {1080, 1920});
+  auto& fade = group.AddComponent<platform::VisibilityGroup>();
+  fade.alpha = 0.5f;
+  auto& go = Element({100, 100}, {200, 100}, &group);
+  go.GetComponent<platform::UiRect>()->pivot = Vec2(0.5f);
+  go.GetComponent<platform::UiRect>()->anchoredPosition = Vec2(200, 150);  // centre
+  go.transform().SetLocalEulerAngles({0, 0, 90});
+  go.transform().SetLocalScale({2, 1, 1});
+  go.AddComponent<Image>().color = platform::Color{1, 1, 1, 0.8f};
+  auto quads = Build();
+  ASSERT_EQ(quads.size(), 1u);
+  // Doubled across, then turned a quarter counter-clockwise about the centre: 100 wide, 400 tall.
+  EXPECT_NEAR(quads[0][0].x, 250, 1e-3f);
+  EXPECT_NEAR(quads[0][0].y, -50, 1e-3f);
+  EXPECT_NEAR(quads[0][2].x, 150, 1e-3f);
+  EXPECT_NEAR(quads[0][2].y, 350, 1e-3f);
+  EXPECT_EQ(quads[0][0].color[3], 102);  // 0.8 x 0.5
+  // The shape's own coordinates stay in its layout rect, for its rounding.
+  EXPECT_FLOAT_EQ(quads[0][0].halfWidth, 100);
+  EXPECT_FLOAT_EQ(quads[0][0].localX, -100);
+
+  fade.Hide();
+  EXPECT_TRUE(Build().empty());
+  fade.Show();
+  go.SetActive(false);
+  EXPECT_TRUE(Build().empty());
+}
+
+TEST_F(UiGeometryTest, ButtonsDarkenWhilePressedAndFadeWhenDisabled) {
+  auto& go = Element({0, 0}, {300, 150});
+  go.AddComponent<Image>().color = platform::Color{1, 1, 1, 1};
+  auto& button = go.AddComponent<platform::Button>();
+  w.Step();
+  const auto rest = Build();
+  ASSERT_EQ(rest.size(), 1u);
+  EXPECT_EQ(rest[0][0].color[0], 255);
+
+  w.PointerDown({150, 75});
+  w.Step();
+  ASSERT_TRUE(button.isPressed());
+  const auto pressed = Build();
+  EXPECT_LT(pressed[0][0].color[0], 230);
+  EXPECT_EQ(pressed[0][0].color[3], 255);
+
+  w.PointerUp({150, 75});
+  w.Step();
+  button.interactable = false;
+  const auto disabled = Build();
+  EXPECT_LT(disabled[0][0].color[3], 200);
+}
+
+TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
+  auto& go = Element({100, 100}, {600, 400});
+  auto& image = go.AddComponent<Image>();
+  auto& style = go.AddComponent<platform::UiStyle>();
+  style.cornerRadius = 50;
+  style.shadowBlur = 20;
+  style.shadowOffset = Vec2(0, -10);
+  std::vector<Quad> occluders;
+  const auto quads = Build(0, &occluders);
+  const auto shadows = OfMode(quads, QuadMode::Shadow);
+  const auto shapes = OfMode(quads, QuadMode::Shape);
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_FLOAT_EQ(shapes[0][0].radius, 50);
+  // An opaque panel covers the middle of its shadow: the shadow is drawn as a frame round it, from the
+  // blurred rect (offset, grown by the blur) less the panel's inside (inset by its radius).
+  ASSERT_EQ(shadows.size(), 4u);
+  double area = 0;
+  for (const Quad& q : shadows) {
+    area += (High(q).x - Low(q).x) * (High(q).y - Low(q).y);
+    // Every piece measures its distances from the same blurred rect.
+    const Vec2 centre = Vec2(q[0].x, q[0].y) - Vec2(q[0].localX, q[0].localY);
+    EXPECT_NEAR(centre.x, 400, 1e-3f);
+    EXPECT_NEAR(centre.y, 290, 1e-3f);
+    EXPECT_FLOAT_EQ(q[0].halfWidth, 300);
+    EXPECT_FLOAT_EQ(q[0].soft, 20);
+  }
+  EXPECT_NEAR(area, 640.0 * 440.0 - 500.0 * 300.0, 1);
+  // The panel hides the scene behind it, less a margin at its edge.
+  ASSERT_EQ(occluders.size(), 1u);
+  EXPECT_EQ(Low(occluders[0]), Vec2(150, 150));
+  EXPECT_EQ(High(occluders[0]), Vec2(650, 450));
+
+  // A radius beyond half the shorter side is cut to it; with no straight middle left, one shadow quad.
+  style.cornerRadius = 500;
+  const auto round = Build();
+  EXPECT_FLOAT_EQ(OfMode(round, QuadMode::Shape)[0][0].radius, 200);
+  EXPECT_EQ(OfMode(round, QuadMode::Shadow).size(), 1u);
+
+  // See-through panels: the whole shadow, and no occluder.
+  style.cornerRadius = 30;
+  image.color = platform::Color{1, 1, 1, 0.9f};
+  occluders.clear();
+  const auto clear = Build(0, &occluders);
+  EXPECT_EQ(OfMode(clear, QuadMode::Shadow).size(), 1u);
+  EXPECT_TRUE(occluders.empty());
+}
+
+TEST_F(UiGeometryTest, FocusedFieldShowsABlinkingCaretAfterItsText) {
+  auto& fieldObject = Element({0, 0}, {600, 100});
+  auto& field = fieldObject.AddComponent<platform::InputField>();
+  auto& labelObject = Element({0, 0}, {600, 100}, &fieldObject);
+  auto& label = labelObject.AddComponent<platform::Text>();
+  label.fontSize = 40;  // letters 20 wide
+  label.alignment = platform::TextAlignment::MiddleLeft;
+  field.textComponent = &label;
+  field.SetTextWithoutNotify("abc");
+  w.Step();
+
+  auto carets = [](const std::vector<Quad>& quads) {
+    std::vector<Quad> out;
+    for (const Quad& q : OfMode(quads, QuadMode::Shape))
+      if (std::abs(High(q).x - Low(q).x - render::UiGeometry::kCaretWidth) < 1e-3f) out.push_back(q);
+    return out;
+  };
+  EXPECT_TRUE(carets(Build(0)).empty());  // not focused
+
+  field.Select();
+  w.Step();
+  ASSERT_TRUE(field.isFocused());
+  const auto shown = carets(Build(10.0));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR((Low(shown[0]).x + High(shown[0]).x) / 2, 60, 1e-3f);  // after three letters
+  EXPECT_TRUE(carets(Build(10.6)).empty());
+  EXPECT_EQ(carets(Build(11.1)).size(), 1u);
+  // Typing keeps it on.
+  w.Type("d");
+  w.Step();
+  const auto typed = carets(Build(11.7));
+  ASSERT_EQ(typed.size(), 1u);
+  EXPECT_NEAR((Low(typed[0]).x + High(typed[0]).x) / 2, 80, 1e-3f);
+}
+
+TEST_F(UiGeometryTest, TextPicksItsFaceAndCarriesItsOutline) {
+  using Font = platform::UiStyle::Font;
+  EXPECT_EQ(render::UiGeometry::FaceFor(nullptr, 60), render::FontFace::Display);
+  EXPECT_EQ(render::UiGeometry::FaceFor(nullptr, 59), render::FontFace::Body);
+  platform::UiStyle style;
+  style.font = Font::Body;
+  EXPECT_EQ(render::UiGeometry::FaceFor(&style, 200), render::FontFace::Body);
+
+  auto& go = Element({0, 0}, {600, 100});
+  auto& text = go.AddComponent<platform::Text>();
+  text.text = "a b";
+  text.fontSize = 100;
+  auto& caption = go.AddComponent<platform::UiStyle>();
+  caption.outlineWidth = 8;
+  const auto letters = OfMode(Build(), QuadMode::Text);
+  ASSERT_EQ(letters.size(), 2u);  // spaces draw nothing
+  // 8 units at size 100 is 4 pixels of a field baked 50 pixels to the size.
+  EXPECT_FLOAT_EQ(letters[0][0].param, 4);
+  EXPECT_EQ(glyphs.lastFace, render::FontFace::Display);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levels/dash/dash_ai_controller.h"
+#include "levels/dash/dash_player_controller.h"
+#include "levels/dash/dash_race.h"
+#include "levels/dash/door_object.h"
+#include "levels/dash/doors_behavior.h"
+#include "match/dip.h"
+#include "match/game_manager.h"
+#include "match/level_manager.h"
+#include "menu/country_manager.h"
+#include "platform/game_object.h"
+#include "platform/world.h"
+#include "scenes/dash_scenes.h"
+#include "scenes/dash_templates.h"
+#include "scenes/menu_scene.h"
+#include "scenes/scene_catalog.h"
+#include "sim/player_bot.h"
+#include "sim/sim_runner.h"
+#include "support/test_world.h"
+
+namespace {
+
+using quizdown::DIP;
+using quizdown::PrefKeys;
+
+// Values a process keeps across worlds, set back to those of a fresh start.
+void ResetProcess() {
+  quizdown::CountryManager::myCountry.reset();
+  quizdown::CountryManager::staticCountries.clear();
+  DIP::Player::playerName.clear();
+  DIP::Stats::totalMatchVictories = 0;
+  quizdown::LevelManager::IsPlayingMatch = false;
+  quizdown::LevelManager::IsFinalRound = false;
+  quizdown::LevelManager::CurrentRoundIndex = 0;
+  quizdown::LevelManager::PlayersLeft = 0;
+}
+
+class Sim : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProcess(); }
+  void TearDown() override { ResetProcess(); }
+  testing_support::TestWorld w{scenes::RegisterAll};
+};
+
+TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
+  quizdown::SimRunner runner(w.world(), {1.0, false});
+  // Every scene load, told apart by its objects: the same level may come twice in a row.
+  std::vector<std::string> scenesShown;
+  platform::Ref<platform::GameObject> sceneMark;
+  runner.onFrame = [&] {
+    if (sceneMark) return;
+    scenesShown.push_back(w->sceneName());
+    sceneMark = &w->CreateObject("Scene Mark");
+  };
+
+  // A fresh data folder: the bot is asked for a country before the match can start.
+  const quizdown::MatchResult won = runner.PlayMatch(scenes::kMenuScene);
+  ASSERT_TRUE(won.finished);
+  EXPECT_TRUE(won.won);
+  EXPECT_TRUE(quizdown::HasPref(w.prefs(), PrefKeys::ppPlayerCountry));
+  ASSERT_EQ(won.rounds.size(), 5u);
+  for (const quizdown::RoundResult& round : won.rounds) {
+    SCOPED_TRACE(round.scene);
+    EXPECT_TRUE(round.scene == scenes::kDash3QScene || round.scene == scenes::kDash4QScene);
+    EXPECT_TRUE(round.qualified);
+    EXPECT_LE(round.place, 3);
+  }
+  // Menu, five rounds each through its end panel, and the menu again.
+  ASSERT_EQ(scenesShown.size(), 7u);
+  EXPECT_EQ(scenesShown.front(), scenes::kMenuScene);
+  EXPECT_EQ(scenesShown.back(), scenes::kMenuScene);
+  EXPECT_EQ(w->sceneName(), scenes::kMenuScene);
+  EXPECT_FALSE(quizdown::LevelManager::IsPlayingMatch);
+  EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppMatchesPlayed, 0), 1);
+  EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppTotalMatchVictories, 0), 1);
+
+  // A bot that always takes a wrong door is out after the first round and goes back by the menu button.
+  runner.bot().skill = 0;
+  const quizdown::MatchResult lost = runner.PlayMatch(scenes::kMenuScene);
+  ASSERT_TRUE(lost.finished);
+  EXPECT_FALSE(lost.won);
+  ASSERT_EQ(lost.rounds.size(), 1u);
+  EXPECT_FALSE(lost.rounds[0].qualified);
+  EXPECT_GE(lost.rounds[0].place, 4);
+  EXPECT_EQ(w->sceneName(), scenes::kMenuScene);
+  EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppMatchesPlayed, 0), 2);
+  EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppTotalMatchVictories, 0), 1);
+}
+
+// Watches every runner of a dash round, frame by frame.
+struct RoundWatch {
+  int offTrack = 0;    // frames a runner was off the track's width or below its floor
+  int stalls = 0;      // an AI held still for a while before the finish
+  std::map<const quizdown::DoorsBehavior*, std::set<int>> aiDoors;  // the doors AIs ran through, by segment
+  std::map<const quizdown::DashAiController*, std::pair<float, double>> lastAdvance;  // z, game time
+  std::map<std::pair<const quizdown::DashAiController*, const quizdown::DoorsBehavior*>, bool> passed;
+
+  void Look(platform::World& w) {
+    quizdown::GameManager* director = quizdown::GameManager::Instance.Get();
+    auto* race = director ? dynamic_cast<quizdown::DashRace*>(director->levelKind.Get()) : nullptr;
+    if (!race || !race->dashPlayer || !race->dashPlayer->hasStarted) return;
+    auto onTrack = [](const platform::Vec3& p) {
+      return p.x >= scenes::dash::kTrackLeft && p.x <= scenes::dash::kTrackRight && p.y > -0.2f;
+    };
+    if (!onTrack(race->dashPlayer->transform().position())) ++offTrack;
+    const auto segments = w.FindObjectsOfType<quizdown::DoorsBehavior>();
+    const double now = w.time().time;
+    for (const auto& ref : race->dashAis) {
+      const quizdown::DashAiController* ai = ref.Get();
+      const platform::Vec3 p = ai->transform().position();
+      if (!onTrack(p)) ++offTrack;
+      auto& [z, since] = lastAdvance.try_emplace(ai, p.z, now).first->second;
+      if (p.z > z + 1e-3f) {
+        z = p.z;
+        since = now;
+      } else if (ai->speedMultiplier > 0 && now - since > 0.3) {
+        ++stalls;
+        since = now;
+      }
+      for (const quizdown::DoorsBehavior* segment : segments) {
+        const float doorZ = segment->doors.front()->transform().position().z;
+        bool& done = passed[{ai, segment}];
+        if (done || p.z < doorZ) continue;
+        done = true;
+        int nearest = 0;
+        for (size_t d = 1; d < segment->doors.size(); ++d)
+          if (std::abs(segment->doors[d]->transform().position().x - p.x) <
+              std::abs(segment->doors[static_cast<size_t>(nearest)]->transform().position().x - p.x))
+            nearest = static_cast<int>(d);
+        aiDoors[segment].insert(nearest);
+      }
+    }
+  }
+};
+
+class SimRound : public Sim, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SimRound, RunnersStayOnTheTrackKeepMovingAndSpreadOverTheDoors) {
+  quizdown::SimRunner runner(w.world(), {0.6, false});
+  RoundWatch watch;
+  runner.onFrame = [&] { watch.Look(w.world()); };
+  const quizdown::RoundResult round = runner.PlayRound(GetParam());
+  ASSERT_TRUE(round.decided);
+  EXPECT_GE(round.gameSeconds, 20.0);
+  EXPECT_LE(round.gameSeconds, 40.0);
+  EXPECT_EQ(watch.offTrack, 0);
+  EXPECT_EQ(watch.stalls, 0);
+  EXPECT_FALSE(watch.aiDoors.empty());
+  for (const auto& [segment, doors] : watch.aiDoors) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SimRound, ::testing::Values(scenes::kDash3QScene, scenes::kDash4QScene));
+
+struct SkillCase {
+  double skill;
+  bool qualified;
+  float size;  // the player grows a step at every right door
+};
+
+class SimSkill : public Sim, public ::testing::WithParamInterface<SkillCase> {};
+
+TEST_P(SimSkill, BotSteersThroughTheDoorsItChoosesByDragging) {
+  const SkillCase& c = GetParam();
+  quizdown::SimRunner runner(w.world(), {c.skill, false});
+  const quizdown::RoundResult round = runner.PlayRound(scenes::kDash4QScene);
+  ASSERT_TRUE(round.decided);
+  EXPECT_EQ(round.qualified, c.qualified);
+  EXPECT_EQ(runner.bot().doorsChosen(), 4);
+  EXPECT_EQ(runner.bot().rightDoorsChosen(), c.skill >= 1 ? 4 : 0);
+  auto* race = dynamic_cast<quizdown::DashRace*>(quizdown::GameManager::Instance->levelKind.Get());
+  EXPECT_NEAR(race->dashPlayer->currentScaleAmount, c.size, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, SimSkill, ::testing::Values(SkillCase{1.0, true, 1.8f}, SkillCase{0.0, false, 1.0f}));
+
+TEST(SimDeterminism, SameSeedSameRound) {
+  auto play = [] {
+    ResetProcess();
+    testing_support::TestWorld w{scenes::RegisterAll};
+    quizdown::SimRunner runner(w.world(), {0.6, false});
+    const quizdown::RoundResult round = runner.PlayRound(scenes::kDash3QScene);
+    auto* race = dynamic_cast<quizdown::DashRace*>(quizdown::GameManager::Instance->levelKind.Get());
+    std::vector<float> at;
+    for (const auto& p : race->AiPositions()) at.push_back(p.z);
+    at.push_back(race->PlayerPosition()->x);
+    return std::make_tuple(round.frames, round.place, round.qualified, at, runner.bot().rightDoorsChosen());
+  };
+  EXPECT_EQ(play(), play());
+  ResetProcess();
+}
+
+}  // namespace

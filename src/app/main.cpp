@@ -46,10 +46,9 @@ int main(int argc, char** argv) {
                                            "'frames: fps=F mean_ms=M p99_ms=P draws=D' (frame work times, draw calls a frame)")
                                 ->check(CLI::PositiveNumber);
   screenshot->excludes(frameStats);
-  cli.add_option("--bot-skill", window.botSkill,
-                 "Chance that the bot answers right, for --screenshot and --frame-stats; accepted but not used yet: "
-                 "the bot comes with the level scenes")
-      ->check(CLI::Range(0.0, 1.0));
+  CLI::Option* botSkill = cli.add_option("--bot-skill", window.botSkill,
+                                         "Let a bot play the player's part, taking the right door with this chance")
+                              ->check(CLI::Range(0.0, 1.0));
 
   CLI::App* simCommand = cli.add_subcommand("sim", "Play scenes or whole matches headless, with a bot in the player's place");
   simCommand->add_flag("--list-scenes", sim.listScenes, "List the registered scenes and their kinds");
@@ -74,6 +73,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  window.bot = botSkill->count() > 0;
   platform::Log::SetVerbose(options.verbose);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);

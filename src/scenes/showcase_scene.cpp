@@ -318,6 +318,6 @@ void BuildShowcase(platform::World& world) {
 
 }  // namespace
 
-void RegisterShowcaseScene(platform::World& world) { world.registry().AddScene(kShowcaseScene, BuildShowcase, "showcase"); }
+void RegisterShowcaseScene(platform::World& world) { world.registry().AddScene(kShowcaseScene, BuildShowcase, "SHOWCASE"); }
 
 }  // namespace scenes

@@ -25,7 +25,8 @@ struct WindowOptions {
   std::string screenshotPath;  // set: run screenshotAfter seconds at a fixed step, save a PNG, quit
   double screenshotAfter = 2;
   double frameStatsSeconds = 0;  // above 0: play that long, then print the frame statistics
-  double botSkill = 1.0;         // accepted for the bot that the levels bring; unused until then
+  bool bot = false;              // a bot plays the player's part (set by --bot-skill)
+  double botSkill = 1.0;         // its chance of taking the right door
 };
 
 // Each returns the process exit code.

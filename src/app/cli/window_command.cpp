@@ -12,6 +12,7 @@
 #include "render/gl.h"
 #include "render/renderer.h"
 #include "scenes/scene_catalog.h"
+#include "sim/player_bot.h"
 
 namespace app {
 
@@ -65,6 +66,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   world.SetScreenSize(window.FramebufferSize());
   render::Renderer::FrameStats drawn;
   world.onRender = [&] { drawn = renderer.Render(world, world.screenSize()); };
+  if (w.bot) world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().skill = w.botSkill;
   world.LoadSceneNow(scene);
 
   const platform::Vec2 fb = window.FramebufferSize();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,9 +88,11 @@ class DesktopSmoke : public ::testing::Test {
     return status == 0;
   }
   std::optional<Screenshot> Shoot(const std::string& scene, double seconds, const std::string& size) {
-    const std::string file = dir + "/" + scene + "_" + size + ".png";
+    std::string stem = scene;
+    std::replace(stem.begin(), stem.end(), ' ', '_');
+    const std::string file = dir + "/" + stem + "_" + size + ".png";
     std::filesystem::remove(file);
-    if (!Run("--screenshot " + file + " --after " + std::to_string(seconds) + " --scene " + scene + " --window " + size)) return std::nullopt;
+    if (!Run("--screenshot " + file + " --after " + std::to_string(seconds) + " --scene '" + scene + "' --window " + size)) return std::nullopt;
     return Screenshot::Load(file);
   }
 };
@@ -133,6 +136,18 @@ TEST_F(DesktopSmoke, MenuOpensToSomethingReadable) {
     const Pixel c = shot->At(shot->width() / 2, shot->height() / 2);
     return std::abs(p.r - c.r) < 0.02f && std::abs(p.g - c.g) < 0.02f && std::abs(p.b - c.b) < 0.02f;
   }), 0.9);
+}
+
+TEST_F(DesktopSmoke, DashRoundShowsSkyTrackAndRunners) {
+  const auto shot = Shoot("Dash 3Q", 3.0, "540x960");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(shot->DistinctColours(), 500u);
+  EXPECT_GT(shot->Share(0.0, 0.0, 1.0, 0.05, PaleBlue), 0.6);     // sky above the course
+  EXPECT_GT(shot->Share(0.35, 0.28, 0.65, 0.36, Warm), 0.8);      // the track running to the doors
+  EXPECT_GT(shot->Share(0.0, 0.8, 1.0, 0.9, Warm), 0.8);          // the start area under the runners
+  EXPECT_GT(shot->Share(0.05, 0.52, 0.95, 0.72, [](Pixel p) {     // bright runner bodies on the track
+    return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 0.45f;
+  }), 0.04);
 }
 
 TEST_F(DesktopSmoke, FrameStatsEndWithTheirLine) {

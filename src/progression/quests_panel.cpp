@@ -49,6 +49,16 @@ void Fill(const Cell& cell, const Quest& quest, platform::Color inProgress, plat
 
 }  // namespace
 
+void QuestsPanel::SetSlot(int slot, const SlotView& v) {
+  auto assign = [&v](auto& animator, auto& title, auto& coins, auto& progress, auto& bar, auto& claim, auto& burst) {
+    animator = v.animator, title = v.title, coins = v.coins, progress = v.progress;
+    bar = v.bar, claim = v.claim, burst = v.burst;
+  };
+  if (slot == 0) assign(animatorA, tTitleA, tCoinsA, tProgressA, iProgressA, bClaimA, psClaimA);
+  else if (slot == 1) assign(animatorB, tTitleB, tCoinsB, tProgressB, iProgressB, bClaimB, psClaimB);
+  else assign(animatorC, tTitleC, tCoinsC, tProgressC, iProgressC, bClaimC, psClaimC);
+}
+
 void QuestsPanel::Start() {
   Invoke("UpdateQuests", firstRefreshDelay, [this] { UpdateQuests(); });
 }

@@ -32,6 +32,18 @@ class QuestsPanel : public platform::Component {
   platform::Color cInProgress;
   platform::Color cComplete;
 
+  // One cell's elements, for scene builders wiring slot 0, 1 or 2 (A, B, C) in a loop.
+  struct SlotView {
+    platform::Animator* animator;
+    platform::Text* title;
+    platform::Text* coins;
+    platform::Text* progress;
+    platform::Image* bar;
+    platform::Button* claim;
+    platform::ParticleEffect* burst;
+  };
+  void SetSlot(int slot, const SlotView& view);
+
   void Awake() override { Instance = this; }
   void Start() override;
 

@@ -240,20 +240,7 @@ QuestsPanel& BuildQuestsPanel(GameObject& canvas, platform::VisibilityGroup& men
     });
     auto& burst = Child<platform::ParticleEffect>(claim.gameObject(), "Burst");
     burst.kind = "confetti";
-    switch (i) {
-      case 0:
-        panel.animatorA = &animator, panel.tTitleA = &title, panel.tCoinsA = &coins, panel.tProgressA = &progress;
-        panel.iProgressA = &fillImage, panel.bClaimA = &claim, panel.psClaimA = &burst;
-        break;
-      case 1:
-        panel.animatorB = &animator, panel.tTitleB = &title, panel.tCoinsB = &coins, panel.tProgressB = &progress;
-        panel.iProgressB = &fillImage, panel.bClaimB = &claim, panel.psClaimB = &burst;
-        break;
-      default:
-        panel.animatorC = &animator, panel.tTitleC = &title, panel.tCoinsC = &coins, panel.tProgressC = &progress;
-        panel.iProgressC = &fillImage, panel.bClaimC = &claim, panel.psClaimC = &burst;
-        break;
-    }
+    panel.SetSlot(i, {&animator, &title, &coins, &progress, &fillImage, &claim, &burst});
   }
   CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64).AddListener([target] {
     if (target) target->BackPressed();

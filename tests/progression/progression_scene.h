@@ -96,35 +96,7 @@ inline void RegisterProgressionScenes(platform::World& world) {
       auto* claim = &AddChild<platform::Button>(cell, "Claim");
       auto* burst = &AddChild<platform::ParticleEffect>(cell, "Burst");
       claim->AddListener([&panel, i] { panel.ClaimPressed(i); });
-      switch (i) {
-        case 0:
-          panel.animatorA = animator;
-          panel.tTitleA = title;
-          panel.tCoinsA = coins;
-          panel.tProgressA = progress;
-          panel.iProgressA = bar;
-          panel.bClaimA = claim;
-          panel.psClaimA = burst;
-          break;
-        case 1:
-          panel.animatorB = animator;
-          panel.tTitleB = title;
-          panel.tCoinsB = coins;
-          panel.tProgressB = progress;
-          panel.iProgressB = bar;
-          panel.bClaimB = claim;
-          panel.psClaimB = burst;
-          break;
-        default:
-          panel.animatorC = animator;
-          panel.tTitleC = title;
-          panel.tCoinsC = coins;
-          panel.tProgressC = progress;
-          panel.iProgressC = bar;
-          panel.bClaimC = claim;
-          panel.psClaimC = burst;
-          break;
-      }
+      panel.SetSlot(i, {animator, title, coins, progress, bar, claim, burst});
     }
   });
 }

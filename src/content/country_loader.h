@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "content/content_error.h"
-#include "menu/country_manager.h"
+#include "state/country.h"
 
 namespace platform {
 class ContentStore;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "match/level_kind.h"
 #include "match/level_type.h"
 #include "platform/component.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 

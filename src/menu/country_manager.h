@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "match/dip.h"
 #include "platform/component.h"
+#include "state/country.h"
+#include "state/dip.h"
 
 namespace platform {
 class Button;
@@ -12,13 +13,6 @@ class GameObject;
 }  // namespace platform
 
 namespace quizdown {
-
-struct Country {
-  std::string id;          // stored as the player's choice; compared exactly
-  std::string flagSprite;  // content name of the flag shown on nameplates, the menu and the scoreboard
-  std::string name;        // display name, for the selector
-  std::string flagLarge;   // content name of a larger picture of the same flag
-};
 
 // What the country component needs of the main menu: its country selector panel and its flag image.
 // The menu component implements it; the country component finds it in the loaded scene.

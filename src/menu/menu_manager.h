@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "menu/country_manager.h"
 #include "platform/component.h"
 #include "platform/graphics/material.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"

@@ -1,6 +1,6 @@
 #include "presentation/player_nameplate.h"
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "platform/game_object.h"
 #include "platform/services/log.h"
 #include "platform/ui/world_text.h"

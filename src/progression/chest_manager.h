@@ -1,5 +1,5 @@
 #pragma once
-#include "match/dip.h"
+#include "state/dip.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "progression/quest.h"

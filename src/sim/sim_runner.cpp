@@ -1,7 +1,7 @@
 #include "sim/sim_runner.h"
 
 #include "match/ai_manager.h"
-#include "match/dip.h"
+#include "state/dip.h"
 #include "match/game_manager.h"
 #include "match/level_manager.h"
 #include "platform/game_object.h"

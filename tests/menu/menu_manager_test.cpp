@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "menu/country_manager.h"
 #include "menu/menu_manager.h"
 #include "platform/animation/animator.h"

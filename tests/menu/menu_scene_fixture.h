@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "match/level_manager.h"
 #include "menu/country_manager.h"
 #include "menu/menu_manager.h"

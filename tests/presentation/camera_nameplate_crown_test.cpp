@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/game_object.h"

@@ -11,7 +11,7 @@
 #include "levels/dash/dash_race.h"
 #include "levels/dash/door_object.h"
 #include "levels/dash/doors_behavior.h"
-#include "match/dip.h"
+#include "state/dip.h"
 #include "match/game_manager.h"
 #include "match/level_manager.h"
 #include "menu/country_manager.h"

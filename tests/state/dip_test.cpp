@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "match/dip.h"
+#include "state/dip.h"
 #include "platform/services/preference_store.h"
 
 using quizdown::PrefKeys;

@@ -1,4 +1,4 @@
-#include "match/dip.h"
+#include "state/dip.h"
 
 #include "platform/services/preference_store.h"
 

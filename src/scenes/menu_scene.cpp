@@ -50,6 +50,7 @@
 #include "progression/toast_manager.h"
 #include "progression/toast_view.h"
 #include "questions/question_manager.h"
+#include "scenes/level_pools.h"
 
 namespace scenes {
 
@@ -65,12 +66,7 @@ using platform::Vec3;
 using namespace quizdown;
 using namespace quizdown::widgets;
 
-// The match: level scenes are named as the level scenes register themselves.
 constexpr int kRoundsPerMatch = 5;
-std::vector<std::string> NonFinalLevels() { return {"Dash 3Q", "Dash 4Q"}; }
-// Until the other level kinds are authored, the dash scenes play every round, the final included.
-std::vector<std::string> FinalLevels() { return {"Dash 3Q", "Dash 4Q"}; }
-std::vector<std::string> FirstSessionLevels() { return {"Dash 3Q", "Dash 4Q", "Dash 3Q", "Dash 4Q", "Dash 4Q"}; }
 
 // The stage behind the menu: two characters on a round podium, seen from the front.
 const Vec3 kCameraPosition{0, 2.0f, -8.6f};
@@ -120,9 +116,11 @@ void AddLevelManager(platform::World& w) {
   auto& levels = w.CreateObject("Level Manager").AddComponent<LevelManager>();
   levels.roundsPerMatch = kRoundsPerMatch;
   levels.menuSceneName = kMenuScene;
-  levels.allNonFinalLevelSceneNames = NonFinalLevels();
-  levels.allFinalLevelSceneNames = FinalLevels();
-  levels.firstSessionLevelSequence = FirstSessionLevels();
+  // The level scenes as they registered themselves with their kinds.
+  LevelPools pools = LevelPoolsOf(w.registry());
+  levels.allNonFinalLevelSceneNames = std::move(pools.nonFinal);
+  levels.allFinalLevelSceneNames = std::move(pools.final);
+  levels.firstSessionLevelSequence = std::move(pools.firstSession);
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #include "platform/services/file_preference_store.h"
 
-#include <climits>
-#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
+#include "platform/services/preferences_document.h"
 
 namespace platform {
 namespace {
@@ -22,8 +19,6 @@ bool NameTaken(const std::string& path) {
   const auto type = std::filesystem::symlink_status(path, ec).type();
   return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
 }
-
-std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
 
 }  // namespace
 
@@ -46,37 +41,9 @@ void FilePreferenceStore::Load() {
   const auto text = ReadWholeFile(path_, &error);
   if (!text) return SetAside(error);
   std::map<std::string, PreferenceValue> loaded;
-  const std::string problem = Parse(*text, loaded);
+  const std::string problem = PreferencesDocument::Parse(*text, loaded);
   if (!problem.empty()) return SetAside(problem);
   values_ = std::move(loaded);
-}
-
-std::string FilePreferenceStore::Parse(const std::string& text, std::map<std::string, PreferenceValue>& values) {
-  const auto data = nlohmann::json::parse(text, nullptr, false);
-  if (data.is_discarded()) return text.empty() ? "the file is empty" : "not valid JSON";
-  if (!data.is_object()) return "not a JSON object";
-  const auto version = data.find("version");
-  if (version == data.end() || !version->is_number_integer()) return "no version number";
-  if (*version != kVersion) return "unknown version " + version->dump();
-  const auto entries = data.find("values");
-  if (entries == data.end() || !entries->is_object()) return "no \"values\" object";
-
-  for (const auto& [key, value] : entries->items()) {
-    if (value.is_string()) {
-      values[key] = value.get<std::string>();
-    } else if (value.is_number_unsigned()) {
-      const auto v = value.get<std::uint64_t>();
-      if (v > static_cast<std::uint64_t>(INT_MAX)) return "value of " + Quoted(key) + " is out of range";
-      values[key] = static_cast<int>(v);
-    } else if (value.is_number_integer()) {
-      const auto v = value.get<std::int64_t>();
-      if (v < INT_MIN || v > INT_MAX) return "value of " + Quoted(key) + " is out of range";
-      values[key] = static_cast<int>(v);
-    } else {
-      return "value of " + Quoted(key) + " is neither a whole number nor text";
-    }
-  }
-  return "";
 }
 
 void FilePreferenceStore::SetAside(const std::string& reason) {
@@ -97,19 +64,7 @@ void FilePreferenceStore::SetAside(const std::string& reason) {
 }
 
 void FilePreferenceStore::Changed() {
-  nlohmann::ordered_json entries = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : values_) {
-    if (const int* number = std::get_if<int>(&value)) {
-      entries[key] = *number;
-    } else {
-      entries[key] = std::get<std::string>(value);
-    }
-  }
-  nlohmann::ordered_json data = nlohmann::ordered_json::object();
-  data["version"] = kVersion;
-  data["values"] = std::move(entries);
-  // Text typed by the player may be bad UTF-8; dump() would throw on it (abort on the web), so replace it.
-  const std::string text = data.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  const std::string text = PreferencesDocument::Serialize(values_);
 
   std::string error;
   const std::string folder = FolderOf(path_);

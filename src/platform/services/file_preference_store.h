@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/services/preference_store.h"
+#include "platform/services/preferences_document.h"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ namespace platform {
 // starts empty. A failed write logs a warning and keeps the value in memory.
 class FilePreferenceStore : public MemoryPreferenceStore {
  public:
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = PreferencesDocument::kVersion;
 
   explicit FilePreferenceStore(std::string path);
   const std::string& path() const { return path_; }
@@ -23,8 +23,6 @@ class FilePreferenceStore : public MemoryPreferenceStore {
 
  private:
   void Load();
-  // Empty when the text is a valid file; otherwise why not. Fills `values` as it goes.
-  static std::string Parse(const std::string& text, std::map<std::string, PreferenceValue>& values);
   void SetAside(const std::string& reason);
   std::string path_;
   bool saved_ = true;

@@ -1,0 +1,57 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/services/preference_store.h"
+
+namespace platform {
+
+// Named texts that outlive the page, each read and replaced whole: the browser's local storage.
+class TextStorage {
+ public:
+  virtual ~TextStorage() = default;
+  virtual std::optional<std::string> Read(const std::string& key) const = 0;
+  // False, with the reason, when the text was not stored (storage full or switched off).
+  virtual bool Write(const std::string& key, const std::string& text, std::string* error) = 0;
+};
+
+// In memory, for tests; copies share their texts, as every page of a site shares its storage. It can be
+// made to refuse writes as a full storage does.
+class MemoryTextStorage : public TextStorage {
+ public:
+  struct Shared {
+    std::map<std::string, std::string> texts;
+    bool full = false;
+    int writes = 0;
+  };
+  std::optional<std::string> Read(const std::string& key) const override;
+  bool Write(const std::string& key, const std::string& text, std::string* error) override;
+  Shared& shared() const { return *shared_; }
+
+ private:
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
+
+// Preferences kept as one document under one key of a text storage. Every save writes the whole document
+// with a single write, so a tab closed at any moment leaves the old or the new document, never a mix.
+// A damaged document is copied aside to <key>.damaged-<n> with a warning and the store starts empty; a
+// refused write logs a warning and keeps the value in memory.
+class StoragePreferenceStore : public MemoryPreferenceStore {
+ public:
+  StoragePreferenceStore(std::unique_ptr<TextStorage> storage, std::string key);
+  // Whether the last save reached the storage (true before any change).
+  bool saved() const { return saved_; }
+
+ protected:
+  void Changed() override;
+
+ private:
+  void Load();
+  std::unique_ptr<TextStorage> storage_;
+  std::string key_;
+  bool saved_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/services/storage_preference_store.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "support/log_capture.h"
+
+namespace {
+
+using platform::LogLevel;
+using platform::MemoryTextStorage;
+using platform::StoragePreferenceStore;
+using testing_support::LogCapture;
+
+constexpr const char* kKey = "quizdown.prefs";
+
+// A store over the page's storage, as each load of the page makes one.
+std::unique_ptr<StoragePreferenceStore> Open(const MemoryTextStorage& page) {
+  return std::make_unique<StoragePreferenceStore>(std::make_unique<MemoryTextStorage>(page), kKey);
+}
+
+TEST(StoragePreferenceStore, EachChangeIsOneWholeWriteThatAReloadReadsBack) {
+  MemoryTextStorage page;
+  {
+    auto store = Open(page);
+    store->SetInt("coins", 120);
+    store->SetString("name", "Zoë");
+    store->DeleteKey("missing");  // no change, no write
+    EXPECT_EQ(page.shared().writes, 2);
+    // Each write is a complete document, not a piece of one.
+    const auto doc = nlohmann::json::parse(page.shared().texts.at(kKey));
+    EXPECT_EQ(doc["version"], 1);
+    EXPECT_EQ(doc["values"]["coins"], 120);
+    EXPECT_EQ(doc["values"]["name"], "Zoë");
+  }
+  auto reloaded = Open(page);
+  EXPECT_EQ(reloaded->GetInt("coins"), 120);
+  EXPECT_EQ(reloaded->GetString("name"), "Zoë");
+}
+
+TEST(StoragePreferenceStore, DamagedDocumentIsKeptAsideAndTheGameStartsFromDefaults) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{\"version\": 1, \"values\": {\"coins\": 1", "not valid JSON"},
+      {"{\"version\": 7, \"values\": {}}", "unknown version 7"},
+      {"{\"version\": 1, \"values\": {\"coins\": 1.5}}", "value of \"coins\" is neither a whole number nor text"},
+  };
+  const std::string first = std::string(kKey) + ".damaged-1", second = std::string(kKey) + ".damaged-2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    MemoryTextStorage page;
+    page.shared().texts = {{kKey, c.text}, {first, "an older one"}};
+    auto store = Open(page);
+    EXPECT_FALSE(store->HasKey("coins"));
+    EXPECT_EQ(page.shared().texts.at(first), "an older one");
+    EXPECT_EQ(page.shared().texts.at(second), c.text);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("Saved preferences \"quizdown.prefs\" are damaged (") +
+                                                    c.reason + "); kept them as \"" + second +
+                                                    "\" and starting from defaults."));
+    store->SetInt("coins", 3);
+    EXPECT_EQ(Open(page)->GetInt("coins"), 3);
+  }
+}
+
+TEST(StoragePreferenceStore, RefusedWriteWarnsAndKeepsTheValueForTheSession) {
+  LogCapture log;
+  MemoryTextStorage page;
+  auto store = Open(page);
+  store->SetInt("coins", 5);
+  page.shared().full = true;
+  store->SetInt("coins", 9);
+  EXPECT_FALSE(store->saved());
+  EXPECT_EQ(store->GetInt("coins"), 9);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "Preferences not saved (the storage is full); the change is kept for this session only."));
+  page.shared().full = false;
+  EXPECT_EQ(Open(page)->GetInt("coins"), 5);  // the last whole document that was written
+}
+
+}  // namespace

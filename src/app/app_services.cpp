@@ -14,8 +14,16 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
   if (!platform::CreateDirectories(dataDir, &error)) platform::Log::Warning("Data folder unavailable: " + error);
   if (dataDirUsed) *dataDirUsed = dataDir;
 
-  platform::Services services;
+  platform::Services services = MakeLocalServices(options, dataDir);
   services.prefs = std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json");
+  services.haptics.SetDevice([](platform::HapticKind kind, bool) {
+    platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
+  });
+  return services;
+}
+
+platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir) {
+  platform::Services services;
   const std::uint64_t seed = options.seed != 0
                                  ? options.seed
                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -24,9 +32,6 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
   services.analytics = std::make_unique<platform::Analytics>(dataDir + "/analytics.jsonl");
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()
                                                 : platform::ContentStore::FromDirectory(options.contentDir);
-  services.haptics.SetDevice([](platform::HapticKind kind, bool) {
-    platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
-  });
   return services;
 }
 

@@ -9,4 +9,8 @@ namespace app {
 // The real services of the desktop build: files in the data folder, content embedded or from a folder.
 platform::Services MakeDesktopServices(const AppOptions& options, std::string* dataDirUsed = nullptr);
 
+// What every backend shares: the random source seeded as asked, the leaderboard and analytics kept in the
+// data folder, and the content. Preferences and haptics are the backend's own.
+platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir);
+
 }  // namespace app

@@ -1,0 +1,63 @@
+# cmake -DSOURCE=web -DSITE=build/web/site -P web_site.cmake
+# Lays out the web game next to the linked quizdown.js and quizdown.wasm: the page, its script, the
+# manifest, the icons and the offline worker, with the build's id and the module's size filled in; writes a
+# gzip copy of each file for servers that send them, and prints what a first visit downloads.
+set(budget 1200000)  # bytes, gzip: everything fetched to reach the menu
+
+file(GLOB icons RELATIVE ${SOURCE} ${SOURCE}/icons/*.png)
+foreach(file page.js manifest.webmanifest ${icons})
+  configure_file(${SOURCE}/${file} ${SITE}/${file} COPYONLY)
+endforeach()
+
+set(files index.html page.js quizdown.js quizdown.wasm manifest.webmanifest ${icons})
+set(ids "")
+foreach(file quizdown.js quizdown.wasm page.js manifest.webmanifest ${icons} ../index.html)
+  if(file STREQUAL "../index.html")
+    file(MD5 ${SOURCE}/index.html id)
+  else()
+    file(MD5 ${SITE}/${file} id)
+  endif()
+  string(APPEND ids ${id})
+endforeach()
+string(MD5 build_id "${ids}")
+string(SUBSTRING ${build_id} 0 12 build_id)
+file(SIZE ${SITE}/quizdown.wasm wasm_bytes)
+
+file(READ ${SOURCE}/index.html page)
+string(REPLACE "@WASM_BYTES@" "${wasm_bytes}" page "${page}")
+string(REPLACE "@BUILD_ID@" "${build_id}" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
+
+set(cached "'./'")
+foreach(file ${files})
+  string(APPEND cached ", '${file}'")
+endforeach()
+file(READ ${SOURCE}/sw.js worker)
+string(REPLACE "@BUILD_ID@" "${build_id}" worker "${worker}")
+string(REPLACE "@FILES@" "${cached}" worker "${worker}")
+file(WRITE ${SITE}/sw.js "${worker}")
+
+set(total_raw 0)
+set(total_gzip 0)
+set(lines "")
+foreach(file ${files} sw.js)
+  file(ARCHIVE_CREATE OUTPUT ${SITE}/${file}.gz PATHS ${SITE}/${file} FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+  file(SIZE ${SITE}/${file} raw)
+  file(SIZE ${SITE}/${file}.gz gzip)
+  # Pictures are compressed already: a server sends them as they are when that is smaller.
+  if(gzip GREATER raw)
+    set(gzip ${raw})
+    file(REMOVE ${SITE}/${file}.gz)
+  endif()
+  if(NOT file STREQUAL "sw.js")  # fetched after the menu is up, in the background
+    math(EXPR total_raw "${total_raw} + ${raw}")
+    math(EXPR total_gzip "${total_gzip} + ${gzip}")
+  endif()
+  string(APPEND lines "  ${file}: ${raw} bytes, ${gzip} gzip\n")
+endforeach()
+if(total_gzip GREATER budget)
+  set(verdict "OVER the budget of ${budget}")
+else()
+  set(verdict "within the budget of ${budget}")
+endif()
+message("web download (build ${build_id}) in ${SITE}:\n${lines}  to reach the menu: ${total_raw} bytes, ${total_gzip} gzip, ${verdict}")

@@ -1,0 +1,192 @@
+#include "app/web/browser/web_game.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_services.h"
+#include "app/web/canvas_fit.h"
+#include "app/web/page_probe.h"
+#include "app/web/vibration_pattern.h"
+#include "platform/input.h"
+#include "platform/services/log.h"
+#include "platform/ui/ui_system.h"
+#include "platform/world.h"
+#include "scenes/scene_catalog.h"
+#include "sim/player_bot.h"
+
+namespace app::browser {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// The data folder (leaderboard, analytics), kept in the browser's database by web/pre.js.
+constexpr const char* kDataDir = "/data";
+constexpr const char* kPreferencesKey = "quizdown.prefs";
+constexpr double kDataSyncMs = 5000;  // how often the data folder's changes are written back
+
+}  // namespace
+
+WebGame::WebGame() = default;
+WebGame::~WebGame() = default;
+
+bool WebGame::Start() {
+  const double startMs = emscripten_get_now();
+  options_ = ParseWebQuery(Query());
+  platform::Log::SetVerbose(options_.verbose);
+  for (const std::string& problem : options_.problems) platform::Log::Warning("Address option ignored: " + problem);
+
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = false;
+  attributes.depth = true;
+  attributes.stencil = false;
+  // Drawn at the device's full pixel ratio, edges are fine without multisampling, which costs phones dear.
+  attributes.antialias = false;
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0) {
+    Fail("This browser cannot show the game: it has no WebGL 2.");
+    return false;
+  }
+  emscripten_webgl_make_context_current(context);
+  FitCanvas();
+
+  AppOptions app;
+  app.verbose = options_.verbose;
+  // The clock starts near zero in a page; the browser's random source gives every load its own draws.
+  app.seed = options_.seed != 0 ? options_.seed : static_cast<std::uint64_t>(emscripten_random() * 9007199254740992.0) + 1;
+  platform::Services services = MakeLocalServices(app, kDataDir);
+  services.prefs = std::make_unique<platform::StoragePreferenceStore>(std::make_unique<LocalStorage>(), kPreferencesKey);
+  services.haptics.SetDevice([](platform::HapticKind kind, bool fallbackVibrate) {
+    platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
+    Vibrate(VibrationPattern(kind, fallbackVibrate));
+  });
+  world_ = std::make_unique<platform::World>(std::move(services));
+  scenes::RegisterAll(*world_);
+  std::string scene = options_.scene.empty() ? scenes::StartScene(*world_) : options_.scene;
+  if (!world_->registry().FindScene(scene)) {
+    platform::Log::Warning("No scene named '" + scene + "'; starting with the first scene.");
+    scene = scenes::StartScene(*world_);
+  }
+  const double worldMs = emscripten_get_now();
+  if (!renderer_.Init(world_->content())) {
+    Fail("The game cannot draw in this browser (its console says why).");
+    return false;
+  }
+  const double rendererMs = emscripten_get_now();
+  world_->SetScreenSize(buffer_);
+  world_->onRender = [this] { renderer_.Render(*world_, world_->screenSize()); };
+  if (options_.botSkill) StartBot(*options_.botSkill);
+  world_->LoadSceneNow(scene);
+  lastFrameMs_ = lastSyncMs_ = emscripten_get_now();
+  platform::Log::Info("Started in " + std::to_string(static_cast<int>(lastFrameMs_ - startMs)) + " ms: world " +
+                      std::to_string(static_cast<int>(worldMs - startMs)) + " ms, renderer " +
+                      std::to_string(static_cast<int>(rendererMs - worldMs)) + " ms, scene " + scene + " " +
+                      std::to_string(static_cast<int>(lastFrameMs_ - rendererMs)) + " ms");
+  return true;
+}
+
+void WebGame::FitCanvas() {
+  metrics_ = ReadCanvasMetrics();
+  const platform::Vec2 buffer = DrawingBufferSize(metrics_.cssSize, metrics_.devicePixelRatio);
+  if (buffer != buffer_) {
+    buffer_ = buffer;
+    emscripten_set_canvas_element_size(kCanvas, static_cast<int>(buffer.x), static_cast<int>(buffer.y));
+  }
+  touches_.SetCanvas(metrics_.cssSize, buffer_);
+  if (!world_) return;
+  world_->SetScreenSize(buffer_);
+  world_->ui().safeAreaInset = SafeAreaInCanvasUnits(
+      *world_, {metrics_.safeTop, metrics_.safeRight, metrics_.safeBottom, metrics_.safeLeft}, metrics_.cssSize);
+}
+
+void WebGame::Frame() {
+  const double now = emscripten_get_now();
+  if (hidden_) {
+    lastFrameMs_ = now;
+    return;
+  }
+  const float seconds = frames_ == 0 ? 1.0f / 60.0f : static_cast<float>((now - lastFrameMs_) / 1000.0);
+  lastFrameMs_ = now;
+  FitCanvas();
+  const TextEntryBridge::PageInput page = ReadTextInput();
+  text_.BeforeFrame(page, *world_);
+  world_->Step(seconds);
+  ApplyTextUpdate(text_.AfterFrame(page, *world_));
+  ++frames_;
+  if (frames_ == 1) platform::Log::Info("First frame: " + std::to_string(static_cast<int>(emscripten_get_now() - now)) + " ms");
+  if (world_->sceneName() != shownScene_) {
+    shownScene_ = world_->sceneName();
+    SceneShown(shownScene_);
+  }
+  if (now - lastSyncMs_ >= kDataSyncMs) {
+    lastSyncMs_ = now;
+    SyncDataFolder();
+  }
+}
+
+void WebGame::Pointer(TouchTracker::Phase phase, int pointerId, platform::Vec2 css) {
+  if (world_) touches_.Handle(phase, pointerId, css, world_->input());
+}
+
+int WebGame::KeyboardAt(platform::Vec2 css) {
+  if (!world_) return -1;
+  platform::InputField* field = PageProbe::FieldAt(*world_, touches_.ToFramebuffer(css));
+  return field ? static_cast<int>(field->keyboardType) : -1;
+}
+
+void WebGame::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (!world_) return;
+  if (hidden) {
+    // A finger held when the page went away is not held when it comes back.
+    touches_.Release(world_->input());
+    SyncDataFolder();
+  }
+  platform::Log::Info(hidden ? "Page hidden: the game pauses." : "Page shown: the game goes on.");
+}
+
+void WebGame::StartBot(double skill) {
+  if (!world_) return;
+  if (auto* bot = world_->FindObjectOfType<quizdown::PlayerBot>()) {
+    bot->skill = skill;
+    return;
+  }
+  world_->CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().skill = skill;
+}
+
+void WebGame::StopBot() {
+  if (!world_) return;
+  auto* bot = world_->FindObjectOfType<quizdown::PlayerBot>();
+  if (!bot) return;
+  world_->Destroy(bot->gameObject());
+  platform::Input& input = world_->input();
+  if (input.GetPointer() && !touches_.holding()) input.QueuePointerUp(input.pointerPosition());
+}
+
+const char* WebGame::State() {
+  reply_ = world_ ? PageProbe::Describe(*world_, frames_) : "null";
+  return reply_.c_str();
+}
+
+const char* WebGame::Element(const std::string& path) {
+  reply_ = "null";
+  if (world_ && buffer_.x > 0 && buffer_.y > 0) {
+    const PageProbe probe(metrics_.cssSize / buffer_);
+    if (const auto box = probe.Element(*world_, path)) {
+      reply_ = nlohmann::json{{"left", box->min.x},   {"top", box->min.y},     {"right", box->max.x},
+                              {"bottom", box->max.y}, {"alpha", box->alpha}, {"interactable", box->interactable},
+                              {"text", box->text}}
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+  }
+  return reply_.c_str();
+}
+
+}  // namespace app::browser

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/web/browser/browser_page.h"
+#include "app/web/text_entry_bridge.h"
+#include "app/web/touch_tracker.h"
+#include "app/web/web_options.h"
+#include "render/renderer.h"
+
+namespace platform {
+class World;
+}
+
+namespace app::browser {
+
+// The game in the page's canvas: a WebGL 2 context, the world with the browser's services, and one frame
+// per animation frame of the page. The page's events reach it through the functions in web_main.cpp.
+class WebGame {
+ public:
+  WebGame();
+  ~WebGame();
+
+  // False, with the reason shown on the page, when the game cannot run in this browser.
+  bool Start();
+  void Frame();
+
+  void Pointer(TouchTracker::Phase phase, int pointerId, platform::Vec2 css);
+  // The keyboard a text field at this CSS point wants (InputField::KeyboardType), or -1 when none is there.
+  int KeyboardAt(platform::Vec2 css);
+  void SetHidden(bool hidden);
+  void StartBot(double skill);
+  void StopBot();
+  // Answers to the page, valid until the next call.
+  const char* State();
+  const char* Element(const std::string& path);
+
+ private:
+  void FitCanvas();
+
+  WebOptions options_;
+  std::unique_ptr<platform::World> world_;
+  render::Renderer renderer_;
+  TouchTracker touches_;
+  TextEntryBridge text_;
+  CanvasMetrics metrics_;
+  platform::Vec2 buffer_{0};
+  double lastFrameMs_ = 0;
+  double lastSyncMs_ = 0;
+  bool hidden_ = false;
+  long frames_ = 0;
+  std::string shownScene_;
+  std::string reply_;
+};
+
+}  // namespace app::browser

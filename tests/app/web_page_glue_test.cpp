@@ -1,0 +1,155 @@
+// The browser build's glue that does not need a browser: the address's options, the fingers, the canvas's
+// pixels and safe area, and what the page learns of the game.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/web/canvas_fit.h"
+#include "app/web/page_probe.h"
+#include "app/web/touch_tracker.h"
+#include "app/web/web_options.h"
+#include "menu/menu_scene_fixture.h"
+#include "platform/input.h"
+#include "platform/ui/input_field.h"
+#include "platform/world.h"
+
+namespace {
+
+using platform::Vec2;
+
+TEST(WebOptions, AddressPartsAreReadOrReportedAndLeftOut) {
+  const app::WebOptions all = app::ParseWebQuery("?bot-skill=0.75&seed=42&scene=Dash+3Q&verbose");
+  EXPECT_EQ(all.botSkill, 0.75);
+  EXPECT_EQ(all.seed, 42u);
+  EXPECT_EQ(all.scene, "Dash 3Q");
+  EXPECT_TRUE(all.verbose);
+  EXPECT_TRUE(all.problems.empty());
+  EXPECT_EQ(app::ParseWebQuery("scene=Dash%203Q&&").scene, "Dash 3Q");
+  EXPECT_EQ(app::ParseWebQuery("scene=100%").scene, "100%");  // a broken escape stays as typed
+
+  struct Case {
+    const char* query;
+    const char* problem;
+  };
+  const Case bad[] = {
+      {"bot-skill=1.5", "bot-skill: expected a number from 0 to 1, got '1.5'"},
+      {"bot-skill=nan", "bot-skill: expected a number from 0 to 1, got 'nan'"},
+      {"seed=-3", "seed: expected a whole number, got '-3'"},
+      {"seed=99999999999999999999999", "seed: expected a whole number, got '99999999999999999999999'"},
+      {"scene=", "scene: expected a scene name"},
+      {"fly=1", "unknown option 'fly'"},
+  };
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.query);
+    const app::WebOptions options = app::ParseWebQuery(c.query);
+    ASSERT_EQ(options.problems.size(), 1u);
+    EXPECT_EQ(options.problems[0], c.problem);
+    EXPECT_FALSE(options.botSkill);
+    EXPECT_EQ(options.seed, 0u);
+    EXPECT_EQ(options.scene, "");
+  }
+}
+
+// One queued event as the game reads it after a frame.
+struct Seen {
+  bool down, held, up;
+  Vec2 at;
+};
+Seen Frame(platform::Input& input) {
+  input.BeginFrame();
+  Seen seen{input.GetPointerDown(), input.GetPointer(), input.GetPointerUp(), input.pointerPosition()};
+  input.EndFrame();
+  return seen;
+}
+
+TEST(TouchTracker, TheFirstFingerSteersInFramebufferPixelsAndOthersAreIgnored) {
+  using Phase = app::TouchTracker::Phase;
+  app::TouchTracker touches;
+  platform::Input input;
+  touches.SetCanvas({390, 844}, {1170, 2532});
+  touches.Handle(Phase::Down, 7, {100, 200}, input);
+  Seen seen = Frame(input);
+  EXPECT_TRUE(seen.down);
+  EXPECT_EQ(seen.at, Vec2(300, 2532 - 600));  // three device pixels a CSS pixel, counted from the bottom
+
+  touches.Handle(Phase::Down, 8, {300, 700}, input);  // a second finger lands ...
+  touches.Handle(Phase::Move, 8, {310, 700}, input);
+  touches.Handle(Phase::Move, 7, {120, 200}, input);  // ... while the first drags on
+  touches.Handle(Phase::Up, 8, {310, 700}, input);    // and lifts: the first is still held
+  seen = Frame(input);
+  EXPECT_TRUE(seen.held);
+  EXPECT_FALSE(seen.up);
+  EXPECT_EQ(seen.at, Vec2(360, 1932));
+
+  // A touch the browser takes over ends where it was last seen; then any finger may steer.
+  touches.Handle(Phase::Cancel, 7, {0, 0}, input);
+  seen = Frame(input);
+  EXPECT_TRUE(seen.up);
+  EXPECT_EQ(seen.at, Vec2(360, 1932));
+  touches.Handle(Phase::Down, 9, {10, 10}, input);
+  EXPECT_TRUE(Frame(input).down);
+  touches.Release(input);  // the page was hidden mid-drag
+  EXPECT_TRUE(Frame(input).up);
+  EXPECT_FALSE(touches.holding());
+}
+
+TEST(CanvasFit, DrawingBufferFollowsThePixelRatioAndSafeAreaBecomesCanvasUnits) {
+  EXPECT_EQ(app::DrawingBufferSize({390, 844}, 3), Vec2(1170, 2532));
+  EXPECT_EQ(app::DrawingBufferSize({390.5f, 844}, 2), Vec2(781, 1688));
+  EXPECT_EQ(app::DrawingBufferSize({390, 844}, 4), Vec2(1170, 2532));  // capped
+  EXPECT_EQ(app::DrawingBufferSize({0, 0}, 0), Vec2(1, 1));
+
+  platform::World world;
+  world.SetScreenSize({1170, 2532});  // 1080 units across: 1170 / 1080 pixels a unit
+  const platform::SafeAreaInset inset = app::SafeAreaInCanvasUnits(world, {47, 0, 34, -5}, {390, 844});
+  EXPECT_NEAR(inset.top, 47 * 3 * 1080.0f / 1170, 0.01f);
+  EXPECT_NEAR(inset.bottom, 34 * 3 * 1080.0f / 1170, 0.01f);
+  EXPECT_EQ(inset.left, 0);
+  EXPECT_EQ(inset.right, 0);
+}
+
+class PageProbeOnTheMenu : public menu_test::MenuScene {
+ protected:
+  void SetUp() override {
+    MenuScene::SetUp();
+    w->SetScreenSize({1170, 2532});
+    w.prefs().SetString("PlayerCountry", "FR");
+    OpenMenu();
+  }
+  app::PageProbe probe{Vec2(1.0f / 3)};  // CSS pixels a framebuffer pixel
+};
+
+TEST_F(PageProbeOnTheMenu, AnElementsBoxIsWhereATapOnItLands) {
+  const auto name = probe.Element(w.world(), "Player Card/Player Name");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->alpha, 1);
+  EXPECT_TRUE(name->interactable);
+  const Vec2 middle = (name->min + name->max) * 0.5f;
+  // The page's tap at that CSS point reaches the field, in the page's check and in the game.
+  app::TouchTracker touches;
+  touches.SetCanvas({390, 844}, {1170, 2532});
+  platform::InputField* field = app::PageProbe::FieldAt(w.world(), touches.ToFramebuffer(middle));
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->gameObject().name(), "Player Name");
+  touches.Handle(app::TouchTracker::Phase::Down, 1, middle, w->input());
+  w.Step();
+  touches.Handle(app::TouchTracker::Phase::Up, 1, middle, w->input());
+  w.Step();
+  EXPECT_TRUE(field->isFocused());
+
+  EXPECT_EQ(app::PageProbe::FieldAt(w.world(), touches.ToFramebuffer((probe.Element(w.world(), "Play")->min))), nullptr);
+  EXPECT_EQ(probe.Element(w.world(), "Player Name/Text")->text, field->text());
+  EXPECT_FALSE(probe.Element(w.world(), "Shop Panel/Player Name"));  // not above it
+  EXPECT_FALSE(probe.Element(w.world(), "Nothing"));
+
+  const nlohmann::json state = nlohmann::json::parse(app::PageProbe::Describe(w.world(), 12));
+  EXPECT_EQ(state["scene"], "Menu");
+  EXPECT_EQ(state["frame"], 12);
+  EXPECT_EQ(state["menu"], true);
+  EXPECT_EQ(state["field"]["name"], "Player Name");
+  EXPECT_EQ(state["field"]["keyboard"], "text");
+  EXPECT_TRUE(state["player"].is_null());
+  EXPECT_EQ(state["endPanel"], false);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Runs inside the game's module, before it starts: the helpers the game's calls into the page use, and
+// the data folder kept in the browser's database.
+
+// A page string handed to the game as a C string it frees (0 for none).
+Module.qdString = function (text) {
+  if (text === null || text === undefined) return 0;
+  var size = lengthBytesUTF8(text) + 1;
+  var pointer = _malloc(size);
+  stringToUTF8(text, pointer, size);
+  return pointer;
+};
+Module.qdRead = function (pointer) {
+  return UTF8ToString(pointer);
+};
+
+// The leaderboard and analytics files live in /data, which the browser's database keeps across visits.
+// The game waits for it to be read back; a browser without the database plays with a folder that lasts
+// as long as the page.
+var qdDataSyncing = false;
+var qdDataStored = false;
+Module.qdSyncData = function () {
+  if (!qdDataStored || qdDataSyncing) return;
+  qdDataSyncing = true;
+  FS.syncfs(false, function (error) {
+    qdDataSyncing = false;
+    if (error) console.warn('quizdown: the data folder was not saved', error);
+  });
+};
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  try {
+    FS.mount(IDBFS, {}, '/data');
+  } catch (error) {
+    console.warn('quizdown: no lasting data folder in this browser', error);
+    return;
+  }
+  addRunDependency('quizdown-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('quizdown: the data folder could not be read back', error);
+    else qdDataStored = true;
+    removeRunDependency('quizdown-data');
+  });
+});

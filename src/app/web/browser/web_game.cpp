@@ -155,10 +155,10 @@ void WebGame::SetHidden(bool hidden) {
 void WebGame::StartBot(double skill) {
   if (!world_) return;
   if (auto* bot = world_->FindObjectOfType<quizdown::PlayerBot>()) {
-    bot->skill = skill;
+    bot->choices.skill = skill;
     return;
   }
-  world_->CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().skill = skill;
+  world_->CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = skill;
 }
 
 void WebGame::StopBot() {

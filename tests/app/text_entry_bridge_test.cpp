@@ -132,7 +132,8 @@ TEST_F(TextEntryOnTheMenu, AReplacementThatFitsOnlyOnceTheOldTextIsGoneIsTakenIn
 }
 
 TEST_F(TextEntryOnTheMenu, EnterOrAClosedKeyboardEndsTheEditAndTheKeyboardGoes) {
-  TapField();
+  field->keyboardType = platform::InputField::KeyboardType::NumberPad;  // as a numeric answer's field has
+  EXPECT_EQ(TapField().keyboard, platform::InputField::KeyboardType::NumberPad);
   page.enter = true;
   EXPECT_EQ(Frame().focus, Focus::Blur);
   EXPECT_FALSE(field->isFocused());

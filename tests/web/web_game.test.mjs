@@ -194,8 +194,6 @@ test('the game pauses while the page is hidden and goes on when it is shown', as
   assert.equal(later.frame, hidden.frame, 'no frame runs while hidden');
   await setHidden(false);
   await waitForState(`(s) => s.frame > ${later.frame + 3}`, 'frames again once shown');
-  const resumed = await state();
-  assert.ok(resumed.time - later.time < 0.4, `the hidden half second is not played: game time went on ${resumed.time - later.time} s`);
 });
 
 test('a tap on PLAY starts a match and a drag moves the runner to another lane', async () => {

@@ -89,6 +89,7 @@ void LoadFile(const platform::ContentStore& content, const std::string& path, bo
       }
     }
     if (!entry.ok()) continue;
+    q->FoldAnswers();
     byDifficulty[multiChoice ? 1 : 0][q->difficulty - 1]->push_back(std::move(q));
   }
 }

@@ -102,6 +102,20 @@ void CheckQuestions(const platform::ContentStore& content, const ContentRules& r
   report.summary.push_back("multiple choice: " + mc.Describe());
   report.summary.push_back("free entry: " + fe.Describe());
 
+  // The bank fills a match's pools from the difficulty lists it is set to use.
+  const bool used[3] = {true, rules.bank.useDiff2, rules.bank.useDiff3};
+  QuestionTally matchMc, matchFe;
+  for (int d = 0; d < 3; ++d) {
+    if (!used[d]) continue;
+    matchMc.byDifficulty[d] = report.matchMultiChoice[d] = mc.byDifficulty[d];
+    matchFe.byDifficulty[d] = report.matchFreeEntry[d] = fe.byDifficulty[d];
+  }
+  std::string asked = "difficulty 1";
+  if (used[1]) asked += used[2] ? ", 2" : " and 2";
+  if (used[2]) asked += " and 3";
+  report.summary.push_back("a match draws from (" + asked + " asked): multiple choice " + matchMc.Describe() +
+                           ", free entry " + matchFe.Describe());
+
   const auto floor = [&](size_t have, size_t need, const std::string& where, const std::string& what) {
     if (have < need)
       report.problems.push_back({where, "", "needs at least " + std::to_string(need) + " " + what + ", has " +

@@ -14,6 +14,7 @@
 #include "platform/image_decode.h"
 #include "platform/services/content_store.h"
 #include "platform/ui/utf8.h"
+#include "questions/answer_fold.h"
 #include "questions/invariant_upper.h"
 
 namespace quizdown {
@@ -69,6 +70,10 @@ void CheckQuestion(const Question& q, bool multiChoice, const std::string& file,
   for (const std::string& a : q.acceptedAnswers)
     if (a.empty() || !accepted.insert(ToUpperInvariant(a)).second)
       problems.push_back({file, Entry(q), "accepted answer \"" + a + "\" is empty or repeats another"});
+  // Typing is matched on folded text, and nothing typed folds to nothing.
+  for (const std::string& a : accepted)
+    if (!a.empty() && FoldTypedAnswer(a).empty())
+      problems.push_back({file, Entry(q), "\"" + a + "\" can never be typed: it is only spaces or hyphens"});
 }
 
 void CheckQuestions(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {

@@ -59,11 +59,11 @@ TEST(QuestionMatch, AcceptsAnyCaseOfRightOrAcceptedAnswersAndNothingElse) {
     bool matches;
   };
   const Case cases[] = {
-      {"Brasília", true},   {"bRASÍLIA", true}, {"brasília", true},         // the accent's case changes too
-      {"brasilia", true},   {"bsb", true},                                  // accepted variants, never shown
-      {"Brasília ", true},  {" brasilia", true},                            // folded: trimmed, accent-free
-      {"Brasíli", false},   {"", false},        {"rio de janeiro", false},  // a wrong shown answer is not accepted
-      {"B.S.B", true},      {"Bras ilia", false},
+      {"Brasília", true},  {"bRASÍLIA", true},   {"brasília", true},         // the accent's case changes too
+      {"brasilia", true},  {"bsb", true},                                    // accepted variants, never shown
+      {"Brasília ", true}, {" brasilia", true},                              // folded: trimmed, accent-free
+      {"Brasíli", false},  {"", false},          {"rio de janeiro", false},  // a wrong shown answer is not accepted
+      {"B.S.B", true},     {"Bras ilia", false},
   };
   for (const Case& c : cases) EXPECT_EQ(q.HasMatch(c.typed), c.matches) << '"' << c.typed << '"';
 }
@@ -77,23 +77,23 @@ TEST(AnswerFold, FoldsTheWayPlayersType) {
       {"São Tomé", "SAO TOME"},
       {"ÃÖŁ ß ẞ", "AOL SS SS"},
       {"Ærø Œuvre Þór İstanbul ıi", "AERO OEUVRE THOR ISTANBUL II"},
-      {"Hà Nội", "HA NOI"},                // Vietnamese letters, stacked marks
-      {"Ελλάδα", "ΕΛΛΑΔΑ"},                // Greek loses its tonos
-      {"Йошкар-Ола Ёж", "ЙОШКАР ОЛА ЁЖ"},  // Cyrillic letters stay themselves
-      {"Cafe\xCC\x81", "CAFE"},            // a combining accent
-      {"  new \t- york  ", "NEW YORK"},  // hyphens and runs of white space: one space, trimmed
-      {"Guinea\xE2\x80\x93" "Bissau", "GUINEA BISSAU"},  // a dash from an eager keyboard
+      {"Hà Nội", "HA NOI"},                     // Vietnamese letters, stacked marks
+      {"Ελλάδα", "ΕΛΛΑΔΑ"},                     // Greek loses its tonos
+      {"Йошкар-Ола Ёж", "ЙОШКАР ОЛА ЁЖ"},       // Cyrillic letters stay themselves
+      {"Cafe\xCC\x81", "CAFE"},                 // a combining accent
+      {"  new \t- york  ", "NEW YORK"},         // hyphens and runs of white space: one space, trimmed
+      {"Guinea\u2013Bissau", "GUINEA BISSAU"},  // a dash from an eager keyboard
       {"The Hague", "HAGUE"},
       {"the  gambia", "GAMBIA"},
       {"Theodore", "THEODORE"},
       {"THE", "THE"},
       {"U.S.A", "USA"},
-      {"u.s.a.", "USA."},                 // the last full stop is not between letters
+      {"u.s.a.", "USA."},  // the last full stop is not between letters
       {"St. Lucia", "ST. LUCIA"},
-      {"O'Hare O\xE2\x80\x99Hare", "OHARE OHARE"},
+      {"O'Hare O\u2019Hare", "OHARE OHARE"},
       {"rock 'n' roll", "ROCK 'N' ROLL"},
-      {"rock \xE2\x80\x98n\xE2\x80\x99 roll", "ROCK 'N' ROLL"},  // curly apostrophes count as straight ones
-      {"7.0", "7.0"},                                            // numbers stay exact
+      {"rock \u2018n\u2019 roll", "ROCK 'N' ROLL"},  // curly apostrophes count as straight ones
+      {"7.0", "7.0"},                                // numbers stay exact
       {"3.14 v.2", "3.14 V.2"},
       {"-5", "-5"},
       {"minus -40", "MINUS -40"},

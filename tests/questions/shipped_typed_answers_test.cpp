@@ -22,7 +22,8 @@ struct Typed {
 std::vector<Typed> ShippedTypedQuestions() {
   const quizdown::QuestionLoad load = quizdown::LoadQuestions(platform::ContentStore::Embedded());
   std::vector<Typed> all;
-  for (const auto* list : {&load.lists.questions_fe_diff1, &load.lists.questions_fe_diff2, &load.lists.questions_fe_diff3})
+  for (const auto* list :
+       {&load.lists.questions_fe_diff1, &load.lists.questions_fe_diff2, &load.lists.questions_fe_diff3})
     for (const QuestionRef& q : *list) {
       Typed t{q, {}, {}};
       t.forms.push_back(q->GetCorrectAnswer());

@@ -56,6 +56,14 @@ void CheckQuestion(const Question& q, bool multiChoice, const std::string& file,
     if (!q.acceptedAnswers.empty())
       problems.push_back({file, Entry(q), "a multiple-choice question has no typed variants (acceptedAnswers)"});
     if (q.typeNumerical) problems.push_back({file, Entry(q), "typeNumerical is for typed answers only"});
+    // Two shown answers that read alike leave the player guessing which one is meant.
+    std::map<std::string, std::string> shown;
+    for (size_t i = 0; i < q.answers.size() && i < kMultiChoiceAnswers; ++i) {
+      const auto [it, fresh] = shown.emplace(FoldTypedAnswer(q.answers[i]), q.answers[i]);
+      if (!fresh)
+        problems.push_back({file, Entry(q), "answers \"" + it->second + "\" and \"" + q.answers[i] +
+                                                "\" differ only in case, accents, spacing or punctuation"});
+    }
     return;
   }
   if (q.answers.size() != 1)

@@ -6,6 +6,7 @@
 #include "platform/graphics/character_visual.h"
 #include "platform/ui/world_text.h"
 #include "platform/particles/particle_effect.h"
+#include "support/case_name.h"
 
 namespace dash_test {
 namespace {
@@ -61,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Drags, PlayerDrag,
                                            DragCase{6.8f, -450, -3.6f},  // and back
                                            DragCase{0, 90, 2.08f},       // 90 / 450 of 10.4
                                            DragCase{0, -300, -3.6f},     // never past the left edge
-                                           DragCase{1.5f, 0, 1.5f}));    // a press alone holds it
+                                           DragCase{1.5f, 0, 1.5f}),     // a press alone holds it
+                         [](const ::testing::TestParamInfo<DragCase>& info) {
+                           using testing_support::NumberName;
+                           return testing_support::CaseName({"From", NumberName(info.param.startX), "Drag",
+                                                             NumberName(info.param.pixels)});
+                         });
 
 TEST_F(PlayerSteering, PhysicsPullsTheRunnerToItsTargetAndOnAlongTheTrack) {
   DashPlayerController& player = Running(0);
@@ -147,7 +153,12 @@ TEST_P(LaneSnap, LockedBeforeTheDoorsTheRunnerTakesTheNearestLane) {
 INSTANTIATE_TEST_SUITE_P(Lanes, LaneSnap,
                          ::testing::Values(SnapCase{4, 1.4f, 0}, SnapCase{4, 1.5f, 0},  // a tie keeps the earlier lane
                                            SnapCase{4, 5.0f, 6}, SnapCase{3, 3.0f, 1.5f}, SnapCase{3, -4.0f, -2.5f},
-                                           SnapCase{2, 1.6f, 4.5f}, SnapCase{2, -1.0f, -1.5f}));
+                                           SnapCase{2, 1.6f, 4.5f}, SnapCase{2, -1.0f, -1.5f}),
+                         [](const ::testing::TestParamInfo<SnapCase>& info) {
+                           using testing_support::NumberName;
+                           return testing_support::CaseName({NumberName(info.param.doors) + "Doors", "At",
+                                                             NumberName(info.param.x)});
+                         });
 
 TEST_F(PlayerSteering, LostRoundStopsTheRunner) {
   DashPlayerController& player = Running(0);

@@ -173,9 +173,11 @@ void LevelManager::WinMatch() {
   IsPlayingMatch = false;
   IsFinalRound = false;
   if (analyticsLevel) analyticsLevel->Complete();
-  if (QuestManager::Instance) QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::MATCHWIN);
   CountMatchAsPlayed();
+  // The menu is asked for first: a match-win quest completed now is then shown there, not in the final
+  // that is about to go.
   world().LoadScene(menuSceneName);
+  if (QuestManager::Instance) QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::MATCHWIN);
 }
 
 void LevelManager::LoseMatch() {

@@ -21,6 +21,7 @@
 #include "platform/world.h"
 #include "progression/chest_manager.h"
 #include "progression/currency_manager.h"
+#include "scenes/toast_layer.h"
 
 namespace scenes {
 
@@ -37,6 +38,7 @@ const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
 const Color kGold = Color::Rgb(0xFFC83D);
 const Color kGreen = Color::Rgb(0x4CD964);
 const Color kRed = Color::Rgb(0xFF5A5F);
+constexpr float kToastTop = 330;  // canvas units below the top edge: clear of the round caption and place
 
 // An interface element pinned at `anchor` of its parent (its pivot there too), `size` units big.
 GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -271,6 +273,9 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   });
   cgLose.Hide();
   ui.cgLose = &cgLose;
+
+  // Quests complete in rounds: their toasts show over the round, below its caption and place.
+  AddToastLayer(world, kToastTop);
 
   // The tutorial card, over everything while it shows.
   if (setup.withTutorial) {

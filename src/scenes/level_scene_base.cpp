@@ -1,12 +1,18 @@
 #include "scenes/level_scene_base.h"
 
+#include "content/content_error.h"
+#include "content/country_loader.h"
 #include "match/end_game_panel.h"
 #include "match/finish_camera.h"
 #include "match/game_manager.h"
 #include "match/game_ui.h"
 #include "match/intro_level_type_text.h"
+#include "match/level_manager.h"
 #include "match/progress_bar_fill.h"
 #include "match/tutorial_overlay.h"
+#include "menu/country_manager.h"
+#include "menu/menu_manager.h"
+#include "menu/settings_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -21,6 +27,7 @@
 #include "platform/world.h"
 #include "progression/chest_manager.h"
 #include "progression/currency_manager.h"
+#include "scenes/menu_scene.h"
 #include "scenes/toast_layer.h"
 
 namespace scenes {
@@ -91,6 +98,20 @@ platform::VirtualCamera& MakeVirtualCamera(platform::World& world, const std::st
 }
 
 }  // namespace
+
+void AddLevelSceneManagers(platform::World& world) {
+  const bool opensTheRun = !quizdown::LevelManager::Instance;
+  AddLongLivedManagers(world);
+  if (quizdown::CountryManager::staticCountries.empty()) {
+    quizdown::CountryLoad load = quizdown::LoadCountries(world.content());
+    quizdown::LogContentErrors(load.errors);
+    world.CreateObject("Country Manager").AddComponent<quizdown::CountryManager>().countries = std::move(load.countries);
+  }
+  if (opensTheRun) {
+    quizdown::MenuManager::LoadPlayerName(world);
+    quizdown::SettingsPanel::ApplyStoredSwitch(world);
+  }
+}
 
 const char* ReadyCaptionFor(LevelType type) {
   switch (type) {

@@ -15,6 +15,9 @@
 #include "menu/country_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
+#include "platform/ui/world_text.h"
+#include "presentation/player_nameplate.h"
+#include "state/dip.h"
 #include "platform/world.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
@@ -96,6 +99,24 @@ INSTANTIATE_TEST_SUITE_P(Scenes, DashScene,
                          [](const ::testing::TestParamInfo<SceneCase>& info) {
                            return testing_support::CaseName({info.param.name});
                          });
+
+// Opened straight from the command line, a level shows the stored name and keeps the stored haptics switch,
+// as it would after the menu.
+TEST_F(DashScene, OpenedDirectlyItUsesTheStoredPlayerState) {
+  quizdown::DIP::Player::playerName.clear();
+  quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppPlayerName, std::string("Zed 42"));
+  quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppMuteHaptic, 1);
+  ASSERT_TRUE(w.LoadScene(scenes::kDash3QScene));
+  w.Step();
+  EXPECT_EQ(quizdown::DIP::Player::playerName, "Zed 42");
+  EXPECT_FALSE(w->haptics().enabled());
+  auto* nameplate = w->FindObjectOfType<quizdown::PlayerNameplate>();
+  ASSERT_NE(nameplate, nullptr);
+  auto* label = nameplate->gameObject().GetComponentInChildren<platform::WorldText>(true);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->PlainText(), "Zed 42");
+  quizdown::DIP::Player::playerName.clear();
+}
 
 // A beaten player who stays on the result while the rest of the field crosses the line: the round is
 // settled once, so one buzz, one end panel with one players-left draw, and never a count below zero.

@@ -10,6 +10,8 @@
 #include "platform/services/log.h"
 
 int main(int argc, char** argv) {
+  // Line by line, also into a pipe: a run that is cut off or piped into another program keeps every line.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   app::AppOptions options;
   app::SimOptions sim;
   app::WindowOptions window;
@@ -47,8 +49,11 @@ int main(int argc, char** argv) {
                                 ->check(CLI::PositiveNumber);
   screenshot->excludes(frameStats);
   CLI::Option* botSkill = cli.add_option("--bot-skill", window.botSkill,
-                                         "Let a bot play the player's part, taking the right door with this chance")
-                              ->check(CLI::Range(0.0, 1.0));
+                                         "Let a bot play the player's part, taking the right door with this chance "
+                                         "(no bot plays without it); the bot keeps a profile of its own unless "
+                                         "--data-dir is given")
+                              ->check(CLI::Range(0.0, 1.0))
+                              ->default_str("");
 
   CLI::App* simCommand = cli.add_subcommand("sim", "Play scenes or whole matches headless, with a bot in the player's place");
   simCommand->add_flag("--list-scenes", sim.listScenes, "List the registered scenes and their kinds");

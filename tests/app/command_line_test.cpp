@@ -43,6 +43,11 @@ TEST(CommandLine, VersionAndHelp) {
   EXPECT_EQ(help.exitCode, 0);
   for (const char* option : {"--data-dir", "--content", "--seed", "sim", "check-content"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
+  // No bot plays without --bot-skill, so its line shows no default as if one did.
+  const size_t bot = help.output.find("--bot-skill");
+  ASSERT_NE(bot, std::string::npos);
+  const std::string botLine = help.output.substr(bot, help.output.find('\n', bot) - bot);
+  EXPECT_EQ(botLine.find('='), std::string::npos) << botLine;
 }
 
 TEST(CommandLine, BuildFileCommandsPrintChangeAndFailWithOneLine) {

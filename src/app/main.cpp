@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", options.seed, "Seed of the random draws (0: from the clock)");
   cli.add_flag("--verbose", options.verbose, "Show information lines of the log");
+  cli.add_flag("--debug-ads", options.debugAds,
+               "Plug the debug ad network into the ad gateway: placeholder screens instead of no network (in the window, "
+               "keys B, I and R show a banner, an interstitial and a rewarded video)");
   cli.add_flag("--no-window", noWindow, "Run headless, without a window");
   cli.add_option("--headless-seconds", headlessSeconds, "Game seconds a run without a window lasts")
       ->check(CLI::PositiveNumber);

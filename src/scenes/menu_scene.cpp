@@ -6,6 +6,7 @@
 #include "content/content_error.h"
 #include "content/country_loader.h"
 #include "content/names_loader.h"
+#include "content/publisher_loader.h"
 #include "content/quest_loader.h"
 #include "content/question_loader.h"
 #include "content/shop_loader.h"
@@ -42,6 +43,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/visibility_group.h"
 #include "progression/chest_manager.h"
+#include "publisher/publisher_setup.h"
 #include "progression/currency_manager.h"
 #include "progression/quest_manager.h"
 #include "progression/quests_panel.h"
@@ -132,9 +134,6 @@ void AddLongLivedManagers(platform::World& w) {
     QuestionLoad load = LoadQuestions(content);
     LogContentErrors(load.errors);
     load.lists.AssignTo(questions);
-    // Every difficulty is asked: the AI's odds fall with it, and the harder questions are most of the bank.
-    questions.useDiff2 = true;
-    questions.useDiff3 = true;
   }
   auto& names = w.CreateObject("AI Manager").AddComponent<AiManager>();
   if (!AiManager::Instance) {
@@ -148,6 +147,12 @@ void AddLongLivedManagers(platform::World& w) {
     LogContentErrors(load.errors);
     quests.allQuests = std::move(load.quests);
     quests.canBeDrawn = QuestDrawRuleOf(w.registry());
+  }
+  auto& publisher = w.CreateObject("Publisher").AddComponent<PublisherSetup>();
+  if (!PublisherSetup::Instance) {
+    GameInfosLoad load = LoadGameInfos(content);
+    LogContentErrors(load.errors);
+    publisher.configuration = std::move(load.infos);
   }
 }
 

@@ -42,6 +42,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/visibility_group.h"
+#include "presentation/button_press_scale.h"
 #include "progression/chest_manager.h"
 #include "progression/currency_manager.h"
 #include "progression/quest_manager.h"
@@ -295,6 +296,7 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
   auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
   toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
   auto& toggleButton = toggle.AddComponent<platform::Button>();
+  toggle.AddComponent<ButtonPressScale>();
   auto& icon = Panel(Place(toggle, "Icon", kLeft, {40, 0}, {90, 90}), palette::white, 45, false);
   auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, 150}), "HAPTICS ON", 60);
   settings.iBtnHaptic = &toggleImage;
@@ -346,6 +348,7 @@ void DressCountryCells(const std::vector<platform::Button*>& buttons, const std:
     style.cornerRadius = 24;
     style.shade = 0.1f;
     cell.AddComponent<ButtonHaptic>().hapticType = HapticKind::Selection;
+    cell.AddComponent<ButtonPressScale>();
     GameObject& flag = cell.world().CreateObject("Flag", &cell.transform());
     auto& flagRect = flag.AddComponent<platform::UiRect>();
     flagRect.anchorMin = {0.08f, 0.4f};
@@ -445,6 +448,7 @@ void BuildMenu(platform::World& w) {
   GameObject& canvas = w.CreateObject("Menu Canvas");
   canvas.AddComponent<platform::Canvas>();
   GameObject& main = Fill(canvas, "Main Menu");
+  main.GetComponent<platform::UiRect>()->insideSafeArea = true;
   auto& menuGroup = main.AddComponent<platform::VisibilityGroup>();
 
   // The panels are later siblings of the menu, so they are drawn over it.
@@ -497,6 +501,7 @@ void BuildMenu(platform::World& w) {
     if (toCountries) toCountries->ShowCountrySelector();
   });
   flagButton.AddComponent<ButtonHaptic>();
+  flagButton.AddComponent<ButtonPressScale>();
   menu.myFlagImage = &flag;
 
   GameObject& nameObject = Place(card, "Player Name", kTopRight, {-36, -40}, {640, 146});

@@ -19,6 +19,7 @@
 #include "menu/input_field_haptic.h"
 #include "menu/leaderboard_view.h"
 #include "menu/menu_manager.h"
+#include "menu/menu_stage_framing.h"
 #include "menu/menu_widgets.h"
 #include "menu/name_change_tutorial.h"
 #include "menu/quest_badge.h"
@@ -79,14 +80,21 @@ constexpr int kDancerHats[2] = {1, 3};       // cap, headphones
 // Outfits: bright colours that stay apart for every kind of colour vision.
 constexpr unsigned kOutfitColors[] = {0xFF8A3D, 0x3D8BFF, 0xFFD23D, 0xFF5FA2, 0x2EC4B6, 0x9B5DE5, 0x7BD66B, 0xF25F5C};
 
-// The screen, top to bottom (canvas units from the top edge; bottom rows from the bottom edge).
+// The screen by anchors: the top rows in canvas units from the top edge, the bottom rows from the bottom
+// edge, both inside the safe area; the stage fills whatever height the screen has between them.
 constexpr float kSide = 40;
 constexpr float kTopBarTop = 50, kTopBarHeight = 140;
-constexpr float kNameCardTop = 230, kNameCardHeight = 330, kCardWidth = 960;
+constexpr float kNameCardTop = 230, kNameCardHeight = 226, kCardWidth = 960;
+constexpr float kVictoriesTop = kNameCardTop + kNameCardHeight + 6, kVictoriesHeight = 80;
 constexpr float kHintTop = 575, kHintHeight = 120;
-constexpr float kMenuButtonsTop = 1310, kMenuButtonsHeight = 160;
-constexpr float kChestTop = 1500, kChestHeight = 100;
 constexpr float kPlayBottom = 90, kPlayHeight = 190;
+constexpr float kChestBottom = kPlayBottom + kPlayHeight + 40, kChestHeight = 100;
+constexpr float kMenuButtonsBottom = kChestBottom + kChestHeight + 30, kMenuButtonsHeight = 160;
+// The stage's band: below the hint, above the quests and shop buttons.
+constexpr float kStageTopClear = kHintTop + kHintHeight + 10;
+constexpr float kStageBottomClear = kMenuButtonsBottom + kMenuButtonsHeight + 10;
+// The dancers' outline with arms out and hats on, around each dancer's feet.
+constexpr float kDancerHalfWidth = 1.0f, kDancerHeight = 2.3f, kDancerHalfDepth = 0.45f;
 constexpr int kSelectorColumns = 4, kSelectorRowsPerPage = 6;
 constexpr float kSelectorRowHeight = 215;
 
@@ -169,6 +177,13 @@ Stage BuildStage(platform::World& w) {
   camera.AddComponent<platform::Camera>().fieldOfView = kCameraFieldOfView;
   camera.transform().SetPosition(kCameraPosition);
   camera.transform().SetRotation(platform::VirtualCamera::LookRotation(glm::normalize(kCameraLooksAt - kCameraPosition)));
+  auto& framing = camera.AddComponent<MenuStageFraming>();
+  framing.topClear = kStageTopClear;
+  framing.bottomClear = kStageBottomClear;
+  for (const Vec3& at : kDancerPositions)
+    for (float x : {-kDancerHalfWidth, kDancerHalfWidth})
+      for (float y : {0.0f, kDancerHeight})
+        for (float z : {-kDancerHalfDepth, kDancerHalfDepth}) framing.points.push_back(at + Vec3(x, y, z));
 
   GameObject& podium = w.CreateObject("Podium");
   auto& podiumMesh = podium.AddComponent<platform::MeshRenderer>();
@@ -516,8 +531,8 @@ void BuildMenu(platform::World& w) {
                                         TextAlignment::MiddleLeft, CaptionStyle::OnPanel);
   auto& fieldHaptic = nameObject.AddComponent<InputFieldHaptic>();
   menu.ifPlayerName = &field;
-  menu.tVictories = &Caption(Place(card, "Victories", kTop, {0, -220}, {880, 90}), "", 60, palette::deepBlue,
-                             TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+  // Under the card, over the stage: with no victories yet it is simply not there, and the card stays full.
+  menu.tVictories = &Caption(Place(main, "Victories", kTop, {0, -kVictoriesTop}, {880, kVictoriesHeight}), "", 56);
 
   // The hint lets presses through to the name field beneath it; editing the name dismisses it.
   GameObject& hint = Place(main, "Name Hint", kTop, {0, -kHintTop}, {780, kHintHeight});
@@ -544,7 +559,7 @@ void BuildMenu(platform::World& w) {
   });
 
   // Quests and shop, with the badge that says a reward waits.
-  auto& quests = CaptionButton(main, "Quests", kTop, {-245, -kMenuButtonsTop}, {450, kMenuButtonsHeight}, "QUESTS",
+  auto& quests = CaptionButton(main, "Quests", kBottom, {-245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "QUESTS",
                                palette::orange, 64);
   quests.AddListener([toQuests] {
     if (toQuests) toQuests->QuestsPressed();
@@ -554,13 +569,13 @@ void BuildMenu(platform::World& w) {
   Caption(Fill(badge, "Mark"), "!", 60);
   menu.animQuestBadge = &badge.AddComponent<platform::Animator>();
   badge.AddComponent<QuestBadge>();
-  CaptionButton(main, "Shop", kTop, {245, -kMenuButtonsTop}, {450, kMenuButtonsHeight}, "SHOP", palette::deepBlue, 64)
+  CaptionButton(main, "Shop", kBottom, {245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "SHOP", palette::deepBlue, 64)
       .AddListener([toShop] {
         if (toShop) toShop->ShopPressed();
       });
 
   // The chest: how far the next reward is.
-  GameObject& chestRow = Place(main, "Chest", kTop, {0, -kChestTop}, {900, kChestHeight});
+  GameObject& chestRow = Place(main, "Chest", kBottom, {0, kChestBottom}, {900, kChestHeight});
   Panel(chestRow, palette::navy, 40);
   GameObject& chestIcon = Place(chestRow, "Chest Icon", kLeft, {20, 0}, {80, 80});
   Panel(chestIcon, palette::gold, 16, false);

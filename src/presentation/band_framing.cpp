@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace quizdown {
 
@@ -43,14 +44,20 @@ BandFit FitPointsInBand(const std::vector<BandPoint>& points, platform::Vec3 eye
                         float minFov, float maxFov) {
   BandFit fit;
   float best = std::numeric_limits<float>::infinity();
-  float bestPitch = (minPitch + maxPitch) / 2;
+  std::vector<std::pair<float, float>> needs;  // pitch, tangent needed
   for (float pitch = minPitch; pitch <= maxPitch + 1e-4f; pitch += kPitchStep) {
-    const float need = NeededTan(points, eye, aspect, pitch);
-    if (need < best) {
-      best = need;
-      bestPitch = pitch;
-    }
+    needs.emplace_back(pitch, NeededTan(points, eye, aspect, pitch));
+    best = std::min(best, needs.back().second);
   }
+  // When the width decides the view, a range of pitches does about as well: take its middle, which
+  // centres what is framed in its band rather than pushing it to one edge.
+  float low = maxPitch, high = minPitch;
+  for (const auto& [pitch, need] : needs)
+    if (need <= best * 1.01f) {
+      low = std::min(low, pitch);
+      high = std::max(high, pitch);
+    }
+  const float bestPitch = low <= high ? (low + high) / 2 : (minPitch + maxPitch) / 2;
   fit.pitchDegrees = bestPitch;
   const float maxTan = std::tan(glm::radians(maxFov) / 2);
   fit.fits = best <= maxTan * 1.0001f;

@@ -13,6 +13,8 @@
 #include "levels/dash/door_object.h"
 #include "levels/dash/doors_behavior.h"
 #include "match/game_manager.h"
+#include "match/game_ui.h"
+#include "platform/ui/text.h"
 #include "menu/country_manager.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/camera_brain.h"
@@ -45,7 +47,7 @@ float CanvasHeight(const platform::Camera& camera, const platform::World& world,
   return (high.y - low.y) / platform::CanvasScale(world);
 }
 
-class DashFraming : public ::testing::TestWithParam<Shape> {
+class DashRound : public ::testing::Test {
  protected:
   void SetUp() override {
     quizdown::CountryManager::staticCountries.clear();
@@ -54,6 +56,8 @@ class DashFraming : public ::testing::TestWithParam<Shape> {
   }
   testing_support::TestWorld w{scenes::RegisterAll};
 };
+
+class DashFraming : public DashRound, public ::testing::WithParamInterface<Shape> {};
 
 TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks) {
   const Shape shape = GetParam();
@@ -69,7 +73,6 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
   ASSERT_EQ(segments.size(), 3u);
   const platform::Transform& player = *framing->player;
 
-  const float canvasHeight = platform::CanvasSize(w.world()).y;
   const float scale = platform::CanvasScale(w.world());
   const float hudBottomPixel = static_cast<float>(shape.height) - scenes::kHudBandHeight * scale;
   const float lockSeconds = 3.0f;
@@ -101,7 +104,6 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
     }
     if (framesChecked.back() > 0 && player.position().z > segments.back()->transform().position().z + dash::kSegmentDisableMoveZ) break;
   }
-  (void)canvasHeight;
   for (size_t s = 0; s < segments.size(); ++s) {
     EXPECT_GT(framesChecked[s], 60) << "segment " << s << " was not run in play's view";
     std::printf("%dx%d segment %zu: answers at least %.1f, question at least %.1f canvas units\n", shape.width, shape.height, s,
@@ -111,6 +113,42 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
       EXPECT_GE(smallestQuestion[s], 36.0f) << "segment " << s;
     }
   }
+}
+
+// Only the board of the segment ahead shows: a later one would show through behind it.
+TEST_F(DashRound, OnlyTheBoardAheadShows) {
+  ASSERT_TRUE(w.LoadScene(scenes::kDash3QScene));
+  w.Step();
+  auto* framing = w->FindObjectOfType<quizdown::DashCameraFraming>();
+  ASSERT_NE(framing, nullptr);
+  std::vector<quizdown::DoorsBehavior*> segments = w->FindObjectsOfType<quizdown::DoorsBehavior>();
+  std::sort(segments.begin(), segments.end(),
+            [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
+  ASSERT_EQ(segments.size(), 3u);
+  auto boardShown = [](const quizdown::DoorsBehavior* s) { return s->questionText->transform().parent()->gameObject().activeSelf(); };
+  const platform::Transform& player = *framing->player;
+  for (size_t ahead = 0; ahead < segments.size(); ++ahead) {
+    const float doors = segments[ahead]->transform().position().z + dash::kSegmentDoorZ;
+    ASSERT_TRUE(w.StepUntil([&] { return player.position().z > doors - 10; }, 60 * 60)) << "segment " << ahead;
+    for (size_t s = 0; s < segments.size(); ++s) EXPECT_EQ(boardShown(segments[s]), s == ahead) << "ahead " << ahead << ", board " << s;
+  }
+}
+
+// The end panel puts the round display away and shows the chest as stored, before any point is added.
+TEST_F(DashRound, EndPanelHidesTheRoundDisplayAndShowsTheChest) {
+  w.prefs().SetInt("CHEST", 20);  // of a full chest of 50
+  ASSERT_TRUE(w.LoadScene(scenes::kDash3QScene));
+  w.StepSeconds(8);
+  platform::GameObject* layer = w->FindObject("Game UI Layer");
+  ASSERT_NE(layer, nullptr);
+  ASSERT_TRUE(layer->activeSelf());
+  ASSERT_TRUE(quizdown::GameUi::Instance);
+  quizdown::GameUi::Instance->ShowEndPanel();
+  w.Step();
+  EXPECT_FALSE(layer->activeSelf());
+  platform::GameObject* percent = w->FindObject("Chest Percent");
+  ASSERT_NE(percent, nullptr);
+  EXPECT_EQ(percent->GetComponent<platform::Text>()->text, "40%");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, DashFraming,

@@ -47,6 +47,13 @@ float CanvasHeight(const platform::Camera& camera, const platform::World& world,
   return (high.y - low.y) / platform::CanvasScale(world);
 }
 
+std::vector<quizdown::DoorsBehavior*> SegmentsAlongTheCourse(platform::World& world) {
+  std::vector<quizdown::DoorsBehavior*> segments = world.FindObjectsOfType<quizdown::DoorsBehavior>();
+  std::sort(segments.begin(), segments.end(),
+            [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
+  return segments;
+}
+
 class DashRound : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,9 +74,7 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
   w.Step();
   auto* framing = w->FindObjectOfType<quizdown::DashCameraFraming>();
   ASSERT_NE(framing, nullptr);
-  std::vector<quizdown::DoorsBehavior*> segments = w->FindObjectsOfType<quizdown::DoorsBehavior>();
-  std::sort(segments.begin(), segments.end(),
-            [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
+  const std::vector<quizdown::DoorsBehavior*> segments = SegmentsAlongTheCourse(w.world());
   ASSERT_EQ(segments.size(), 3u);
   const platform::Transform& player = *framing->player;
 
@@ -121,9 +126,7 @@ TEST_F(DashRound, OnlyTheBoardAheadShows) {
   w.Step();
   auto* framing = w->FindObjectOfType<quizdown::DashCameraFraming>();
   ASSERT_NE(framing, nullptr);
-  std::vector<quizdown::DoorsBehavior*> segments = w->FindObjectsOfType<quizdown::DoorsBehavior>();
-  std::sort(segments.begin(), segments.end(),
-            [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
+  const std::vector<quizdown::DoorsBehavior*> segments = SegmentsAlongTheCourse(w.world());
   ASSERT_EQ(segments.size(), 3u);
   auto boardShown = [](const quizdown::DoorsBehavior* s) { return s->questionText->transform().parent()->gameObject().activeSelf(); };
   const platform::Transform& player = *framing->player;

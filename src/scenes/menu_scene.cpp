@@ -112,6 +112,32 @@ GameObject& Screen(GameObject& canvas, const std::string& name, Color background
   return go;
 }
 
+// A drawn icon (one of the atlas's built-ins), tinted.
+platform::Image& Icon(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
+                      const std::string& sprite, Color color) {
+  auto& image = Place(parent, name, anchor, position, {size, size}).AddComponent<platform::Image>();
+  image.sprite = sprite;
+  image.color = color;
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+// A top-bar button with its icon above a small caption.
+void StackIcon(platform::Button& button, const std::string& sprite) {
+  GameObject& go = button.gameObject();
+  for (platform::Transform* child : go.transform().children())
+    if (child->gameObject().name() == "Caption") {
+      auto* rect = child->gameObject().GetComponent<platform::UiRect>();
+      rect->anchorMin = {0, 0};
+      rect->anchorMax = {1, 0};
+      rect->pivot = {0.5f, 0};
+      rect->anchoredPosition = {0, 10};
+      rect->sizeDelta = {-16, 52};
+    }
+  Icon(go, "Icon", kTop, {0, -14}, 66, sprite, palette::white);
+}
+
 GameObject& Title(GameObject& parent, const std::string& text, float top, Color color = palette::white,
                   CaptionStyle style = CaptionStyle::OverScene) {
   GameObject& go = Place(parent, "Title", kTop, {0, -top}, {900, 130});
@@ -234,7 +260,7 @@ QuestsPanel& BuildQuestsPanel(GameObject& canvas, platform::VisibilityGroup& men
     auto& animator = cell.AddComponent<platform::Animator>();
     auto& title = Caption(Place(cell, "Title", kTopLeft, {36, -28}, {600, 140}), "", 48, palette::navy,
                           TextAlignment::TopLeft, CaptionStyle::OnPanel);
-    Panel(Place(cell, "Coin", kTopRight, {-36, -40}, {70, 70}), palette::gold, 35, false);
+    Icon(cell, "Coin", kTopRight, {-36, -40}, 70, "builtin/coin", palette::gold);
     auto& coins = Caption(Place(cell, "Reward", kTopRight, {-120, -30}, {180, 90}), "", 56, palette::orange,
                           TextAlignment::MiddleRight, CaptionStyle::OnPanel);
     GameObject& bar = Place(cell, "Progress", kBottomLeft, {36, 40}, {560, 100});
@@ -312,7 +338,9 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
   toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
   auto& toggleButton = toggle.AddComponent<platform::Button>();
   toggle.AddComponent<ButtonPressScale>();
-  auto& icon = Panel(Place(toggle, "Icon", kLeft, {40, 0}, {90, 90}), palette::white, 45, false);
+  auto& icon = Icon(toggle, "Icon", kLeft, {40, 0}, 90, "builtin/haptics-on", palette::white);
+  settings.spIconOn = "builtin/haptics-on";
+  settings.spIconOff = "builtin/haptics-off";
   auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, 150}), "HAPTICS ON", 60);
   settings.iBtnHaptic = &toggleImage;
   settings.iHapticIcon = &icon;
@@ -489,20 +517,22 @@ void BuildMenu(platform::World& w) {
   coinPill.AddListener([toShop] {
     if (toShop) toShop->ShopPressed();
   });
-  Panel(Place(coinPill.gameObject(), "Coin", kLeft, {24, 0}, {90, 90}), palette::gold, 45, false).raycastTarget = false;
+  Icon(coinPill.gameObject(), "Coin", kLeft, {24, 0}, 90, "builtin/coin", palette::gold);
   auto& coinText = Caption(Place(coinPill.gameObject(), "Balance", kRight, {-24, 0}, {190, 120}), "", 60,
                            palette::white, TextAlignment::MiddleRight);
   currency.coinsTexts = {&coinText};
-  CaptionButton(main, "Settings", kTopRight, {-kSide, -kTopBarTop}, {250, kTopBarHeight}, "SETTINGS",
-                palette::deepBlue, 44)
-      .AddListener([toSettings] {
-        if (toSettings) toSettings->Show();
-      });
-  CaptionButton(main, "Leaderboard", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight}, "RANKS",
-                palette::deepBlue, 48)
-      .AddListener([toMenu] {
-        if (toMenu) toMenu->ShowLeaderboards();
-      });
+  auto& settingsButton = CaptionButton(main, "Settings", kTopRight, {-kSide, -kTopBarTop}, {250, kTopBarHeight}, "SETTINGS",
+                                       palette::deepBlue, 38);
+  settingsButton.AddListener([toSettings] {
+    if (toSettings) toSettings->Show();
+  });
+  StackIcon(settingsButton, "builtin/gear");
+  auto& ranksButton = CaptionButton(main, "Leaderboard", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight},
+                                    "RANKS", palette::deepBlue, 38);
+  ranksButton.AddListener([toMenu] {
+    if (toMenu) toMenu->ShowLeaderboards();
+  });
+  StackIcon(ranksButton, "builtin/trophy");
 
   // The player: flag, name and victories.
   GameObject& card = Place(main, "Player Card", kTop, {0, -kNameCardTop}, {kCardWidth, kNameCardHeight});
@@ -577,8 +607,7 @@ void BuildMenu(platform::World& w) {
   // The chest: how far the next reward is.
   GameObject& chestRow = Place(main, "Chest", kBottom, {0, kChestBottom}, {900, kChestHeight});
   Panel(chestRow, palette::navy, 40);
-  GameObject& chestIcon = Place(chestRow, "Chest Icon", kLeft, {20, 0}, {80, 80});
-  Panel(chestIcon, palette::gold, 16, false);
+  GameObject& chestIcon = Icon(chestRow, "Chest Icon", kLeft, {20, 0}, 80, "builtin/chest", palette::gold).gameObject();
   chest.chestAnimator = &chestIcon.AddComponent<platform::Animator>();
   Caption(Place(chestRow, "Label", kLeft, {115, 0}, {170, 100}), "CHEST", 48, palette::white, TextAlignment::MiddleLeft);
   GameObject& meter = Place(chestRow, "Meter", kLeft, {295, 0}, {440, 56});

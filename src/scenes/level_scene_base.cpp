@@ -267,6 +267,10 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   GameObject& chestBox = Element(panel, "Chest", {0.5f, 0.5f}, {0, 0}, {700, 260});
   chest.chestAnimator = &chestBox.AddComponent<platform::Animator>();
   RimmedLabel(chestBox, "Chest Caption", {0.5f, 1}, {0, 0}, {700, 80}, "CHEST", 52);
+  GameObject& chestIcon = Element(chestBox, "Chest Icon", {0.5f, 1}, {-120, 0}, {76, 76});
+  auto& chestImage = Fill(chestIcon, kGold);
+  chestImage.sprite = "builtin/chest";
+  chestImage.raycastTarget = false;
   GameObject& meter = Element(chestBox, "Chest Meter", {0.5f, 0.5f}, {0, -10}, {600, 76});
   Fill(meter, kTrack).raycastTarget = false;
   kit::Rounded(*meter.GetComponent<platform::UiRect>(), 38);
@@ -291,7 +295,16 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   kit::Caption(rewardText);
   chestCoins.SetActive(false);
   chest.coins = &chestCoins;
-  coins.coinsTexts = {&RimmedLabel(panel, "Coins", {1, 1}, {-40, 70}, {300, 80}, "", 56, kGold)};
+  // The balance in a pill between the players left and the chest, the coin drawn beside it.
+  GameObject& coinPill = Element(panel, "Coins", {0.5f, 1}, {0, -322}, {320, 88});
+  Fill(coinPill, kTrack).raycastTarget = false;
+  kit::Rounded(*coinPill.GetComponent<platform::UiRect>(), 48);
+  GameObject& coinIcon = Element(coinPill, "Coin", {0, 0.5f}, {16, 0}, {72, 72});
+  auto& coinImage = Fill(coinIcon, kGold);
+  coinImage.sprite = "builtin/coin";
+  coinImage.raycastTarget = false;
+  coins.coinsTexts = {&RimmedLabel(coinPill, "Balance", {1, 0.5f}, {-24, 0}, {210, 90}, "", 56, kGold)};
+  coins.coinsTexts.front()->alignment = platform::TextAlignment::MiddleRight;
 
   platform::Ref<quizdown::GameUi> uiRef(&ui);
   platform::Button& next = MakeButton(panel, "Next Button", {0.5f, 0}, {0, 250}, {560, 150}, "NEXT", kGreen);

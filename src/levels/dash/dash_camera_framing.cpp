@@ -5,6 +5,7 @@
 
 #include "levels/dash/dash_camera_focus.h"
 #include "levels/dash/doors_behavior.h"
+#include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "presentation/band_framing.h"
+#include "presentation/nameplate_face_camera.h"
 
 namespace quizdown {
 
@@ -22,6 +24,9 @@ void DashCameraFraming::GatherSegments() {
   // The course is built on the level's first frame and stays: one search, then kept.
   segments_.clear();
   for (DoorsBehavior* s : world().FindObjectsOfType<DoorsBehavior>()) segments_.emplace_back(s);
+  names_.clear();
+  for (NameplateFaceCamera* plate : world().FindObjectsOfType<NameplateFaceCamera>())
+    if (auto* text = plate->gameObject().GetComponent<platform::WorldText>()) names_.emplace_back(text);
   std::sort(segments_.begin(), segments_.end(),
             [](const auto& a, const auto& b) { return a->transform().position().z < b->transform().position().z; });
 }
@@ -53,12 +58,44 @@ void DashCameraFraming::ShowOnlyTheBoardAhead(const DoorsBehavior* ahead) {
   }
 }
 
+bool DashCameraFraming::LabelRect(const platform::WorldText& label, platform::Vec2* min, platform::Vec2* max) {
+  platform::Camera* camera = platform::Camera::Main(label.world());
+  if (!camera) return false;
+  const Vec3 at = label.transform().position();
+  if (glm::dot(at - camera->transform().position(), camera->transform().forward()) <= 0) return false;
+  const platform::Vec2 centre = camera->WorldToScreenPoint(at);
+  const float lineHeight = camera->WorldToScreenPoint(at + camera->transform().up() * label.fontSize).y - centre.y;
+  // The display face's letters are a little over half as wide as a line is high.
+  const float halfWidth = lineHeight * 0.3f * static_cast<float>(label.PlainText().size());
+  *min = centre - platform::Vec2(halfWidth, lineHeight / 2);
+  *max = centre + platform::Vec2(halfWidth, lineHeight / 2);
+  return true;
+}
+
+void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
+  platform::Camera* camera = platform::Camera::Main(world());
+  platform::Vec2 low(1e9f), high(-1e9f);
+  if (ahead && camera)
+    for (const Vec3& corner : DoorAndBoardCorners(ahead->transform().position())) {
+      const platform::Vec2 p = camera->WorldToScreenPoint(corner);
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+  for (const auto& name : names_) {
+    if (!name) continue;
+    platform::Vec2 a, b;
+    const bool over = ahead && LabelRect(*name, &a, &b) && a.x < high.x && b.x > low.x && a.y < high.y && b.y > low.y;
+    name->SetEnabled(!over);
+  }
+}
+
 void DashCameraFraming::LateUpdate() {
   if (!vcam || !player) return;
   if (segments_.empty()) GatherSegments();
   if (focus) focus->LateUpdate();  // the camera's place follows the focus: have it where it is this frame
   DoorsBehavior* ahead = SegmentAhead();
   ShowOnlyTheBoardAhead(ahead);
+  KeepNamesOffTheBoard(ahead);
 
   const platform::Vec2 screen = world().screenSize();
   const platform::Vec2 canvas = platform::CanvasSize(world());

@@ -8,6 +8,7 @@
 namespace platform {
 class Transform;
 class VirtualCamera;
+class WorldText;
 }  // namespace platform
 
 namespace quizdown {
@@ -20,7 +21,8 @@ class DoorsBehavior;
 // question board of the segment ahead sit in the open band below the round display, every door whole,
 // and the player stays in view. On a tall narrow screen the view widens to keep the outer doors; on a wide
 // one it narrows, so the answers read as large as the screen allows. It also shows only the question board
-// of the segment ahead: a later one would show through behind it, a passed one stand before the camera.
+// of the segment ahead: a later one would show through behind it, a passed one stand before the camera;
+// and it hides a runner's name label while, on screen, it would lie over that board or its doors.
 class DashCameraFraming : public platform::Component {
  public:
   // Scene data.
@@ -47,12 +49,16 @@ class DashCameraFraming : public platform::Component {
   DoorsBehavior* SegmentAhead() const;
   // What is framed for a segment whose origin is at `segmentOrigin`.
   std::vector<platform::Vec3> DoorAndBoardCorners(platform::Vec3 segmentOrigin) const;
+  // The screen rect (pixels) a name label covers as the main camera shows it now; false when behind it.
+  static bool LabelRect(const platform::WorldText& label, platform::Vec2* min, platform::Vec2* max);
 
  private:
   void GatherSegments();
   void ShowOnlyTheBoardAhead(const DoorsBehavior* ahead);
+  void KeepNamesOffTheBoard(const DoorsBehavior* ahead);
 
   std::vector<platform::Ref<DoorsBehavior>> segments_;  // along the course
+  std::vector<platform::Ref<platform::WorldText>> names_;  // the runners' labels
   bool posed_ = false;
   float pitch_ = 0;
   float fieldOfView_ = 60;

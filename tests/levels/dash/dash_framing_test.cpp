@@ -24,6 +24,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
+#include "presentation/nameplate_face_camera.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
@@ -77,6 +78,9 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
   const std::vector<quizdown::DoorsBehavior*> segments = SegmentsAlongTheCourse(w.world());
   ASSERT_EQ(segments.size(), 3u);
   const platform::Transform& player = *framing->player;
+  std::vector<const platform::WorldText*> names;
+  for (auto* plate : w->FindObjectsOfType<quizdown::NameplateFaceCamera>())
+    names.push_back(plate->gameObject().GetComponent<platform::WorldText>());
 
   const float scale = platform::CanvasScale(w.world());
   const float hudBottomPixel = static_cast<float>(shape.height) - scenes::kHudBandHeight * scale;
@@ -98,6 +102,19 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
         EXPECT_LE(px.x, static_cast<float>(shape.width)) << shape.width << "x" << shape.height << " segment " << s << " at " << local;
         EXPECT_LE(px.y, hudBottomPixel + 1) << shape.width << "x" << shape.height << " segment " << s << " at " << local;
         EXPECT_GE(px.y, 0) << shape.width << "x" << shape.height << " segment " << s << " at " << local;
+      }
+      // No name label shown over the board or the doors (the labels were placed on the last frame's view).
+      Vec2 low(1e9f), high(-1e9f);
+      for (const Vec3& corner : framing->DoorAndBoardCorners(segments[s]->transform().position())) {
+        low = glm::min(low, camera.WorldToScreenPoint(corner));
+        high = glm::max(high, camera.WorldToScreenPoint(corner));
+      }
+      const Vec2 slack = (high - low) * 0.03f;
+      for (const platform::WorldText* name : names) {
+        Vec2 a, b;
+        if (!name->enabled() || !quizdown::DashCameraFraming::LabelRect(*name, &a, &b)) continue;
+        const bool over = a.x < high.x - slack.x && b.x > low.x + slack.x && a.y < high.y - slack.y && b.y > low.y + slack.y;
+        EXPECT_FALSE(over) << shape.width << "x" << shape.height << " '" << name->text << "' over segment " << s << " at " << local;
       }
       if (local >= dash::kSegmentDisableMoveZ - lockSeconds * 8.5f) {
         for (const auto& door : segments[s]->doors)

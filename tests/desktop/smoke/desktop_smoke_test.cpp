@@ -214,6 +214,15 @@ TEST_F(DesktopSmoke, MenuCaptionsReadOnTheirBacking) {
   // The chest row and the name hint: white letters on navy.
   EXPECT_GE(shot->CaptionContrast(w / 2 - px(300), h - px(410), w / 2 + px(300), h - px(330)), 4.5) << "chest row";
   EXPECT_GE(shot->CaptionContrast(w / 2 - px(360), px(590), w / 2 + px(360), px(680)), 4.5) << "name hint";
+
+  // With a notch of 240 canvas units at the top the top bar moves down clear of it: the coin pill's navy
+  // leaves the rows it had.
+  const double pillRows = 70.0 * unit / h, pillRowsEnd = 150.0 * unit / h;
+  EXPECT_GT(shot->Share(0.05, pillRows, 0.3, pillRowsEnd, Dark), 0.5);
+  const auto notched = Shoot("Menu", 3.0, "540x960", "--safe-area 240,0,0,0");
+  ASSERT_TRUE(notched);
+  EXPECT_LT(notched->Share(0.05, pillRows, 0.3, pillRowsEnd, Dark), 0.05);
+  EXPECT_GT(notched->Share(0.05, pillRows + 240.0 * unit / h, 0.3, pillRowsEnd + 240.0 * unit / h, Dark), 0.5);
 }
 
 TEST_F(DesktopSmoke, FrameStatsEndWithTheirLine) {

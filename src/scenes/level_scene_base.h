@@ -74,6 +74,11 @@ struct LevelSceneParts {
   platform::Animator* animTutorial = nullptr;  // null without a tutorial
 };
 
+// What a level scene needs before its contestants: the long-lived managers, the country table the flags
+// come from, and, when the run starts at this scene (opened directly, not from the menu), the stored state
+// the menu would have put in force: the player's name and the haptics switch.
+void AddLevelSceneManagers(platform::World& world);
+
 // The round display's band at the top of the screen, in canvas units below the safe area's top edge: the
 // round caption, the place and the progress bar sit in it; play's camera keeps what is read below it.
 inline constexpr float kHudBandHeight = 200;

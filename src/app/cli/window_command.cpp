@@ -10,6 +10,7 @@
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_statistics.h"
 #include "app/desktop/screenshot.h"
+#include "platform/ui/ui_system.h"
 #include "platform/world.h"
 #include "publisher/advertisement/advertisement_facade.h"
 #include "publisher/quorvel.h"
@@ -95,6 +96,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     return 1;
   }
   window.SetInput(&world.input());
+  world.ui().safeAreaInset = {w.safeTop, w.safeBottom, w.safeLeft, w.safeRight};
   world.SetScreenSize(window.FramebufferSize());
   render::Renderer::FrameStats drawn;
   world.onRender = [&] { drawn = renderer.Render(world, world.screenSize()); };

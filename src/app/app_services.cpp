@@ -30,6 +30,7 @@ platform::Services MakeLocalServices(const AppOptions& options, const std::strin
   services.random = std::make_unique<platform::Random>(seed);
   services.leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json");
   services.analytics = std::make_unique<platform::Analytics>(dataDir + "/analytics.jsonl");
+  services.debugAdNetwork = options.debugAds;
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()
                                                 : platform::ContentStore::FromDirectory(options.contentDir);
   return services;

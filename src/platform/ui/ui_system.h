@@ -33,7 +33,10 @@ class UiSystem {
   UiSystem& operator=(const UiSystem&) = delete;
 
   // Set by the platform layer (the desktop leaves it at zero unless asked; a browser reports its own).
+  // Elements marked insideSafeArea lay out inside it.
   SafeAreaInset safeAreaInset;
+  // The canvas less the inset (never inside out).
+  Rect SafeRect() const;
 
   // At the start of each frame, before Update: pointer hits on interface elements, then presses on
   // object colliders; keyboard text to the focused field.

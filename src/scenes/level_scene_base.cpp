@@ -1,5 +1,7 @@
 #include "scenes/level_scene_base.h"
 
+#include "content/content_error.h"
+#include "content/country_loader.h"
 #include "match/end_game_panel.h"
 #include "match/finish_camera.h"
 #include "match/game_manager.h"
@@ -7,6 +9,7 @@
 #include "match/intro_level_type_text.h"
 #include "match/progress_bar_fill.h"
 #include "match/tutorial_overlay.h"
+#include "menu/country_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -89,6 +92,13 @@ platform::VirtualCamera& MakeVirtualCamera(platform::World& world, const std::st
 }
 
 }  // namespace
+
+void EnsureCountries(platform::World& w) {
+  if (!quizdown::CountryManager::staticCountries.empty()) return;
+  quizdown::CountryLoad load = quizdown::LoadCountries(w.content());
+  quizdown::LogContentErrors(load.errors);
+  w.CreateObject("Country Manager").AddComponent<quizdown::CountryManager>().countries = std::move(load.countries);
+}
 
 const char* ReadyCaptionFor(LevelType type) {
   switch (type) {

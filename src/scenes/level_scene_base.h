@@ -79,6 +79,10 @@ struct LevelSceneParts {
 // lose content, the end panel with its buttons, the chest and coins), the intro caption and the tutorial.
 LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetup& setup);
 
+// A scene opened on its own (not from the menu) still has the country table the contestants' flags come
+// from.
+void EnsureCountries(platform::World& world);
+
 // The one-line goal of a kind shown while it plays, and the tutorial card's text.
 const char* ReadyCaptionFor(quizdown::LevelType type);
 const char* TutorialCaptionFor(quizdown::LevelType type);

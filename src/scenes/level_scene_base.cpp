@@ -310,6 +310,7 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   parts.bNext = &next;
   parts.bMenu = &menu;
   parts.bLoseMenu = &loseMenu;
+  parts.progressBar = &bar;
   return parts;
 }
 

@@ -72,6 +72,7 @@ struct LevelSceneParts {
   platform::Button* bMenu = nullptr;
   platform::Button* bLoseMenu = nullptr;  // on the lose content, above the end panel
   platform::Animator* animTutorial = nullptr;  // null without a tutorial
+  platform::GameObject* progressBar = nullptr;  // the race progress under the round caption
 };
 
 // Builds what every level scene has: the director, the main camera and the intro, play and finish virtual

@@ -67,10 +67,15 @@ const Vec2 kRandomMultiplierRange{0.8f, 1.25f};
 
 // The stage: the flyers stand in a row on the starting block facing +z; the dial board lies flat in front
 // of the camera; the floor runs on from the block's edge, lower, so the flyers glide down onto it.
-constexpr float kRowSpacing = 1.25f;
-constexpr float kBlockDepth = 4.0f;
+// Two staggered rows keep the field narrow enough to fit across a phone held upright; each row measures
+// its distances from its own line, so the back row gains nothing.
+constexpr float kRowSpacing = 1.3f;
+constexpr float kBackRowZ = 1.7f;
+constexpr int kFrontRowSize = 5;
+constexpr float kBlockBack = -2.0f;
+constexpr float kBlockFront = 3.6f;
 constexpr float kBlockWidth = 15.0f;
-constexpr float kFloorStartZ = 3.0f;
+constexpr float kFloorStartZ = 4.6f;
 constexpr float kFloorLength = 420.0f;
 constexpr float kFloorTop = -1.5f;
 constexpr float kFloorWidth = 18.0f;
@@ -80,11 +85,11 @@ constexpr float kMarkerSpacing = 10.0f;  // a distance marker every 10 m
 const Vec3 kBoardCentre{0, 0.35f, -4.2f};
 constexpr float kBoardRadius = 2.3f;
 constexpr float kTipRadius = 1.55f;   // the arrow's tip, and the middle of the answer zones
-constexpr float kLabelRadius = 2.75f;  // answer labels stand just outside the dial
 constexpr float kZoneArc = 1.7f;       // tangential width of a zone: about 65 degrees of the dial each
-constexpr float kQuestionHeight = 2.4f;
+// The question floats above the row of flyers, under the clock; answers lie on their zones.
+const Vec3 kQuestionAt{0, 3.9f, 4.2f};  // from the board's centre
 constexpr float kQuestionSize = 0.42f;
-constexpr float kAnswerSize = 0.36f;
+constexpr float kAnswerSize = 0.3f;
 constexpr int kDragPlaneLayer = 9;
 constexpr int kFlyerLayer = 8;
 
@@ -104,6 +109,9 @@ const char* const kZoneLetters[] = {"A", "B", "C", "D"};
 // arrow rests at 0, between A and B, so a release without a turn answers nothing.
 const float kZoneAngles[] = {-45, 45, -135, 135};
 
+constexpr float kNameplateY = 2.55f;
+constexpr float kNameplateStagger = 0.4f;  // every other name sits higher, so neighbours' names never meet
+
 const unsigned kFlyerColours[] = {0x3D8BFF, 0x43C46B, 0xB86BFF, 0xFF5C8A, 0xFFC93C,
                                   0x2EC4B6, 0x9B5DE5, 0xF25F5C, 0x7BD66B, 0x4CC9F0};
 constexpr unsigned kPlayerColour = 0xFF7B3A;
@@ -115,9 +123,6 @@ const Color kInk = Color::Rgb(0x1B2340);
 const Color kArrow = Color::Rgb(0xE5484D);
 const Color kHat = Color::Rgb(0x5B5FEF);
 const Color kPropeller = Color::Rgb(0xFFD23F);
-
-constexpr const char* kPlayerFlyer = "Wind Up Player Flyer";
-constexpr const char* kAiFlyer = "Wind Up AI Flyer";
 
 struct WindUpScene {
   const char* name;
@@ -194,7 +199,7 @@ void FlyerBody(GameObject& root, quizdown::WindUpFlyer& flyer) {
 }
 
 platform::WorldText& Nameplate(GameObject& root, Color color) {
-  GameObject& plate = Child(root, "Nameplate", {0, 2.55f, 0});
+  GameObject& plate = Child(root, "Nameplate", {0, kNameplateY, 0});
   auto& text = WorldLabel(plate, "", 0.3f, color, false);
   plate.AddComponent<quizdown::NameplateFaceCamera>();
   return text;
@@ -240,17 +245,21 @@ void BuildSurroundings(platform::World& w) {
   }
 }
 
+struct StartingLines {
+  platform::Transform* front = nullptr;
+  platform::Transform* back = nullptr;
+};
+
 // The block the flyers start from and the long floor they land on, with a marker every 10 m.
-platform::Transform& BuildCourse(platform::World& w) {
+StartingLines BuildCourse(platform::World& w) {
   GameObject& course = w.CreateObject("Course");
-  auto& block = kit::Shape(w, "Starting Block", MeshKind::RoundedBox, kBlock, {0, -0.6f, 0}, {kBlockWidth, 1.2f, kBlockDepth},
-                           &course.transform());
+  auto& block = kit::Shape(w, "Starting Block", MeshKind::RoundedBox, kBlock, {0, -0.6f, (kBlockBack + kBlockFront) / 2},
+                           {kBlockWidth, 1.2f, kBlockFront - kBlockBack}, &course.transform());
   block.cornerRadius = 0.3f;
   // Floor too: a flyer with no right answer barely leaves it and comes down on it again. The flyers rest
   // on it until their ascent ends, and contacts before then are not landings.
   block.gameObject().SetTag(quizdown::WindUpFlyer::floorTag);
   Volume(block.gameObject(), Vec3(0), Vec3(1), false);
-  GameObject& line = Child(course, "Starting Line", Vec3(0));
 
   const float floorMid = kFloorStartZ + kFloorLength / 2;
   auto& floor = kit::Shape(w, "Floor", MeshKind::Box, kFloor, {0, kFloorTop - 0.5f, floorMid}, {kFloorWidth, 1, kFloorLength},
@@ -263,7 +272,8 @@ platform::Transform& BuildCourse(platform::World& w) {
     GameObject& sign = Child(course, "Marker Sign", {kFloorWidth / 2 + 0.8f, kFloorTop + 1.0f, z});
     WorldLabel(sign, std::to_string(static_cast<int>(z)) + " m", 0.9f, kInk, true);
   }
-  return line.transform();
+  return {&Child(course, "Front Starting Line", Vec3(0)).transform(),
+          &Child(course, "Back Starting Line", {0, 0, kBackRowZ}).transform()};
 }
 
 // The dial board: a disc with four coloured, lettered answer zones, the arrow that turns on it, the drag
@@ -289,16 +299,18 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
     zone.transform().SetLocalEulerAngles({0, angle, 0});
     zone.SetTag("Wind Up Answer " + std::to_string(i));
     Volume(zone, Vec3(0), {kZoneArc, 0.6f, 0.8f}, true);
-    GameObject& letter = Child(root, std::string("Letter ") + kZoneLetters[i], OnDial(angle, kTipRadius, 0.6f));
-    WorldLabel(letter, kZoneLetters[i], 0.55f, colour, true);
-    GameObject& answer = Child(root, std::string("Answer ") + kZoneLetters[i], OnDial(angle, kLabelRadius, 0.55f));
-    auto& text = WorldLabel(answer, "", kAnswerSize, kInk, true);
+    // Letters sit outside the zone, to its side, clear of the answer's lines.
+    const float letterAngle = angle + (angle > 0 ? 25.0f : -25.0f) * (std::abs(angle) < 90 ? 1.0f : -1.0f);
+    GameObject& letter = Child(root, std::string("Letter ") + kZoneLetters[i], OnDial(letterAngle, kTipRadius + 1.0f, 0.3f));
+    WorldLabel(letter, kZoneLetters[i], 0.5f, colour, true);
+    GameObject& answer = Child(root, std::string("Answer ") + kZoneLetters[i], OnDial(angle, kTipRadius, 0.45f));
+    auto& text = WorldLabel(answer, "", kAnswerSize, Color::Rgb(0xFFFFFF), true);
     board.answerTexts.emplace_back(&text);
     show.parts.emplace_back(&answer.transform());
   }
 
-  GameObject& question = Child(root, "Question", {0, kQuestionHeight, kBoardRadius * 0.6f});
-  board.tQuestion = &WorldLabel(question, "", kQuestionSize, kInk, true);
+  GameObject& question = Child(root, "Question", kQuestionAt);
+  board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
   show.parts.emplace_back(&question.transform());
 
   // The dial and the pivot share the board's orientation, so both measure turns about the same axis.
@@ -327,7 +339,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
 // The clock over the round: a bar whose fill and colour show the time left, with its caption.
 void BuildTimeBar(GameObject& layer, quizdown::WindUpBehavior& round) {
   platform::World& w = layer.world();
-  auto& bar = kit::Element(w, "Time Bar", layer.transform(), {0.5f, 1}, {0, -300}, {760, 70});
+  auto& bar = kit::Element(w, "Time Bar", layer.transform(), {0.5f, 1}, {0, -190}, {640, 70});
   kit::Rounded(bar, 35, 12, 0.25f);
   kit::Paint(bar, Color::Rgb(0x1B2340, 0.7f));
   auto& fillRect = kit::Fill(w, "Time Fill", bar.transform(), 8);
@@ -343,11 +355,11 @@ void BuildTimeBar(GameObject& layer, quizdown::WindUpBehavior& round) {
 }
 
 // The landings, one row per flyer, top row first; hidden until take-off.
-void BuildScoreboard(GameObject& canvas, quizdown::WindUpBehavior& round, int rows) {
-  platform::World& w = canvas.world();
+void BuildScoreboard(GameObject& layer, quizdown::WindUpBehavior& round, int rows) {
+  platform::World& w = layer.world();
   constexpr float kRowHeight = 76;
   const float height = kRowHeight * static_cast<float>(rows) + 120;
-  auto& panel = kit::Element(w, "Scoreboard", canvas.transform(), {0.5f, 0}, {0, 60}, {900, height}, {0.5f, 0});
+  auto& panel = kit::Element(w, "Scoreboard", layer.transform(), {0.5f, 0}, {0, 60}, {900, height}, {0.5f, 0});
   kit::Rounded(panel, 40, 24, 0.3f);
   kit::Paint(panel, Color::Rgb(0x24306B, 0.9f));
   kit::Caption(kit::Label(kit::Element(w, "Title", panel.transform(), {0.5f, 1}, {0, -60}, {860, 90}), "LANDINGS", 60,
@@ -374,10 +386,16 @@ void BuildScoreboard(GameObject& canvas, quizdown::WindUpBehavior& round, int ro
   round.scoreboard = &panel.gameObject();
 }
 
-float RowX(int i) {
-  // Outwards from the middle, alternating sides: 0, +1, -1, +2, -2, ...
-  const int step = (i + 1) / 2;
-  return static_cast<float>(i % 2 == 1 ? step : -step) * kRowSpacing;
+// Flyer i's place: the front row fills outwards from the middle (0, +1, -1, +2, -2), then the back row,
+// in the gaps between.
+Vec3 FlyerStart(int i) {
+  if (i < kFrontRowSize) {
+    const int step = (i + 1) / 2;
+    return {static_cast<float>(i % 2 == 1 ? step : -step) * kRowSpacing, 0, 0};
+  }
+  const int j = i - kFrontRowSize;
+  const float step = static_cast<float>(j / 2) + 0.5f;
+  return {(j % 2 == 0 ? step : -step) * kRowSpacing, 0, kBackRowZ};
 }
 
 void BuildWindUp(platform::World& w, const WindUpScene& scene) {
@@ -385,7 +403,7 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
   EnsureCountries(w);
   w.physics().IgnoreLayerCollision(kFlyerLayer, kFlyerLayer);
   BuildSurroundings(w);
-  platform::Transform& startingLine = BuildCourse(w);
+  const StartingLines lines = BuildCourse(w);
 
   auto& round = w.CreateObject("Wind Up Round").AddComponent<quizdown::WindUpBehavior>();
   round.questionBoard = &BuildBoard(w);
@@ -393,20 +411,24 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
   const int flyers = scene.opponents + 1;  // the player first, in the middle of the row
   GameObject* playerObject = nullptr;
   for (int i = 0, ai = 0; i < flyers; ++i) {
-    const Vec3 at{RowX(i), 0, 0};
+    const Vec3 at = FlyerStart(i);
+    platform::Transform* startingLine = i < kFrontRowSize ? lines.front : lines.back;
     if (i == 0) {
-      playerObject = w.Spawn(kPlayerFlyer, at);
+      playerObject = w.Spawn(kWindUpPlayerFlyer, at);
       if (auto* player = playerObject ? playerObject->GetComponent<quizdown::WindUpPlayerController>() : nullptr) {
-        player->startingBlock = &startingLine;
+        player->startingBlock = startingLine;
         round.player = player;
       }
       continue;
     }
-    GameObject* aiObject = w.Spawn(kAiFlyer, at);
+    GameObject* aiObject = w.Spawn(kWindUpAiFlyer, at);
     auto* flyer = aiObject ? aiObject->GetComponent<quizdown::WindUpAiController>() : nullptr;
     if (!flyer) continue;
     aiObject->SetName("Flyer " + std::to_string(++ai));
-    flyer->startingBlock = &startingLine;
+    // Names step up by row and alternate within a row, so neighbours' names never meet.
+    const float lift = (i < kFrontRowSize ? 0.0f : 2 * kNameplateStagger) + (i % 2 == 1 ? kNameplateStagger : 0.0f);
+    if (flyer->tPlayerName) flyer->tPlayerName->transform().SetLocalPosition({0, kNameplateY + lift, 0});
+    flyer->startingBlock = startingLine;
     if (flyer->flag) {
       flyer->flag->bodyColor = Color::Rgb(kFlyerColours[static_cast<size_t>(ai - 1) % std::size(kFlyerColours)]);
       flyer->flag->eyeStyle = static_cast<platform::CharacterVisual::EyeStyle>(ai % 4);
@@ -429,21 +451,28 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
     auto& focus = w.CreateObject("Camera Focus").AddComponent<quizdown::WindUpCameraFocus>();
     focus.boardFocus = kBoardFocus;
     focus.flightOffset = kFlightOffset;
+    focus.vcam = parts.vcamMain;
+    focus.cameraOffset = kPlayFollowOffset;
     if (round.player) focus.flyer = round.player.Get();
     focus.transform().SetPosition(kBoardFocus);
     parts.vcamMain->follow = &focus.transform();
     parts.vcamMain->lookAt = &focus.transform();
   }
-  if (parts.director && parts.director->gameUiLayer) BuildTimeBar(*parts.director->gameUiLayer, round);
-  if (parts.ui) BuildScoreboard(parts.ui->gameObject(), round, flyers);
+  // The clock takes the place of the race progress, which means nothing before the flight.
+  if (parts.progressBar) parts.progressBar->SetActive(false);
+  // Both on the round's own layer, under the result and the end panel that come over it.
+  if (parts.director && parts.director->gameUiLayer) {
+    BuildTimeBar(*parts.director->gameUiLayer, round);
+    BuildScoreboard(*parts.director->gameUiLayer, round, flyers);
+  }
 }
 
 }  // namespace
 
 void RegisterWindUpScenes(platform::World& world) {
   platform::SceneRegistry& registry = world.registry();
-  registry.AddTemplate(kPlayerFlyer, BuildPlayerFlyer);
-  registry.AddTemplate(kAiFlyer, BuildAiFlyer);
+  registry.AddTemplate(kWindUpPlayerFlyer, BuildPlayerFlyer);
+  registry.AddTemplate(kWindUpAiFlyer, BuildAiFlyer);
   for (const WindUpScene& scene : kScenes)
     registry.AddScene(scene.name, [scene](platform::World& w) { BuildWindUp(w, scene); }, "WINDUP");
 }

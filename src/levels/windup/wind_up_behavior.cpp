@@ -115,12 +115,18 @@ void WindUpBehavior::OnAllScoresIn(bool didPlayerWin) {
   Invoke("EndRound", endLevelDelay * world().time().timeScale, [this] { EndRound(); });
 }
 
+int WindUpBehavior::FartherThanPlayer(float playerDistance, const std::vector<float>& aiDistances) {
+  int farther = 0;
+  for (float distance : aiDistances) farther += distance > playerDistance ? 1 : 0;
+  return farther;
+}
+
 void WindUpBehavior::EndRound() {
-  const float playerDistance = player ? player->GetDistance() : 0.0f;
-  int ahead = 0;
+  std::vector<float> distances;
   for (auto& ai : ais)
-    if (ai && ai->GetDistance() > playerDistance) ++ahead;  // a tie goes to the player
-  if (GameManager::Instance) GameManager::Instance->OnWindUpLevelEnded(playerWon, ahead);
+    if (ai) distances.push_back(ai->GetDistance());
+  const int position = FartherThanPlayer(player ? player->GetDistance() : 0.0f, distances);
+  if (GameManager::Instance) GameManager::Instance->OnWindUpLevelEnded(playerWon, position);
 }
 
 void WindUpBehavior::OnVictory() {

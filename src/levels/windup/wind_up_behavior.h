@@ -51,6 +51,8 @@ class WindUpBehavior : public LevelKind {
   void InitWindUpLevel();
   void OnCorrectAnswerSelected();
   void OnAllScoresIn(bool didPlayerWin);
+  // How many of the AIs' distances are strictly greater than the player's: a tie goes to the player.
+  static int FartherThanPlayer(float playerDistance, const std::vector<float>& aiDistances);
 
   // The level kind's side of the director.
   LevelType levelType() const override { return LevelType::WINDUP; }

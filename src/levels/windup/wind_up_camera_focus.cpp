@@ -1,8 +1,10 @@
 #include "levels/windup/wind_up_camera_focus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "levels/windup/wind_up_flyer.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/transform.h"
 #include "platform/world.h"
 
@@ -11,6 +13,11 @@ namespace quizdown {
 void WindUpCameraFocus::Start() { transform().SetPosition(boardFocus); }
 
 void WindUpCameraFocus::LateUpdate() {
+  if (vcam) {
+    const platform::Vec2 screen = world().screenSize();
+    const float aspect = screen.y > 0 ? screen.x / screen.y : framedAspect;
+    vcam->followOffset = cameraOffset * std::max(1.0f, framedAspect / aspect);
+  }
   if (!flyer) return;
   following_ = following_ || flyer->isFlying;
   if (!following_) return;

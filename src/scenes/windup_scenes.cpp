@@ -51,16 +51,17 @@ using platform::Vec3;
 // acceleration): a field of A gives 0.02 A m/s² at the 0.02 s step. Gravity is 9.81.
 // Up: 700 gives 14 m/s², so a flyer leaves the block about 70 % into the ascent and climbs while it holds.
 constexpr float kMaxUpAcceleration = 700.0f;
-// Forward: 100 gives 2 m/s² at a flight factor of 1. Measured flights: factor 0.25 about 4 m in 4.3 s,
+// Forward: 100 gives 2 m/s² at a flight factor of 1. Measured flights: factor 0.3 about 4 m in 4.3 s,
 // 1 about 25 m in 5.7 s, 3 about 270 m in 10.2 s: every landing well inside 15 s of take-off.
 constexpr float kForwardAcceleration = 100.0f;
 constexpr float kAscentTime = 1.5f;
 constexpr float kDescentTime = 1.6f;
 constexpr float kStandardHoldTime = 1.0f;
-// A score of 4 flies with the factor 1. An AI answers about five questions a round at 14 to 38 %, so most
-// end between 0 and 4; a player who answers most questions right passes 12 and flies the longest flight.
-constexpr float kStandardMultiScore = 4.0f;
-const Vec2 kFlightFactorRange{0.25f, 3.0f};
+// A score of 3 flies with the factor 1. An AI answers about five questions a round at 14 to 38 %, so most
+// end between 0 and 4 and fly 5 to 40 m; a player who answers most questions right passes 9 and flies the
+// longest flight there is.
+constexpr float kStandardMultiScore = 3.0f;
+const Vec2 kFlightFactorRange{0.3f, 3.0f};
 // Each right answer's difficulty is multiplied by a draw from this range at take-off: close scores trade
 // places, far ones do not.
 const Vec2 kRandomMultiplierRange{0.8f, 1.25f};
@@ -270,7 +271,7 @@ StartingLines BuildCourse(platform::World& w) {
     kit::Shape(w, "Marker", MeshKind::Box, kStripe, {0, kFloorTop + 0.005f, z}, {kFloorWidth - 1, 0.01f, 0.35f},
                &course.transform());
     GameObject& sign = Child(course, "Marker Sign", {kFloorWidth / 2 + 0.8f, kFloorTop + 1.0f, z});
-    WorldLabel(sign, std::to_string(static_cast<int>(z)) + " m", 0.9f, kInk, true);
+    WorldLabel(sign, std::to_string(static_cast<int>(z)) + " m", 0.9f, Color::Rgb(0xFFFFFF), true);
   }
   return {&Child(course, "Front Starting Line", Vec3(0)).transform(),
           &Child(course, "Back Starting Line", {0, 0, kBackRowZ}).transform()};

@@ -13,13 +13,14 @@ namespace quizdown {
 void WindUpCameraFocus::Start() { transform().SetPosition(boardFocus); }
 
 void WindUpCameraFocus::LateUpdate() {
+  following_ = following_ || (flyer && flyer->isFlying);
   if (vcam) {
     const platform::Vec2 screen = world().screenSize();
     const float aspect = screen.y > 0 ? screen.x / screen.y : framedAspect;
-    vcam->followOffset = cameraOffset * std::max(1.0f, framedAspect / aspect);
+    const float grown = following_ ? flyer->transform().localScale().y - 1 : 0.0f;
+    vcam->followOffset = cameraOffset * std::max(1.0f, framedAspect / aspect) * (1 + backOffPerScale * std::max(0.0f, grown));
   }
   if (!flyer) return;
-  following_ = following_ || flyer->isFlying;
   if (!following_) return;
   const platform::Vec3 wanted = flyer->transform().position() + flightOffset;
   // The same share of the gap closes per second at any frame rate.

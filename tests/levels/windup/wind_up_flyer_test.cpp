@@ -128,10 +128,10 @@ TEST_P(FlightFactor, ThePeakThrustAndHoldFollowTheClampedMultipliedScore) {
   EXPECT_NEAR(w->time().time - holdStart, c.factor * flyer.standardHoldTime, 2.5 / 60);
 }
 
-// The scene's standard score is 4 and the factor runs from 0.25 to 3.
+// The scene's standard score is 3 and the factor runs from 0.3 to 3.
 INSTANTIATE_TEST_SUITE_P(Scores, FlightFactor,
-                         ::testing::Values(FactorCase{0, 1.0f, 0.25f}, FactorCase{2, 1.0f, 0.5f}, FactorCase{4, 1.0f, 1.0f},
-                                           FactorCase{5, 1.2f, 1.5f}, FactorCase{20, 1.25f, 3.0f}),
+                         ::testing::Values(FactorCase{0, 1.0f, 0.3f}, FactorCase{1, 0.8f, 0.3f}, FactorCase{3, 1.0f, 1.0f},
+                                           FactorCase{5, 0.9f, 1.5f}, FactorCase{20, 1.25f, 3.0f}),
                          [](const auto& info) { return "score" + std::to_string(info.param.score); });
 
 TEST_F(WindUpFlyerTest, ThrustIsTheVectorTimesTheStepAppliedAsAnAcceleration) {

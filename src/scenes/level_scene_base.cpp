@@ -388,6 +388,7 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   parts.bNext = &next;
   parts.bMenu = &menu;
   parts.bLoseMenu = &loseMenu;
+  parts.progressBar = &bar;
   return parts;
 }
 

@@ -134,7 +134,10 @@ test('the page loads within its download budget and the menu shows', async () =>
   assert.ok(wasm && wasm[1] > 0 && wasm[1] < 1000000, 'the module is fetched, compressed');
   assert.ok(total <= kBudget, `a first visit fetches ${total} bytes, over ${kBudget}`);
 
-  // A first run asks for a country before the menu.
+  // A first run asks about privacy over everything, then for a country before the menu.
+  await tap('Privacy Panel/Opt Out');
+  await page.waitForFunction(() => { const e = window.quizdown.element('Privacy Panel'); return !e || e.alpha < 0.01; },
+    null, { timeout: 20000, polling: 100 });
   await page.waitForFunction(() => { const e = window.quizdown.element('Country Selector'); return e && e.alpha > 0.99; });
   const tile = await element('Country AL');
   const shot = await screenshot('country-selector.png', [{ x: 195, y: 560 }, within(tile, 0.5, 0.9)]);
@@ -147,7 +150,7 @@ test('the page loads within its download budget and the menu shows', async () =>
 test('a country is chosen and a name typed through the on-screen field by touch', async () => {
   await tap('Country AL');
   await page.waitForFunction(() => !window.quizdown.element('Country Selector'), null, { timeout: 20000 });
-  assert.deepEqual(await page.evaluate(() => window.vibrations), [[8]], 'a country tile ticks under the finger');
+  assert.deepEqual((await page.evaluate(() => window.vibrations)).slice(-1), [[8]], 'a country tile ticks under the finger');
 
   await tap('Player Name');
   await waitForState((s) => s.field && s.field.name === 'Player Name', 'the name field to take typing');

@@ -5,6 +5,7 @@
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
 #include "match/level_type.h"
 #include "platform/world.h"
@@ -42,6 +43,10 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
   {
     platform::World world(MakeDesktopServices(run));
     scenes::RegisterAll(world);
+    if (const auto why = quizdown::UnplayableContent(world.content())) {
+      std::fprintf(stderr, "quizdown: %s\n", why->c_str());
+      return 1;
+    }
     if (sim.listScenes) {
       for (const auto& [name, kind] : world.registry().Scenes()) std::printf("%s %s\n", name.c_str(), kind.c_str());
       return 0;

@@ -6,6 +6,7 @@
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_statistics.h"
@@ -85,6 +86,10 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   }
   platform::World world(MakeDesktopServices(run));
   scenes::RegisterAll(world);
+  if (const auto why = quizdown::UnplayableContent(world.content())) {
+    std::fprintf(stderr, "quizdown: %s\n", why->c_str());
+    return 1;
+  }
   const std::string scene = w.scene.empty() ? scenes::StartScene(world) : w.scene;
   if (!world.registry().FindScene(scene)) {
     std::fprintf(stderr, "quizdown: no scene named '%s' (see quizdown sim --list-scenes)\n", scene.c_str());

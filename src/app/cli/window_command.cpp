@@ -104,12 +104,17 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     window.PollEvents();
     world.SetScreenSize(window.FramebufferSize());
     world.Step(first ? 1.0f / 60.0f : static_cast<float>(since));
-    first = false;
     window.SwapBuffers();
+    if (first && w.frameStatsSeconds > 0) {
+      // For start-up timing from outside: the line comes the moment the first frame is on screen.
+      std::printf("frame-stats: first frame shown\n");
+      std::fflush(stdout);
+    }
     if (w.frameStatsSeconds > 0) {
       stats.Add(Seconds(Clock::now() - frameStart), drawn.drawCalls);
       if (Seconds(Clock::now() - start) >= w.frameStatsSeconds) break;
     }
+    first = false;
     Pace(window, world, frameStart);
   }
   if (w.frameStatsSeconds > 0) {

@@ -25,6 +25,7 @@ World::~World() {
   // Components see a whole world while they go: destroy every object before the subsystems.
   for (GameObject* root : RootObjects()) Destroy(*root);
   objects_.clear();
+  if (services_.prefs) services_.prefs->Save();  // quitting
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -163,6 +164,8 @@ void World::Step(float realSeconds) {
   ApplyPendingSceneLoad();
   CollectDestroyed();
   input_->EndFrame();
+  // The frame's preference changes, the new scene's included, become durable together.
+  services_.prefs->EndFrame();
 }
 
 void World::Destroy(GameObject& object) {

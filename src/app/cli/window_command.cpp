@@ -63,6 +63,12 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     return 1;
   }
   window.SetInput(&world.input());
+  // Paused or hidden, the game may never come back: what it has changed is stored at once.
+  window.onHidden = [&world] { world.prefs().Save(); };
+  struct ForgetWorld {  // the window outlives the world
+    DesktopWindow& window;
+    ~ForgetWorld() { window.onHidden = nullptr; }
+  } forgetWorld{window};
   world.SetScreenSize(window.FramebufferSize());
   render::Renderer::FrameStats drawn;
   world.onRender = [&] { drawn = renderer.Render(world, world.screenSize()); };

@@ -18,6 +18,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_.RefreshActiveInHierarchy();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -29,6 +30,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  owner_.RefreshActiveInHierarchy();
 }
 
 void Transform::SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/box_collider.h"
 #include "support/test_world.h"
 
 namespace {
@@ -126,6 +127,40 @@ TEST(FrameHooks, RunForKindsThatHaveThemAndFollowEnabledState) {
   w.Step(1, 0.02f);
   EXPECT_EQ(counts.update, 7);
   EXPECT_EQ(counts.late, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// World poses and collider boxes are remembered: every change above or on the object must show at once.
+TEST(WorldPose, FollowsChangesOfTheObjectItsParentsAndTheBox) {
+  TestWorld w;
+  GameObject& root = w->CreateObject("Root");
+  GameObject& middle = w->CreateObject("Middle", &root.transform());
+  GameObject& leaf = w->CreateObject("Leaf", &middle.transform());
+  auto& box = leaf.AddComponent<platform::BoxCollider>();
+  const auto centre = [&] { return box.bounds().center; };
+  EXPECT_EQ(centre(), platform::Vec3(0));
+
+  root.transform().SetPosition({1, 0, 0});
+  EXPECT_EQ(centre(), platform::Vec3(1, 0, 0));
+  middle.transform().SetLocalPosition({0, 2, 0});
+  EXPECT_EQ(leaf.transform().position(), platform::Vec3(1, 2, 0));
+  root.transform().SetLocalScale(platform::Vec3(2));
+  EXPECT_EQ(centre(), platform::Vec3(1, 4, 0));
+  EXPECT_EQ(box.bounds().extents, platform::Vec3(1));
+  box.size = {2, 2, 2};
+  EXPECT_EQ(box.bounds().extents, platform::Vec3(2));
+  box.center = {0, 0, 1};
+  EXPECT_EQ(centre(), platform::Vec3(1, 4, 2));
+
+  GameObject& other = w->CreateObject("Other");
+  other.transform().SetPosition({0, 0, 10});
+  middle.transform().SetParent(&other.transform(), false);  // keeps its local values under a new parent
+  EXPECT_EQ(centre(), platform::Vec3(0, 2, 11));
+  middle.transform().SetParent(nullptr, false);
+  EXPECT_EQ(centre(), platform::Vec3(0, 2, 1));
 }
 
 }  // namespace

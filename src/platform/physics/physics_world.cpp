@@ -185,18 +185,6 @@ void PhysicsWorld::Integrate(float dt) {
 void PhysicsWorld::BuildProxies() {
   proxies_.clear();
   proxies_.reserve(colliders_.size());
-  // Level pieces sit side by side under one parent: its matrix is worked out once for the run of them.
-  const Transform* lastParent = nullptr;
-  Mat4 lastParentMatrix(1);
-  auto worldMatrix = [&](const Transform& t) {
-    const Transform* parent = t.parent();
-    if (!parent) return t.localMatrix();
-    if (parent != lastParent) {
-      lastParent = parent;
-      lastParentMatrix = parent->localToWorld();
-    }
-    return lastParentMatrix * t.localMatrix();
-  };
   for (BoxCollider* collider : colliders_) {
     if (!collider->IsActiveAndEnabled()) continue;
     const int index = static_cast<int>(proxies_.size());
@@ -213,7 +201,7 @@ void PhysicsWorld::BuildProxies() {
         proxy.dynamic = !collider->isTrigger && it->dynamic;
       }
     }
-    proxy.box = MakeOrientedBox(worldMatrix(collider->transform()), collider->center, collider->size);
+    proxy.box = collider->worldBox();  // kept by the collider: static level pieces cost nothing to place
     proxy.layer = collider->gameObject().layer();
     proxy.trigger = collider->isTrigger;
   }
@@ -474,7 +462,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, unsigned layerMask
     if (!collider->IsActiveAndEnabled() || (collider->isTrigger && !hitTriggers)) continue;
     const int layer = collider->gameObject().layer();
     if (!ValidLayer(layer) || (layerMask & LayerMask(layer)) == 0) continue;
-    const OrientedBox box = MakeOrientedBox(collider->transform().localToWorld(), collider->center, collider->size);
+    const OrientedBox& box = collider->worldBox();
     float distance = 0;
     Vec3 normal(0);
     if (!RayHitsBox(unit, box, distance, normal) || distance > nearest || (found && distance == nearest)) continue;

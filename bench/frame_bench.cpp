@@ -3,7 +3,10 @@
 // checkpoint triggers, steering in Update, jumping now and then and wrapping back at the end of the track.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
@@ -12,6 +15,19 @@
 #include "scenes/dash_scenes.h"
 #include "scenes/scene_catalog.h"
 #include "sim/player_bot.h"
+
+// Every allocation of the process is counted, so a frame's heap use shows as a figure.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -115,6 +131,7 @@ void BM_DashSceneFrame(benchmark::State& state) {
   scenes::RegisterAll(world);
   world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().skill = 1;
   int frame = kRaceTo;
+  long long frameAllocations = 0, frames = 0;
   for (auto _ : state) {
     if (frame == kRaceTo) {
       state.PauseTiming();
@@ -122,9 +139,13 @@ void BM_DashSceneFrame(benchmark::State& state) {
       for (frame = 0; frame < kRaceFrom; ++frame) world.Step(kFrame);
       state.ResumeTiming();
     }
+    const long long before = allocations.load(std::memory_order_relaxed);
     world.Step(kFrame);
+    frameAllocations += allocations.load(std::memory_order_relaxed) - before;
+    ++frames;
     ++frame;
   }
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
   state.counters["colliders"] = static_cast<double>(world.physics().colliders().size());
   state.counters["bodies"] = static_cast<double>(world.physics().bodies().size());
 }

@@ -115,14 +115,14 @@ void PlayerBot::PlayDash(DashPlayerController& player) {
   const platform::Vec3 at = player.transform().position();
   DoorsBehavior* next = nullptr;
   float nextDoorZ = std::numeric_limits<float>::infinity();
-  for (DoorsBehavior* segment : world().FindObjectsOfType<DoorsBehavior>()) {
-    if (segment->doors.empty() || !segment->doors.front()) continue;
+  world().ForEachObjectOfType<DoorsBehavior>([&](DoorsBehavior* segment) {
+    if (segment->doors.empty() || !segment->doors.front()) return;
     const float doorZ = segment->doors.front()->transform().position().z;
     if (doorZ > at.z && doorZ < nextDoorZ) {
       next = segment;
       nextDoorZ = doorZ;
     }
-  }
+  });
   if (!next) {
     release();
     return;

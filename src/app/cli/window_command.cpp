@@ -22,14 +22,12 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The frame-rate target: paced by sleeping when the game sets one, by the display's refresh otherwise.
+// The frame-rate target, or 60 when the game sets none. The display's refresh is asked for too; where it
+// gives none (a virtual display, some desktops) the swap returns at once and the sleep paces the loop.
 void Pace(DesktopWindow& window, const platform::World& world, Clock::time_point frameStart) {
-  const int target = world.time().targetFrameRate;
-  if (target <= 0) {
-    window.SetSwapInterval(1);
-    return;
-  }
-  window.SetSwapInterval(0);
+  static constexpr int kDefaultRate = 60;
+  const int target = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : kDefaultRate;
+  window.SetSwapInterval(world.time().targetFrameRate > 0 ? 0 : 1);
   std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target)));
 }
 

@@ -28,20 +28,18 @@ struct Inherited {
 
 void Collect(GameObject& object, Inherited state, std::vector<UiSystem::DrawItem>& out) {
   if (!object.activeSelf()) return;
-  // One pass over the components: this runs over every object of the scene each frame.
-  bool isCanvas = false;
-  const UiRect* rect = nullptr;
-  for (const auto& component : object.components()) {
-    if (!component->IsAlive()) continue;
-    Component* c = component.get();
-    if (dynamic_cast<Canvas*>(c)) {
-      isCanvas = true;
-    } else if (auto* r = dynamic_cast<UiRect*>(c)) {
-      if (!rect) rect = r;
-    } else if (auto* group = dynamic_cast<VisibilityGroup*>(c); group && group->enabled()) {
-      state.alpha *= group->alpha;
-      state.interactable = state.interactable && group->interactable;
-      state.blocksInput = state.blocksInput && group->blocksInput;
+  // This runs over every object of the scene when the interface is laid out: the object's remembered
+  // lookups answer at once, and only an object with a visibility group has its components gone over.
+  const bool isCanvas = object.GetComponent<Canvas>() != nullptr;
+  const UiRect* rect = object.GetComponent<UiRect>();
+  if (object.GetComponent<VisibilityGroup>()) {
+    for (const auto& component : object.components()) {
+      if (!component->IsAlive()) continue;
+      if (auto* group = dynamic_cast<VisibilityGroup*>(component.get()); group && group->enabled()) {
+        state.alpha *= group->alpha;
+        state.interactable = state.interactable && group->interactable;
+        state.blocksInput = state.blocksInput && group->blocksInput;
+      }
     }
   }
   if (isCanvas) {

@@ -129,7 +129,7 @@ void BM_DashSceneFrame(benchmark::State& state) {
   services.random = std::make_unique<platform::Random>(1);
   World world(std::move(services));
   scenes::RegisterAll(world);
-  world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().skill = 1;
+  world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = 1;
   int frame = kRaceTo;
   long long frameAllocations = 0, frames = 0;
   for (auto _ : state) {

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   simCommand->add_option("--rounds", sim.rounds, "Rounds of the scene to play")->check(CLI::PositiveNumber);
   simCommand->add_option("--matches", sim.matches, "Whole matches to play from the menu")->check(CLI::NonNegativeNumber);
   simCommand->add_option("--bot-skill", sim.botSkill, "Chance that the bot answers right")->check(CLI::Range(0.0, 1.0));
-  simCommand->add_flag("--bot-guess", sim.botGuesses, "The bot takes doors at random instead");
+  simCommand->add_flag("--bot-guess", sim.botGuesses, "The bot answers at random instead");
   // --seed, --data-dir and the other shared options may also follow the command.
   simCommand->fallthrough();
 

@@ -20,8 +20,8 @@ int MatchResult::qualifiedRounds() const {
 
 SimRunner::SimRunner(platform::World& world, BotOptions options) : world_(world) {
   auto& bot = world_.CreateObject("Player Bot").AddComponent<PlayerBot>();
-  bot.skill = options.skill;
-  bot.guessDoors = options.guessDoors;
+  bot.choices.skill = options.skill;
+  bot.choices.guess = options.guess;
   bot_ = &bot;
 }
 

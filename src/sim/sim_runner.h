@@ -15,8 +15,8 @@ class PlayerBot;
 
 // How the bot plays.
 struct BotOptions {
-  double skill = 1.0;       // chance of taking the right door
-  bool guessDoors = false;  // every door as likely instead
+  double skill = 1.0;       // chance of the right answer
+  bool guess = false;       // every answer as likely instead
 };
 
 struct RoundResult {

@@ -73,7 +73,7 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppTotalMatchVictories, 0), 1);
 
   // A bot that always takes a wrong door is out after the first round and goes back by the menu button.
-  runner.bot().skill = 0;
+  runner.bot().choices.skill = 0;
   const quizdown::MatchResult lost = runner.PlayMatch(scenes::kMenuScene);
   ASSERT_TRUE(lost.finished);
   EXPECT_FALSE(lost.won);
@@ -163,8 +163,8 @@ TEST_P(SimSkill, BotSteersThroughTheDoorsItChoosesByDragging) {
   const quizdown::RoundResult round = runner.PlayRound(scenes::kDash4QScene);
   ASSERT_TRUE(round.decided);
   EXPECT_EQ(round.qualified, c.qualified);
-  EXPECT_EQ(runner.bot().doorsChosen(), 4);
-  EXPECT_EQ(runner.bot().rightDoorsChosen(), c.skill >= 1 ? 4 : 0);
+  EXPECT_EQ(runner.bot().tally().answered, 4);
+  EXPECT_EQ(runner.bot().tally().right, c.skill >= 1 ? 4 : 0);
   auto* race = dynamic_cast<quizdown::DashRace*>(quizdown::GameManager::Instance->levelKind.Get());
   EXPECT_NEAR(race->dashPlayer->currentScaleAmount, c.size, 1e-4f);
 }
@@ -181,7 +181,7 @@ TEST(SimDeterminism, SameSeedSameRound) {
     std::vector<float> at;
     for (const auto& p : race->AiPositions()) at.push_back(p.z);
     at.push_back(race->PlayerPosition()->x);
-    return std::make_tuple(round.frames, round.place, round.qualified, at, runner.bot().rightDoorsChosen());
+    return std::make_tuple(round.frames, round.place, round.qualified, at, runner.bot().tally().right);
   };
   EXPECT_EQ(play(), play());
   ResetProcess();

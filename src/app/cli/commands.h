@@ -12,7 +12,7 @@ struct SimOptions {
   int rounds = 1;
   int matches = 0;
   double botSkill = 1.0;
-  bool botGuesses = false;  // the bot takes doors at random, whatever botSkill says
+  bool botGuesses = false;  // the bot answers at random, whatever botSkill says
 };
 
 struct CheckContentOptions {};

@@ -70,7 +70,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   world.SetScreenSize(window.FramebufferSize());
   render::Renderer::FrameStats drawn;
   world.onRender = [&] { drawn = renderer.Render(world, world.screenSize()); };
-  if (w.bot) world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().skill = w.botSkill;
+  if (w.bot) world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = w.botSkill;
   world.LoadSceneNow(scene);
 
   const platform::Vec2 fb = window.FramebufferSize();

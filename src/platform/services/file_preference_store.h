@@ -25,6 +25,8 @@ class FilePreferenceStore : public MemoryPreferenceStore {
 
   void EndFrame() override;
   void Save() override;
+  // Empty when the text is a valid file; otherwise why not. Fills `values` as it goes.
+  static std::string Parse(const std::string& text, std::map<std::string, PreferenceValue>& values);
 
  protected:
   void Changed() override { pending_ = true; }
@@ -32,8 +34,6 @@ class FilePreferenceStore : public MemoryPreferenceStore {
  private:
   void Load();
   void Write();
-  // Empty when the text is a valid file; otherwise why not. Fills `values` as it goes.
-  static std::string Parse(const std::string& text, std::map<std::string, PreferenceValue>& values);
   void SetAside(const std::string& reason);
   std::string path_;
   bool saved_ = true;

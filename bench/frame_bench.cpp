@@ -131,7 +131,7 @@ void BM_DashSceneFrame(benchmark::State& state) {
   scenes::RegisterAll(world);
   world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = 1;
   int frame = kRaceTo;
-  long long frameAllocations = 0, frames = 0;
+  long long frameAllocations = 0, frames = 0, allocatingFrames = 0;
   for (auto _ : state) {
     if (frame == kRaceTo) {
       state.PauseTiming();
@@ -141,11 +141,15 @@ void BM_DashSceneFrame(benchmark::State& state) {
     }
     const long long before = allocations.load(std::memory_order_relaxed);
     world.Step(kFrame);
-    frameAllocations += allocations.load(std::memory_order_relaxed) - before;
+    const long long made = allocations.load(std::memory_order_relaxed) - before;
+    frameAllocations += made;
+    allocatingFrames += made > 0 ? 1 : 0;
     ++frames;
     ++frame;
   }
+  // Most frames should allocate nothing; the few that do are events (an opponent picking its door).
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
+  state.counters["allocating_frames"] = frames ? static_cast<double>(allocatingFrames) / static_cast<double>(frames) : 0;
   state.counters["colliders"] = static_cast<double>(world.physics().colliders().size());
   state.counters["bodies"] = static_cast<double>(world.physics().bodies().size());
 }

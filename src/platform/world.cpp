@@ -109,19 +109,21 @@ void World::ActivationChanged(GameObject& object, bool wasActive) {
 }
 
 void World::RunPendingStarts() {
-  // Components that come into being during a Start also start in this pass.
-  std::vector<Component*> waiting;
+  // Components that come into being during a Start also start in this pass. Those that cannot start yet
+  // wait in a list kept between frames, so waiting costs no allocation.
+  if (pendingStart_.empty()) return;
+  waitingStart_.clear();
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c->destroyed_ || c->started_) continue;
     if (!c->IsActiveAndEnabled()) {
-      waiting.push_back(c);
+      waitingStart_.push_back(c);
       continue;
     }
     c->started_ = true;
     c->Start();
   }
-  pendingStart_ = std::move(waiting);
+  pendingStart_.swap(waitingStart_);
 }
 
 const std::vector<World::TypedEntry>& World::BuildIndex(const void* key, void* (*cast)(Component*)) const {
@@ -286,9 +288,14 @@ GameObject* World::FindObject(const std::string& name) const {
 
 std::vector<GameObject*> World::RootObjects() const {
   std::vector<GameObject*> roots;
+  RootObjectsInto(roots);
+  return roots;
+}
+
+void World::RootObjectsInto(std::vector<GameObject*>& roots) const {
+  roots.clear();
   for (auto& go : objects_)
     if (!go->destroyed_ && !go->transform().parent()) roots.push_back(go.get());
-  return roots;
 }
 
 }  // namespace platform

@@ -107,6 +107,7 @@ class World {
   GameObject* FindWithTag(const std::string& tag) const;
   GameObject* FindObject(const std::string& name) const;
   std::vector<GameObject*> RootObjects() const;
+  void RootObjectsInto(std::vector<GameObject*>& out) const;
 
   // Called after LateUpdate each frame by a backend that draws.
   std::function<void()> onRender;
@@ -173,6 +174,7 @@ class World {
   mutable std::vector<std::pair<const void*, std::unique_ptr<TypeIndex>>> typeIndex_;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> waitingStart_;  // scratch of RunPendingStarts
   int buildDepth_ = 0;
   bool hasDestroyed_ = false;
   std::string sceneName_;

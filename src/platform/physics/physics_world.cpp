@@ -335,7 +335,9 @@ void PhysicsWorld::SolvePenetrations() {
         const float depth = Penetration(owner, contacts_[k].other);
         if (depth > kPenetrationSlop) deepest_.emplace_back(depth, contacts_[k].other);
       }
-      std::stable_sort(deepest_.begin(), deepest_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      // Insertion sort, stable: a library stable sort would take a buffer from the heap every step.
+      for (size_t i = 1; i < deepest_.size(); ++i)
+        for (size_t j = i; j > 0 && deepest_[j - 1].first < deepest_[j].first; --j) std::swap(deepest_[j - 1], deepest_[j]);
       for (const auto& [depth, other] : deepest_) moved |= Resolve(owner, other);
     }
     if (!moved) break;
@@ -390,8 +392,8 @@ void PhysicsWorld::ReportPairs() {
   exits_.clear();
   {
     // Merge of two sorted lists: what stopped touching leaves, what started is reported below.
-    std::vector<Pair> kept;
-    kept.reserve(touching_.size());
+    std::vector<Pair>& kept = kept_;
+    kept.clear();
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < current_.size()) {
       if (j == current_.size() || (i < touching_.size() && PairLess(touching_[i], current_[j]))) {
@@ -403,7 +405,7 @@ void PhysicsWorld::ReportPairs() {
         ++j;
       }
     }
-    touching_ = std::move(kept);
+    touching_.swap(kept);
   }
   for (const Pair& pair : exits_) Deliver(pair, false);
   for (const Pair& pair : enters_) {

@@ -74,17 +74,29 @@ UiSystem::UiSystem(World& world) : world_(world) {}
 UiSystem::~UiSystem() = default;
 
 std::vector<UiSystem::DrawItem> UiSystem::DrawList() const {
-  std::vector<GameObject*> roots = world_.RootObjects();
+  std::vector<DrawItem> items;
+  DrawListInto(items);
+  return items;
+}
+
+void UiSystem::DrawListInto(std::vector<DrawItem>& items) const {
+  world_.RootObjectsInto(roots_);
   auto order = [](const GameObject* go) {
     const Canvas* canvas = go->GetComponent<Canvas>();
     return canvas ? canvas->sortOrder : 0;
   };
-  std::stable_sort(roots.begin(), roots.end(), [&order](const GameObject* a, const GameObject* b) { return order(a) < order(b); });
-  std::vector<DrawItem> items;
+  // Insertion sort: stable like the order of creation, and without the buffer a library stable sort takes.
+  for (size_t i = 1; i < roots_.size(); ++i) {
+    GameObject* go = roots_[i];
+    const int key = order(go);
+    size_t j = i;
+    for (; j > 0 && order(roots_[j - 1]) > key; --j) roots_[j] = roots_[j - 1];
+    roots_[j] = go;
+  }
+  items.clear();
   Inherited start;
   start.rect = {Vec2(0), CanvasSize(world_)};
-  for (GameObject* root : roots) Collect(*root, start, items);
-  return items;
+  for (GameObject* root : roots_) Collect(*root, start, items);
 }
 
 GameObject* UiSystem::HitTest(Vec2 canvasPoint) const { return HitTest(DrawList(), canvasPoint); }
@@ -145,7 +157,10 @@ void UiSystem::ProcessInput(Input& input) {
   // Laying out the interface costs a walk of the scene: only a frame in which the pointer acts needs it.
   const bool dragging = input.GetPointer() && dynamic_cast<Slider*>(pressed_.Get());
   GameObject* hit = nullptr;
-  if (input.GetPointerDown() || input.GetPointerUp() || dragging) hit = HitTest(DrawList(), point);
+  if (input.GetPointerDown() || input.GetPointerUp() || dragging) {
+    DrawListInto(hitItems_);
+    hit = HitTest(hitItems_, point);
+  }
   pointerOverInterface_ = hit != nullptr;
 
   if (input.GetPointerDown()) {

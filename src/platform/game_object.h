@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/interned_name.h"
 #include "platform/transform.h"
 
 namespace platform {
@@ -24,8 +25,14 @@ class GameObject : public Lifetimed {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    tagId_ = InternName(tag_);
+  }
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+  // For comparisons made every frame: keep `InternName("Tag")` and compare numbers.
+  bool CompareTag(NameId tag) const { return tagId_ == tag; }
+  NameId tagId() const { return tagId_; }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
@@ -110,6 +117,7 @@ class GameObject : public Lifetimed {
   World& world_;
   std::string name_;
   std::string tag_ = "Untagged";
+  NameId tagId_ = InternName(tag_);
   int layer_ = 0;
   bool active_ = true;
   bool activeInHierarchy_ = true;

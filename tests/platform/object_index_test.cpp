@@ -164,3 +164,20 @@ TEST(WorldPose, FollowsChangesOfTheObjectItsParentsAndTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CompareTag, ByInternedIdAgreesWithTheText) {
+  TestWorld w;
+  GameObject& go = w->CreateObject("Runner");
+  const platform::NameId player = platform::InternName("Player");
+  EXPECT_TRUE(go.CompareTag(platform::InternName("Untagged")));
+  EXPECT_FALSE(go.CompareTag(player));
+  go.SetTag("Player");
+  EXPECT_TRUE(go.CompareTag(player));
+  EXPECT_TRUE(go.CompareTag(std::string("Player")));
+  EXPECT_NE(platform::InternName("AI"), player);
+  EXPECT_EQ(platform::InternName(std::string("Play") + "er"), player);
+}
+
+}  // namespace

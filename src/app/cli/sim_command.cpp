@@ -45,7 +45,10 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
   }
   int code = 0;
   {
-    platform::World world(MakeDesktopServices(run));
+    platform::Services services = MakeDesktopServices(run);
+    // A profile made for this run is removed at its end: its preferences need no durable writes.
+    if (!temporary.empty()) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    platform::World world(std::move(services));
     scenes::RegisterAll(world);
     if (sim.listScenes) {
       for (const auto& [name, kind] : world.registry().Scenes()) std::printf("%s %s\n", name.c_str(), kind.c_str());

@@ -37,6 +37,7 @@ class BoxCollider final : public Component {
   mutable Rigidbody* cachedBody_ = nullptr;
   mutable uint32_t cachedEpoch_ = 0;
   mutable uint64_t cachedChain_ = 0;
+  mutable uint64_t cachedStamp_ = 0;  // the transform chain's stamp when the body was last confirmed
   mutable OrientedBox box_;
   mutable uint64_t boxStamp_ = 0;
   mutable Vec3 boxCenter_{0}, boxSize_{0};

@@ -81,11 +81,17 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 void PhysicsWorld::Forget(Rigidbody& body) { Unregister(body); }
 
 Rigidbody* PhysicsWorld::AttachedBody(const BoxCollider& collider) {
-  // Cached: finding it walks the parents and casts their components.
+  // Cached: finding it walks the parents and casts their components. A collider whose transforms have not
+  // changed at all (a level piece) has the same parents: no walk is needed to know.
+  const uint64_t stamp = collider.transform().WorldStamp();
+  if (collider.cachedEpoch_ == bodyEpoch_ && collider.cachedStamp_ == stamp) return collider.cachedBody_;
   uint64_t chain = 0;
   for (const Transform* t = &collider.transform(); t; t = t->parent())
     chain = Mix(chain, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t)));
-  if (collider.cachedEpoch_ == bodyEpoch_ && collider.cachedChain_ == chain) return collider.cachedBody_;
+  if (collider.cachedEpoch_ == bodyEpoch_ && collider.cachedChain_ == chain) {
+    collider.cachedStamp_ = stamp;
+    return collider.cachedBody_;
+  }
   Rigidbody* found = nullptr;
   for (const Transform* t = &collider.transform(); t && !found; t = t->parent()) {
     for (const auto& component : t->gameObject().components()) {
@@ -99,6 +105,7 @@ Rigidbody* PhysicsWorld::AttachedBody(const BoxCollider& collider) {
   collider.cachedBody_ = found;
   collider.cachedEpoch_ = bodyEpoch_;
   collider.cachedChain_ = chain;
+  collider.cachedStamp_ = stamp;
   return found;
 }
 

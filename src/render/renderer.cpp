@@ -141,8 +141,8 @@ bool Renderer::Init(const platform::ContentStore& content) {
   s->glyphs.Prepare();
   s->meshes.Create();
   s->quadBuffer.Create();
-  s->atlas.Create(AtlasPage::kSize, s->page.pixels());
-  s->page.TakeDirtyRows();
+  s->atlas.Create(AtlasPage::kSize);
+  if (const auto rows = s->page.TakeDirtyRows(); rows.second > rows.first) s->atlas.UpdateRows(s->page.pixels(), rows.first, rows.second);
   state_ = std::move(s);
   return true;
 }

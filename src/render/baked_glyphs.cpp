@@ -18,8 +18,8 @@ constexpr int kBakeWidth = 1024;
 constexpr int kBakeHeight = 1024;
 
 std::uint64_t Fnv(std::uint64_t h, const std::string& bytes) {
-  for (unsigned char c : bytes) {
-    h ^= c;
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
     h *= 0x100000001B3ull;
   }
   return h;

@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "content/content_error.h"
-#include "content/country_loader.h"
 #include "levels/dash/dash_ai_controller.h"
 #include "levels/dash/dash_camera_focus.h"
 #include "levels/dash/dash_player_controller.h"
 #include "levels/dash/dash_race.h"
-#include "menu/country_manager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/game_object.h"
 #include "platform/graphics/character_visual.h"
@@ -20,7 +17,6 @@
 #include "platform/time.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
-#include "scenes/menu_scene.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -113,17 +109,8 @@ std::vector<platform::Ref<platform::Transform>> LaneMarkers(platform::World& w, 
   return markers;
 }
 
-// A scene opened on its own (not from the menu) still has the country table the runners' flags come from.
-void EnsureCountries(platform::World& w) {
-  if (!quizdown::CountryManager::staticCountries.empty()) return;
-  quizdown::CountryLoad load = quizdown::LoadCountries(w.content());
-  quizdown::LogContentErrors(load.errors);
-  w.CreateObject("Country Manager").AddComponent<quizdown::CountryManager>().countries = std::move(load.countries);
-}
-
 void BuildDash(platform::World& w, const DashScene& scene) {
-  AddLongLivedManagers(w);
-  EnsureCountries(w);
+  AddLevelSceneManagers(w);
   w.physics().IgnoreLayerCollision(dash::kRunnerLayer, dash::kRunnerLayer);
   BuildSurroundings(w, static_cast<float>(scene.questions) * dash::kSegmentLength);
   w.Spawn(dash::kStartArea);

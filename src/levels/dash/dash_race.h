@@ -25,7 +25,7 @@ class DashRace : public LevelKind {
   std::vector<platform::Vec3> AiPositions() const override;
   void AiPositionsInto(std::vector<platform::Vec3>& out) const override;
 
-  // Takes `p` out of the race and removes its runner component.
+  // Takes `p` out of the race and removes its runner from the scene.
   void RemoveDashAi(DashAiController* p);
 };
 

@@ -35,7 +35,7 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
   {
     platform::Services services = MakeDesktopServices(run);
     // A profile made for this run is removed at its end: its preferences need no durable writes.
-    if (!temporary.empty()) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    if (temporary) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
     platform::World world(std::move(services));
     scenes::RegisterAll(world);
     if (sim.listScenes) {

@@ -266,7 +266,7 @@ void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, con
 
 void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
   world.ForEachObjectOfType<platform::WorldText>([&](platform::WorldText* t) {
-    if (!t->enabled() || t->text.empty() || t->fontSize <= 0) return;
+    if (!t->enabled() || t->text.empty() || t->fontSize <= 0 || !t->ReadableFrom(view.position)) return;
     const platform::UiStyle* style = t->gameObject().GetComponent<platform::UiStyle>();
     const FontFace face = style && style->font == platform::UiStyle::Font::Body ? FontFace::Body : FontFace::Display;
     TextBox box;

@@ -6,6 +6,7 @@
 #include "scenes/publisher_templates.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
+#include "scenes/windup_scenes.h"
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ void RegisterAll(platform::World& world) {
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
+  RegisterWindUpScenes(world);
 }
 
 std::string StartScene(platform::World& world) {

@@ -41,7 +41,10 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
   }
   int code = 0;
   {
-    platform::World world(MakeDesktopServices(run));
+    platform::Services services = MakeDesktopServices(run);
+    // A profile made for this run is removed at its end: its preferences need no durable writes.
+    if (temporary) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    platform::World world(std::move(services));
     scenes::RegisterAll(world);
     if (const auto why = quizdown::UnplayableContent(world.content())) {
       std::fprintf(stderr, "quizdown: %s\n", why->c_str());

@@ -25,23 +25,14 @@
 #include "sim/sim_runner.h"
 #include "support/case_name.h"
 #include "support/test_world.h"
+#include "sim/process_reset.h"
 
 namespace {
 
 using quizdown::DIP;
 using quizdown::PrefKeys;
 
-// Values a process keeps across worlds, set back to those of a fresh start.
-void ResetProcess() {
-  quizdown::CountryManager::myCountry.reset();
-  quizdown::CountryManager::staticCountries.clear();
-  DIP::Player::playerName.clear();
-  DIP::Stats::totalMatchVictories = 0;
-  quizdown::LevelManager::IsPlayingMatch = false;
-  quizdown::LevelManager::IsFinalRound = false;
-  quizdown::LevelManager::CurrentRoundIndex = 0;
-  quizdown::LevelManager::PlayersLeft = 0;
-}
+using sim_test::ResetProcess;
 
 class Sim : public ::testing::Test {
  protected:

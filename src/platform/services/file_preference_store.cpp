@@ -24,6 +24,16 @@ bool NameTaken(const std::string& path) {
 
 FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
 
+FilePreferenceStore::~FilePreferenceStore() { Save(); }
+
+void FilePreferenceStore::EndFrame() {
+  if (pending_) Write();
+}
+
+void FilePreferenceStore::Save() {
+  if (pending_ || !saved_) Write();
+}
+
 void FilePreferenceStore::Load() {
   const std::string folder = FolderOf(path_);
   std::string error;
@@ -63,14 +73,21 @@ void FilePreferenceStore::SetAside(const std::string& reason) {
   }
 }
 
-void FilePreferenceStore::Changed() {
+void FilePreferenceStore::Write() {
+  pending_ = false;
   const std::string text = PreferencesDocument::Serialize(values_);
 
   std::string error;
   const std::string folder = FolderOf(path_);
   if (!folder.empty()) CreateDirectories(folder);  // it may have been removed since the start
   saved_ = WriteWholeFileAtomic(path_, text, &error);
-  if (!saved_) Log::Warning("Preferences not saved to " + path_ + " (" + error + "); the change is kept for this session only.");
+  if (saved_) {
+    lastFailure_.clear();
+  } else if (error != lastFailure_) {
+    // An unwritable folder fails the same way at every change: say so once, and again when the reason changes.
+    lastFailure_ = error;
+    Log::Warning("Preferences not saved to " + path_ + " (" + error + "); the change is kept for this session only.");
+  }
 }
 
 }  // namespace platform

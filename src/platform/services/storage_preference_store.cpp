@@ -51,7 +51,18 @@ void StoragePreferenceStore::Load() {
   }
 }
 
-void StoragePreferenceStore::Changed() {
+StoragePreferenceStore::~StoragePreferenceStore() { Save(); }
+
+void StoragePreferenceStore::EndFrame() {
+  if (pending_) Write();
+}
+
+void StoragePreferenceStore::Save() {
+  if (pending_) Write();
+}
+
+void StoragePreferenceStore::Write() {
+  pending_ = false;
   std::string error;
   saved_ = storage_->Write(key_, PreferencesDocument::Serialize(values_), &error);
   if (!saved_) Log::Warning("Preferences not saved (" + error + "); the change is kept for this session only.");

@@ -34,21 +34,28 @@ class MemoryTextStorage : public TextStorage {
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
-// Preferences kept as one document under one key of a text storage. Every save writes the whole document
-// with a single write, so a tab closed at any moment leaves the old or the new document, never a mix.
-// A damaged document is copied aside to <key>.damaged-<n> with a warning and the store starts empty; a
-// refused write logs a warning and keeps the value in memory.
+// Preferences kept as one document under one key of a text storage. A frame's changes are written at its
+// end (EndFrame), or at once on Save (pause, hide) and when the store goes, each time the whole document in
+// a single write, so a tab closed at any moment leaves the old or the new document, never a mix; a frame
+// that changes nothing writes nothing. A damaged document is copied aside to <key>.damaged-<n> with a
+// warning and the store starts empty; a refused write logs a warning and keeps the values in memory.
 class StoragePreferenceStore : public MemoryPreferenceStore {
  public:
   StoragePreferenceStore(std::unique_ptr<TextStorage> storage, std::string key);
-  // Whether the last save reached the storage (true before any change).
+  ~StoragePreferenceStore() override;
+  // Whether the last write reached the storage (true before any write).
   bool saved() const { return saved_; }
 
+  void EndFrame() override;
+  void Save() override;
+
  protected:
-  void Changed() override;
+  void Changed() override { pending_ = true; }
 
  private:
   void Load();
+  void Write();
+  bool pending_ = false;
   std::unique_ptr<TextStorage> storage_;
   std::string key_;
   bool saved_ = true;

@@ -22,14 +22,17 @@ std::unique_ptr<StoragePreferenceStore> Open(const MemoryTextStorage& page) {
   return std::make_unique<StoragePreferenceStore>(std::make_unique<MemoryTextStorage>(page), kKey);
 }
 
-TEST(StoragePreferenceStore, EachChangeIsOneWholeWriteThatAReloadReadsBack) {
+TEST(StoragePreferenceStore, AFramesChangesAreOneWholeWriteThatAReloadReadsBack) {
   MemoryTextStorage page;
   {
     auto store = Open(page);
     store->SetInt("coins", 120);
     store->SetString("name", "Zoë");
-    store->DeleteKey("missing");  // no change, no write
-    EXPECT_EQ(page.shared().writes, 2);
+    store->DeleteKey("missing");
+    EXPECT_EQ(page.shared().writes, 0);  // not before the frame ends
+    store->EndFrame();
+    store->EndFrame();  // a frame without changes writes nothing
+    EXPECT_EQ(page.shared().writes, 1);
     // Each write is a complete document, not a piece of one.
     const auto doc = nlohmann::json::parse(page.shared().texts.at(kKey));
     EXPECT_EQ(doc["version"], 1);
@@ -39,6 +42,10 @@ TEST(StoragePreferenceStore, EachChangeIsOneWholeWriteThatAReloadReadsBack) {
   auto reloaded = Open(page);
   EXPECT_EQ(reloaded->GetInt("coins"), 120);
   EXPECT_EQ(reloaded->GetString("name"), "Zoë");
+  reloaded->SetInt("coins", 7);
+  reloaded->Save();  // the page is being hidden: at once
+  EXPECT_EQ(page.shared().writes, 2);
+  EXPECT_EQ(Open(page)->GetInt("coins"), 7);
 }
 
 TEST(StoragePreferenceStore, DamagedDocumentIsKeptAsideAndTheGameStartsFromDefaults) {
@@ -65,6 +72,7 @@ TEST(StoragePreferenceStore, DamagedDocumentIsKeptAsideAndTheGameStartsFromDefau
                                                     c.reason + "); kept them as \"" + second +
                                                     "\" and starting from defaults."));
     store->SetInt("coins", 3);
+    store->EndFrame();
     EXPECT_EQ(Open(page)->GetInt("coins"), 3);
   }
 }
@@ -74,8 +82,10 @@ TEST(StoragePreferenceStore, RefusedWriteWarnsAndKeepsTheValueForTheSession) {
   MemoryTextStorage page;
   auto store = Open(page);
   store->SetInt("coins", 5);
+  store->EndFrame();
   page.shared().full = true;
   store->SetInt("coins", 9);
+  store->EndFrame();
   EXPECT_FALSE(store->saved());
   EXPECT_EQ(store->GetInt("coins"), 9);
   EXPECT_TRUE(log.Contains(LogLevel::Warning,

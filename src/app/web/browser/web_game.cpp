@@ -147,6 +147,7 @@ void WebGame::SetHidden(bool hidden) {
   if (hidden) {
     // A finger held when the page went away is not held when it comes back.
     touches_.Release(world_->input());
+    world_->prefs().Save();  // a hidden tab may never come back
     SyncDataFolder();
   }
   platform::Log::Info(hidden ? "Page hidden: the game pauses." : "Page shown: the game goes on.");

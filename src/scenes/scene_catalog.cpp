@@ -5,6 +5,7 @@
 #include "scenes/menu_scene.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
+#include "scenes/trapdoor_scenes.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ void RegisterAll(platform::World& world) {
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
+  RegisterTrapDoorScenes(world);
 }
 
 std::string StartScene(platform::World& world) {

@@ -21,6 +21,7 @@
 #include "scenes/dash_templates.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/trapdoor_scenes.h"
 #include "sim/player_bot.h"
 #include "sim/sim_runner.h"
 #include "support/test_world.h"
@@ -66,9 +67,10 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_TRUE(won.won);
   EXPECT_TRUE(quizdown::HasPref(w.prefs(), PrefKeys::ppPlayerCountry));
   ASSERT_EQ(won.rounds.size(), 5u);
+  // The first session's third round is a trap door; the kinds not built yet play dash scenes.
+  EXPECT_TRUE(won.rounds[2].scene == scenes::kTrapDoor10Scene || won.rounds[2].scene == scenes::kTrapDoor14Scene);
   for (const quizdown::RoundResult& round : won.rounds) {
     SCOPED_TRACE(round.scene);
-    EXPECT_TRUE(round.scene == scenes::kDash3QScene || round.scene == scenes::kDash4QScene);
     EXPECT_TRUE(round.qualified);
     EXPECT_LE(round.place, 3);
   }

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   CLI::Option* botSkill = cli.add_option("--bot-skill", window.botSkill,
                                          "Let a bot play the player's part, taking the right door with this chance")
                               ->check(CLI::Range(0.0, 1.0));
+  cli.add_flag("--debug-overlay", window.debugOverlay, "Draw the debug text overlay (the steering values, say) in the window");
 
   CLI::App* simCommand = cli.add_subcommand("sim", "Play scenes or whole matches headless, with a bot in the player's place");
   simCommand->add_flag("--list-scenes", sim.listScenes, "List the registered scenes and their kinds");

@@ -351,6 +351,7 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
     player->maxSpeedDragDistance = kMaxSpeedDragDistance;
     player->rotateSpeed = kRotateSpeed;
     player->minMoveSpeedThresholdForAnimation = kRunAnimationFrom;
+    player->showDebugGui = true;  // the steering values, whenever the debug overlay is drawn
     if (auto* look = playerObject->GetComponent<platform::CharacterVisual>()) {
       look->bodyColor = Color::Rgb(kPlayerColour);
       look->outfit = 1;

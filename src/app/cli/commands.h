@@ -27,6 +27,7 @@ struct WindowOptions {
   double frameStatsSeconds = 0;  // above 0: play that long, then print the frame statistics
   bool bot = false;              // a bot plays the player's part (set by --bot-skill)
   double botSkill = 1.0;         // its chance of taking the right door
+  bool debugOverlay = false;     // draw the debug text overlay
 };
 
 // Each returns the process exit code.

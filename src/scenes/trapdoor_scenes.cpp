@@ -97,9 +97,11 @@ constexpr float kCameraTop = 0.38f;
 constexpr float kCameraBottom = -0.74f;
 const Vec3 kIntroCameraPosition{0, 9.0f, -16.0f};
 const Vec3 kIntroCameraEuler{22, 0, 0};
-// The finish camera comes down behind the winner, closer than play's, with the right answer's sign beyond
-// it; from this high the other winners, grown to twice their size, stay below the line of sight.
-const Vec3 kFinishFollowOffset{0, 12.0f, -5.0f};
+// The finish camera comes in over the doors alone, lower than play's, so the winners, grown to twice their
+// size, stand out on the right door between the holes, under the signs.
+constexpr float kFinishPitch = 48.0f;
+const Vec3 kFinishFocus{0, 0, 3.0f};
+constexpr float kGrownHeight = 2 * 1.5f;
 
 // The look. Doors in three colours that stay apart for every kind of colour vision, lettered as well.
 constexpr std::array<unsigned, 3> kDoorColours = {0xE69F00, 0x56B4E9, 0x009E73};
@@ -320,6 +322,17 @@ void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior
   kit::Caption(*round.tTimeLeft, 8);
 }
 
+quizdown::TrapDoorCameraFit& StageCamera(platform::VirtualCamera& vcam, Vec3 focus, float pitch) {
+  vcam.follow.Reset();
+  vcam.lookAt.Reset();
+  auto& fit = vcam.gameObject().AddComponent<quizdown::TrapDoorCameraFit>();
+  fit.focus = focus;
+  fit.pitch = pitch;
+  fit.screenTop = kCameraTop;
+  fit.screenBottom = kCameraBottom;
+  return fit;
+}
+
 Vec3 AiStart(int i) {
   const size_t perRow = kRowX.size();
   const auto slot = static_cast<size_t>(i);
@@ -381,27 +394,30 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
   if (playerObject) setup.cameraTarget = &playerObject->transform();
   setup.introCameraPosition = kIntroCameraPosition;
   setup.introCameraEuler = kIntroCameraEuler;
-  setup.finishFollowOffset = kFinishFollowOffset;
   const LevelSceneParts parts = BuildLevelSceneBase(w, setup);
   if (parts.director && parts.director->gameUiLayer) BuildHud(w, *parts.director->gameUiLayer, round);
+  // Neither play's camera nor the finish camera follows the player: both hold the stage, framed by the
+  // screen's shape.
+  const float railX = kStageHalfWidth + kRailGap + kRailWidth;
+  const float railFar = kDoorFar + kRailGap + kRailWidth;
+  const Vec3 signTop{0, kRailHeight + 2.2f, kDoorFar + kRailWidth + 0.4f};
   if (parts.vcamMain) {
-    // Play's camera holds the whole stage rather than following the player.
-    parts.vcamMain->follow.Reset();
-    parts.vcamMain->lookAt.Reset();
-    auto& fit = parts.vcamMain->gameObject().AddComponent<quizdown::TrapDoorCameraFit>();
-    fit.focus = kCameraFocus;
-    fit.pitch = kCameraPitch;
-    fit.screenTop = kCameraTop;
-    fit.screenBottom = kCameraBottom;
-    const float railX = kStageHalfWidth + kRailGap + kRailWidth;
+    auto& fit = StageCamera(*parts.vcamMain, kCameraFocus, kCameraPitch);
     for (float x : {-railX, railX})
-      for (float z : {kStripNear - kRailWidth, kDoorFar + kRailGap + kRailWidth})
+      for (float z : {kStripNear - kRailWidth, railFar})
         for (float y : {0.0f, kRailHeight}) fit.keepInView.emplace_back(x, y, z);
-    // The signs' tops and the player's head on the start strip.
-    fit.keepInView.emplace_back(0, kRailHeight + 2.2f, kDoorFar + kRailWidth + 0.4f);
-    fit.keepInView.emplace_back(0, kContestantHeight, kStripNear);
+    fit.keepInView.push_back(signTop);
+    fit.keepInView.emplace_back(0, kContestantHeight, kStripNear);  // the player's head on the start strip
     fit.LateUpdate();  // in place before the first frame's camera pose
   }
+  if (parts.vcamFinish) {
+    auto& fit = StageCamera(*parts.vcamFinish, kFinishFocus, kFinishPitch);
+    for (float x : {-kStageHalfWidth, kStageHalfWidth})
+      for (float z : {kDoorNear, kDoorFar})
+        for (float y : {0.0f, kGrownHeight}) fit.keepInView.emplace_back(x, y, z);
+    fit.keepInView.push_back(signTop);
+  }
+
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "progression/quest_manager.h"
@@ -32,7 +33,28 @@ const std::string kNoAnswer;
 
 void TrapDoorsBehavior::Awake() { Instance = this; }
 
-void TrapDoorsBehavior::Start() { ShowClock(startClockTime); }
+void TrapDoorsBehavior::Start() {
+  for (size_t door = 0; door < doorCount && door < trapDoorAnswerTexts.size(); ++door)
+    if (trapDoorAnswerTexts[door]) answerSizes_[door] = trapDoorAnswerTexts[door]->fontSize;
+  ShowClock(startClockTime);
+}
+
+void TrapDoorsBehavior::ShowAnswer(size_t door) {
+  if (door >= trapDoorAnswerTexts.size() || !trapDoorAnswerTexts[door]) return;
+  platform::WorldText& label = *trapDoorAnswerTexts[door];
+  const std::string text = WrapWords(shownAnswers_[door], answerCharsPerLine);
+  label.SetPlainText(text);
+  size_t longest = 0;
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t end = std::min(text.find('\n', from), text.size());
+    longest = std::max(longest, platform::Utf8Length(text.substr(from, end - from)));
+    from = end + 1;
+  }
+  const auto fits = static_cast<size_t>(std::max(answerCharsPerLine, 1));
+  if (answerSizes_[door] > 0)
+    label.fontSize = longest > fits ? answerSizes_[door] * static_cast<float>(fits) / static_cast<float>(longest) : answerSizes_[door];
+}
 
 void TrapDoorsBehavior::ShowClock(float timeLeft) {
   const float share = std::clamp(timeLeft / startClockTime, 0.0f, 1.0f);
@@ -58,8 +80,7 @@ void TrapDoorsBehavior::InitTrapDoorsLevel() {
       open.erase(open.begin() + entry);
       std::string& shown = shownAnswers_[static_cast<size_t>(door)];
       shown = answer < currentQuestion->answers.size() ? currentQuestion->answers[answer] : "";
-      if (static_cast<size_t>(door) < trapDoorAnswerTexts.size() && trapDoorAnswerTexts[static_cast<size_t>(door)])
-        trapDoorAnswerTexts[static_cast<size_t>(door)]->SetPlainText(WrapWords(shown, answerCharsPerLine));
+      ShowAnswer(static_cast<size_t>(door));
       if (shown == right) currentCorrectDoorIndex = door;
     }
     if (currentQuestion->answers.size() < doorCount)

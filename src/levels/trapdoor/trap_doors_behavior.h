@@ -46,7 +46,8 @@ class TrapDoorsBehavior : public LevelKind {
   std::vector<platform::Ref<platform::BoxCollider>> disableCollidersOnFall;  // switched off at time-up
   std::vector<platform::Ref<platform::ParticleEffect>> confettiCannons;
   platform::ColorGradient timeBarGradient;  // by the share of time left: 1 full, 0 none
-  int answerCharsPerLine = 12;              // the door labels are broken into lines this long
+  // The door labels are broken into lines this long; a word longer than a line shrinks its label to fit.
+  int answerCharsPerLine = 12;
 
   int currentCorrectDoorIndex = 0;
   float clockTimeLeft = 0;
@@ -85,7 +86,10 @@ class TrapDoorsBehavior : public LevelKind {
   const std::vector<platform::Ref<platform::Transform>>* RunTargetsOf(int door) const;
   platform::Routine _EndRoundAfterDelay();
 
+  void ShowAnswer(size_t door);
+
   std::array<std::string, doorCount> shownAnswers_;
+  std::array<float, doorCount> answerSizes_{};  // the labels' authored sizes
   bool dropped_ = false;
 };
 

@@ -46,6 +46,31 @@ INSTANTIATE_TEST_SUITE_P(AllSix, Deal,
                                            DealCase{{2, 0, 0}, {"Wrong two", "Right", "Wrong one"}, 1},
                                            DealCase{{2, 1, 0}, {"Wrong two", "Wrong one", "Right"}, 2}));
 
+TEST_F(TrapDoorTest, LabelsBreakLongAnswersIntoLinesAndShrinkForAWordLongerThanALine) {
+  auto q = std::make_shared<quizdown::Question>();
+  q->question = "Which?";
+  q->answers = {"Modulator-demodulator", "Great Pyramid of Giza", "Fax"};
+  Bank(q);
+  quizdown::TrapDoorsBehavior& round = Round();
+  round.answerCharsPerLine = 10;
+  for (auto& label : round.trapDoorAnswerTexts) label->fontSize = 0.6f;
+  w.Step();
+  w.random().QueueInt(0);
+  for (int entry : {0, 0, 0}) w.random().QueueInt(entry);
+  round.InitTrapDoorsLevel();
+  EXPECT_EQ(round.ShownAnswer(0), "Modulator-demodulator");  // whole, as the bot and the checks read it
+  EXPECT_NEAR(round.trapDoorAnswerTexts[0]->fontSize, 0.6f * 10 / 21, 1e-5f);
+  EXPECT_EQ(round.trapDoorAnswerTexts[1]->PlainText(), "Great\nPyramid of\nGiza");
+  EXPECT_FLOAT_EQ(round.trapDoorAnswerTexts[1]->fontSize, 0.6f);
+  // The next deal starts from the authored size.
+  w.random().QueueInt(0);
+  for (int entry : {2, 0, 0}) w.random().QueueInt(entry);
+  quizdown::QuestionManager::Instance->InitQuestions();
+  round.InitTrapDoorsLevel();
+  EXPECT_EQ(round.ShownAnswer(0), "Fax");
+  EXPECT_FLOAT_EQ(round.trapDoorAnswerTexts[0]->fontSize, 0.6f);
+}
+
 TEST_F(TrapDoorTest, DealOverManySeedsCoversTheSixOrdersAboutEvenly) {
   Bank();
   quizdown::TrapDoorsBehavior& round = Round();

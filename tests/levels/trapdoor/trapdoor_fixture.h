@@ -39,9 +39,9 @@ class TrapDoorTest : public ::testing::Test {
   }
 
   // A bank whose multiple-choice pool holds one question, running from the next frame (queue 0 for its draw).
-  void Bank() {
+  void Bank(quizdown::QuestionRef question = MakeQuestion()) {
     auto& bank = w->CreateObject("Question Manager").AddComponent<quizdown::QuestionManager>();
-    bank.questions_mc_diff1 = {MakeQuestion()};
+    bank.questions_mc_diff1 = {std::move(question)};
   }
 
   // Three doors 4 units apart along x at z = 3, each with a label and `targetsPerDoor` run targets.

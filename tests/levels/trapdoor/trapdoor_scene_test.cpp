@@ -89,6 +89,31 @@ TEST_P(TrapDoorScenes, HoldThreeDoorsWithTheirTargetsAFallZoneAndTheField) {
   EXPECT_EQ(round.tTimeLeft->PlainText(), "TIME LEFT: 12.0s");
 }
 
+TEST_P(TrapDoorScenes, RailsKeepThePlayerOnTheStageWhereverItIsDragged) {
+  ASSERT_TRUE(w.LoadScene(GetParam().name));
+  w.Step();
+  TrapDoorsBehavior& round = Round();
+  ASSERT_TRUE(w.StepUntil([&] { return round.isTicking && w->time().timeScale > 0; }, 1000));
+  const Vec2 press = w->screenSize() * 0.5f;
+  // Hard into each corner in turn, two seconds each, all within the 12 seconds.
+  for (const Vec2 way : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+    w.PointerDown(press);
+    w.Step();
+    w.PointerMove(press + way * 400.0f);
+    for (int frame = 0; frame < 120; ++frame) {
+      w.Step();
+      const Vec3 at = round.player->transform().position();
+      ASSERT_LT(std::abs(at.x), 5.3f) << "frame " << frame;
+      ASSERT_GT(at.z, -2.85f);
+      ASSERT_LT(at.z, 5.55f);
+      ASSERT_NEAR(at.y, 0.0f, 0.02f);
+    }
+    w.PointerUp(press + way * 400.0f);
+    w.Step();
+  }
+  EXPECT_TRUE(round.isTicking);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, TrapDoorScenes, ::testing::ValuesIn(kScenes));
 
 struct FrameCase {

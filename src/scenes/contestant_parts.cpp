@@ -1,10 +1,5 @@
 #include "scenes/contestant_parts.h"
 
-#include <utility>
-
-#include "content/content_error.h"
-#include "content/country_loader.h"
-#include "menu/country_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/graphics/character_visual.h"
@@ -43,13 +38,6 @@ platform::WorldText& Nameplate(platform::GameObject& root, platform::Color colou
   text.faceCamera = false;
   plate.AddComponent<quizdown::NameplateFaceCamera>();
   return text;
-}
-
-void EnsureCountries(platform::World& world) {
-  if (!quizdown::CountryManager::staticCountries.empty()) return;
-  quizdown::CountryLoad load = quizdown::LoadCountries(world.content());
-  quizdown::LogContentErrors(load.errors);
-  world.CreateObject("Country Manager").AddComponent<quizdown::CountryManager>().countries = std::move(load.countries);
 }
 
 }  // namespace scenes

@@ -4,7 +4,6 @@
 namespace platform {
 class CharacterVisual;
 class GameObject;
-class World;
 class WorldText;
 }  // namespace platform
 
@@ -19,9 +18,5 @@ inline constexpr float kContestantWidth = 0.9f;
 platform::CharacterVisual& ContestantBody(platform::GameObject& root, int layer, bool gravity);
 // A name tag above the head that turns to the camera.
 platform::WorldText& Nameplate(platform::GameObject& root, platform::Color colour);
-
-// A level scene opened on its own (not from the menu) still has the country table the contestants' flags
-// come from.
-void EnsureCountries(platform::World& world);
 
 }  // namespace scenes

@@ -30,7 +30,6 @@
 #include "presentation/player_nameplate.h"
 #include "scenes/contestant_parts.h"
 #include "scenes/level_scene_base.h"
-#include "scenes/menu_scene.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -340,8 +339,7 @@ Vec3 AiStart(int i) {
 }
 
 void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
-  AddLongLivedManagers(w);
-  EnsureCountries(w);
+  AddLevelSceneManagers(w);
   w.physics().IgnoreLayerCollision(kContestantLayer, kContestantLayer);
   BuildSurroundings(w);
   Stage stage;

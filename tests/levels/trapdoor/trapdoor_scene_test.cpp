@@ -224,10 +224,12 @@ TEST_P(TrapDoorBotRound, BotDragsOntoItsDoorAndTheWrongDoorsDropTheirContestants
   quizdown::TrapDoorPlayerController& player = *round.player;
   EXPECT_EQ(player.hasLost, !right);
   if (!right) {
-    // The round still ends 3 s after the drop and reports the defeat once more.
+    // The round still ends 3 s after the drop and reports the defeat once more; the director keeps the
+    // result of the fall and says so.
     runner.bot().SetEnabled(false);
     ASSERT_TRUE(w.StepUntil([&] { return round.tCurrentQuestion->PlainText().empty(); }, 400));
-    EXPECT_EQ(Haptics(platform::HapticKind::SoftImpact), 2);
+    EXPECT_TRUE(w.log().Contains(LogLevel::Info, "Defeat after the round was settled; the first result stands."));
+    EXPECT_EQ(Haptics(platform::HapticKind::SoftImpact), 1);
     EXPECT_EQ(QuestProgress(), (std::vector<int>{0, 0, 0}));
     EXPECT_GT(quizdown::GameUi::Instance->cgLose->alpha, 0.5f);
   } else {

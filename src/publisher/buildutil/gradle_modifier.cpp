@@ -1,5 +1,7 @@
 #include "publisher/buildutil/gradle_modifier.h"
 
+#include <algorithm>
+
 #include "platform/services/file_system.h"
 
 namespace quizdown {
@@ -11,6 +13,11 @@ std::string Trimmed(const std::string& s) {
   if (first == std::string::npos) return "";
   const size_t last = s.find_last_not_of(" \t\r\n\f\v");
   return s.substr(first, last - first + 1);
+}
+
+size_t NextSignificant(const std::string& text, size_t from) {
+  while (from < text.size() && (text[from] == '\t' || text[from] == '\r')) ++from;
+  return from;
 }
 
 void PrintNode(const GradleNode& node, int level, std::string& out) {
@@ -60,10 +67,11 @@ void GradleModifier::Parse(const std::string& text) {
   const size_t n = text.size();
   for (size_t i = 0; i < n && text[i] != '\0'; ++i) {
     const char c = text[i];
-    const char next = i + 1 < n ? text[i + 1] : '\0';
+    // Tabs and carriage returns are no characters at all here: neither the previous nor the next one.
+    if (c == '\t' || c == '\r') continue;
+    const size_t j = NextSignificant(text, i + 1);
+    const char next = j < n ? text[j] : '\0';
     switch (c) {
-      case '\t':
-      case '\r': break;
       case '\n': EndLine(buffer); break;
       case '{': {
         const std::string name = Trimmed(buffer);
@@ -88,15 +96,17 @@ void GradleModifier::Parse(const std::string& text) {
         if (next == '/' && previous != '/' && previous != ':') {
           // Text before the comment is a line of its own: joined to the next line it would change the file.
           EndLine(buffer);
-          size_t end = text.find('\n', i + 2);
+          size_t end = text.find('\n', j + 1);
           if (end == std::string::npos) end = n;
-          std::string comment = text.substr(i + 2, end - (i + 2));
+          std::string comment = text.substr(j + 1, end - (j + 1));
           const size_t nul = comment.find('\0');
           if (nul != std::string::npos) comment.resize(nul);
+          comment.erase(std::remove(comment.begin(), comment.end(), '\r'), comment.end());  // line feeds only
           _curNode->AppendChildNode(std::make_unique<GradleCommentNode>(comment, _curNode));
           // The line break goes with the comment (the loop's step moves past it); a NUL ends the text.
           i = nul == std::string::npos ? end : n;
-          previous = '/';
+          // What comes next starts a line: a comment on the next line is a comment too.
+          previous = '\n';
           continue;
         }
         buffer += c;

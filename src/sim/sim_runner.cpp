@@ -37,8 +37,7 @@ bool SimRunner::ReadSettledRound(RoundResult& round) const {
   round.decided = true;
   round.qualified = director->playerHasQualifiedThisRound;
   // Races rank along the course; in the other kinds the place stays 1, as the round display shows it.
-  const bool race = director->levelType == LevelType::DASH || director->levelType == LevelType::GAPJUMP;
-  round.place = 1 + (race ? director->AisAheadOfPlayer() : 0);
+  round.place = 1 + (IsRaceKind(director->levelType) ? director->AisAheadOfPlayer() : 0);
   return true;
 }
 

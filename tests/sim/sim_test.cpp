@@ -68,10 +68,14 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_TRUE(won.won);
   EXPECT_TRUE(quizdown::HasPref(w.prefs(), PrefKeys::ppPlayerCountry));
   ASSERT_EQ(won.rounds.size(), 5u);
-  // The first session's third round is a trap door; the kinds not built yet play dash scenes.
-  EXPECT_TRUE(won.rounds[2].scene == scenes::kTrapDoor10Scene || won.rounds[2].scene == scenes::kTrapDoor14Scene);
-  for (const quizdown::RoundResult& round : won.rounds) {
+  // A first match plays the first-session sequence: one round of each kind there is.
+  const std::vector<std::string>& sequence = quizdown::LevelManager::Instance->firstSessionLevelSequence;
+  ASSERT_EQ(sequence.size(), 5u);
+  EXPECT_TRUE(sequence[2] == scenes::kTrapDoor10Scene || sequence[2] == scenes::kTrapDoor14Scene);
+  for (size_t i = 0; i < won.rounds.size(); ++i) {
+    const quizdown::RoundResult& round = won.rounds[i];
     SCOPED_TRACE(round.scene);
+    EXPECT_EQ(round.scene, sequence[i]);
     EXPECT_TRUE(round.qualified);
     EXPECT_LE(round.place, 3);
   }

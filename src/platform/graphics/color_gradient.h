@@ -5,20 +5,19 @@
 
 namespace platform {
 
-// A colour that changes along 0..1: keys at places, blended linearly between them and held beyond the
-// first and the last. Without keys it is white.
+// Colours at points from 0 to 1, blended linearly between them; before the first and after the last key
+// the end colours hold. Keys are kept in order of their point.
 class ColorGradient {
  public:
   struct Key {
-    float time = 0;  // 0..1
+    float at = 0;
     Color color;
   };
 
   ColorGradient() = default;
-  // Keys in any order; they are kept sorted by time.
   explicit ColorGradient(std::vector<Key> keys);
 
-  Color Evaluate(float time) const;
+  Color Evaluate(float at) const;
   const std::vector<Key>& keys() const { return keys_; }
 
  private:

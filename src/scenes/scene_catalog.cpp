@@ -6,6 +6,7 @@
 #include "scenes/publisher_templates.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
+#include "scenes/trapdoor_scenes.h"
 #include "scenes/windup_scenes.h"
 
 namespace scenes {
@@ -18,6 +19,7 @@ void RegisterAll(platform::World& world) {
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
+  RegisterTrapDoorScenes(world);
   RegisterWindUpScenes(world);
 }
 

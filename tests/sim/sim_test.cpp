@@ -21,6 +21,7 @@
 #include "scenes/dash_templates.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/trapdoor_scenes.h"
 #include "sim/player_bot.h"
 #include "sim/sim_runner.h"
 #include "support/case_name.h"
@@ -61,6 +62,7 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   // A first match plays the first-session sequence: one round of each kind there is.
   const std::vector<std::string>& sequence = quizdown::LevelManager::Instance->firstSessionLevelSequence;
   ASSERT_EQ(sequence.size(), 5u);
+  EXPECT_TRUE(sequence[2] == scenes::kTrapDoor10Scene || sequence[2] == scenes::kTrapDoor14Scene);
   for (size_t i = 0; i < won.rounds.size(); ++i) {
     const quizdown::RoundResult& round = won.rounds[i];
     SCOPED_TRACE(round.scene);

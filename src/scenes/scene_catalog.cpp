@@ -2,6 +2,7 @@
 
 #include "scenes/dash_scenes.h"
 #include "scenes/effect_templates.h"
+#include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
@@ -15,6 +16,7 @@ void RegisterAll(platform::World& world) {
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
+  RegisterGapJumpScenes(world);
 }
 
 std::string StartScene(platform::World& world) {

@@ -19,6 +19,7 @@
 #include "platform/world.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
+#include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
 #include "sim/player_bot.h"
@@ -66,9 +67,12 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_TRUE(won.won);
   EXPECT_TRUE(quizdown::HasPref(w.prefs(), PrefKeys::ppPlayerCountry));
   ASSERT_EQ(won.rounds.size(), 5u);
+  // The first session's second round is a gap jump, typed through the answer field.
+  EXPECT_TRUE(won.rounds[1].scene == scenes::kGapJump3QScene || won.rounds[1].scene == scenes::kGapJump4QScene);
   for (const quizdown::RoundResult& round : won.rounds) {
     SCOPED_TRACE(round.scene);
-    EXPECT_TRUE(round.scene == scenes::kDash3QScene || round.scene == scenes::kDash4QScene);
+    EXPECT_TRUE(round.scene == scenes::kDash3QScene || round.scene == scenes::kDash4QScene ||
+                round.scene == scenes::kGapJump3QScene || round.scene == scenes::kGapJump4QScene);
     EXPECT_TRUE(round.qualified);
     EXPECT_LE(round.place, 3);
   }

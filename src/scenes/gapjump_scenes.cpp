@@ -39,7 +39,7 @@ constexpr float kMovementSpeed = kRunSpeed / platform::Time::kFixedDeltaTime;
 constexpr float kFrontRowZ = -2.5f;
 constexpr float kRowSpacing = 1.5f;
 const float kFrontRowAiX[] = {-3.0f, 3.0f, 6.0f};  // beside the player, who starts at x = 0
-const float kBackRowX[] = {-4.0f, -1.8f, 0.4f, 2.6f, 4.8f, 7.0f};
+const float kBackRowX[] = {-4.3f, -2.2f, 1.8f, 3.6f, 5.4f, 7.2f};  // none in the player's lane
 
 // Bright bean colours and hats, handed out in turn; the player's orange stays its own.
 constexpr unsigned kRunnerColours[] = {0x3D8BFF, 0x43C46B, 0xB86BFF, 0xFF5C8A, 0xFFC93C, 0x2EC4B6,
@@ -56,7 +56,7 @@ const Vec3 kIntroCameraPosition{1.5f, 14.0f, -24.0f};
 const Vec3 kIntroCameraEuler{24, 0, 0};
 constexpr float kMainLooksAhead = 10.0f;
 constexpr float kMainFollowShareX = 0.3f;
-const Vec3 kMainFollowOffset{0, 8.0f, -7.5f - kMainLooksAhead};
+const Vec3 kMainFollowOffset{0, 11.0f, -11.0f - kMainLooksAhead};
 const Vec3 kFinishFollowOffset{0, 2.5f, 6.0f};
 constexpr float kFollowDamping = 0.12f;  // real seconds
 

@@ -122,7 +122,10 @@ void QuestionPanel(GameObject& root, quizdown::GapBehavior& segment) {
 
   auto& panel = kit::Element(w, "Question Panel", canvasObject.transform(), {0.5f, 1}, {0, kPanelTop}, kPanelSize, {0.5f, 1});
   kit::Paint(panel, kPanel);
-  kit::Rounded(panel, 48, 30).shadowOffset = Vec2(0, -12);
+  // A rim rather than a soft shadow: a blurred shadow this big costs a phone's GPU a fifth of its frame.
+  auto& frame = kit::Rounded(panel, 48);
+  frame.outlineWidth = 5;
+  frame.outlineColor = kFieldRim;
   panel.gameObject().AddComponent<platform::VisibilityGroup>();
   segment.animQuestion = &panel.gameObject().AddComponent<platform::Animator>();
   panel.gameObject().AddComponent<quizdown::QuestionPanelShow>();

@@ -60,15 +60,16 @@ const Vec3 kMainFollowOffset{0, 11.0f, -11.0f - kMainLooksAhead};
 const Vec3 kFinishFollowOffset{0, 2.5f, 6.0f};
 constexpr float kFollowDamping = 0.12f;  // real seconds
 
-// The AIs' odds and thinking time are fixed; the crowd sets how soon the third of them is through when
-// the player is stuck, and so how long a lost round lasts. Four gaps take an AI a third longer, so the
-// longer course has a bigger crowd.
+// The AIs' odds and thinking time are fixed; the crowd sets how soon the third of them is through, so
+// both how often a player who misses now and then is beaten and how long a lost round lasts. A bigger
+// crowd would press a 60 %-right player harder (24 and 32 beat it 15 % and 8 % of the time) but every
+// runner costs frame time on a phone; 20 and 22 keep the frame near the dash level's.
 struct GapJumpScene {
   const char* name;
   int questions;
   int opponents;
 };
-constexpr GapJumpScene kScenes[] = {{kGapJump3QScene, 3, 24}, {kGapJump4QScene, 4, 32}};
+constexpr GapJumpScene kScenes[] = {{kGapJump3QScene, 3, 20}, {kGapJump4QScene, 4, 22}};
 constexpr int kMaxSegments = 4;
 
 Vec3 AiStart(int i) {

@@ -29,7 +29,7 @@ struct SceneCase {
   int opponents;
 };
 
-const SceneCase kSceneCases[] = {{scenes::kGapJump3QScene, 3, 24}, {scenes::kGapJump4QScene, 4, 32}};
+const SceneCase kSceneCases[] = {{scenes::kGapJump3QScene, 3, 20}, {scenes::kGapJump4QScene, 4, 22}};
 
 std::vector<GapBehavior*> SegmentsAlongTheCourse(platform::World& w) {
   std::vector<GapBehavior*> segments = w.FindObjectsOfType<GapBehavior>();

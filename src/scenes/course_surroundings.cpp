@@ -1,8 +1,5 @@
 #include "scenes/course_surroundings.h"
 
-#include "content/content_error.h"
-#include "content/country_loader.h"
-#include "menu/country_manager.h"
 #include "platform/game_object.h"
 #include "platform/graphics/lighting.h"
 #include "platform/graphics/sky_gradient.h"
@@ -31,13 +28,6 @@ void BuildCourseSurroundings(platform::World& w, float courseLength) {
     kit::Shape(w, "Cloud", MeshKind::Sphere, Color::Rgb(0xFFFFFF), cloud, {4, 2.4f, 3});
     kit::Shape(w, "Cloud", MeshKind::Sphere, Color::Rgb(0xFFFFFF), cloud + Vec3(2.2f, -0.3f, 0.3f), {3, 2, 2.6f});
   }
-}
-
-void EnsureCountries(platform::World& w) {
-  if (!quizdown::CountryManager::staticCountries.empty()) return;
-  quizdown::CountryLoad load = quizdown::LoadCountries(w.content());
-  quizdown::LogContentErrors(load.errors);
-  w.CreateObject("Country Manager").AddComponent<quizdown::CountryManager>().countries = std::move(load.countries);
 }
 
 }  // namespace scenes

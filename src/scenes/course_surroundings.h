@@ -7,7 +7,4 @@ namespace scenes {
 // the start to past the finish.
 void BuildCourseSurroundings(platform::World& w, float courseLength);
 
-// A scene opened on its own (not from the menu) still has the country table the runners' flags come from.
-void EnsureCountries(platform::World& w);
-
 }  // namespace scenes

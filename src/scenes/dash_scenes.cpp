@@ -16,7 +16,6 @@
 #include "scenes/course_surroundings.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
-#include "scenes/menu_scene.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -91,8 +90,7 @@ std::vector<platform::Ref<platform::Transform>> LaneMarkers(platform::World& w, 
 }
 
 void BuildDash(platform::World& w, const DashScene& scene) {
-  AddLongLivedManagers(w);
-  EnsureCountries(w);
+  AddLevelSceneManagers(w);
   w.physics().IgnoreLayerCollision(dash::kRunnerLayer, dash::kRunnerLayer);
   BuildCourseSurroundings(w, static_cast<float>(scene.questions) * dash::kSegmentLength);
   w.Spawn(dash::kStartArea);

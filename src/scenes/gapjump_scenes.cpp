@@ -17,7 +17,6 @@
 #include "scenes/dash_templates.h"
 #include "scenes/gapjump_templates.h"
 #include "scenes/level_scene_base.h"
-#include "scenes/menu_scene.h"
 
 namespace scenes {
 
@@ -81,8 +80,7 @@ Vec3 AiStart(int i) {
 }
 
 void BuildGapJump(platform::World& w, const GapJumpScene& scene) {
-  AddLongLivedManagers(w);
-  EnsureCountries(w);
+  AddLevelSceneManagers(w);
   w.physics().IgnoreLayerCollision(gapjump::kRunnerLayer, gapjump::kRunnerLayer);
   BuildCourseSurroundings(
       w, static_cast<float>(scene.questions) * (static_cast<float>(gapjump::kSegmentLength) + gapjump::kGapLength));

@@ -1,6 +1,7 @@
 #include "content/publisher_loader.h"
 
 #include "content/json_fields.h"
+#include "platform/services/content_store.h"
 
 namespace quizdown {
 
@@ -119,6 +120,7 @@ void ReadConfiguration(const Json& json, JsonEntry& f, const std::string& where,
 
 GameInfosLoad LoadGameInfos(const platform::ContentStore& content) {
   GameInfosLoad load;
+  if (!content.Read(kGameInfosFile)) return load;  // a game without publisher records keeps the defaults
   const std::optional<Json> root = ReadJsonFile(content, kGameInfosFile, load.errors);
   if (!root) return load;
   JsonEntry top(*root, kGameInfosFile, "GameInfos", load.errors);

@@ -15,7 +15,7 @@ struct GameInfosLoad {
 
 inline constexpr const char* kGameInfosFile = "publisher/game_infos.json";
 
-// The publisher's configuration record. Fields left out keep their defaults; a field of the wrong type is
+// The publisher's configuration record. Fields left out, or the whole file, keep their defaults; a field of the wrong type is
 // reported by its name only, since the values are keys that must never reach a log.
 GameInfosLoad LoadGameInfos(const platform::ContentStore& content);
 

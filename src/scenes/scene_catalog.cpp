@@ -4,6 +4,7 @@
 #include "scenes/effect_templates.h"
 #include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
+#include "scenes/publisher_templates.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
 
@@ -12,6 +13,7 @@ namespace scenes {
 void RegisterAll(platform::World& world) {
   // Each scene family adds its registration call here as it is authored.
   RegisterEffectTemplates(world);
+  RegisterPublisherTemplates(world);
   RegisterShowcaseScene(world);
   RegisterSplashScene(world);
   RegisterMenuScene(world);

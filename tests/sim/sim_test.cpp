@@ -70,10 +70,13 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   ASSERT_EQ(won.rounds.size(), 5u);
   // The first session's second round is a gap jump, typed through the answer field.
   EXPECT_TRUE(won.rounds[1].scene == scenes::kGapJump3QScene || won.rounds[1].scene == scenes::kGapJump4QScene);
-  for (const quizdown::RoundResult& round : won.rounds) {
+  // A first match plays the first-session sequence: one round of each kind there is.
+  const std::vector<std::string>& sequence = quizdown::LevelManager::Instance->firstSessionLevelSequence;
+  ASSERT_EQ(sequence.size(), 5u);
+  for (size_t i = 0; i < won.rounds.size(); ++i) {
+    const quizdown::RoundResult& round = won.rounds[i];
     SCOPED_TRACE(round.scene);
-    EXPECT_TRUE(round.scene == scenes::kDash3QScene || round.scene == scenes::kDash4QScene ||
-                round.scene == scenes::kGapJump3QScene || round.scene == scenes::kGapJump4QScene);
+    EXPECT_EQ(round.scene, sequence[i]);
     EXPECT_TRUE(round.qualified);
     EXPECT_LE(round.place, 3);
   }

@@ -176,7 +176,9 @@ class GapJumpRound : public GapJumpScene {};
 TEST_P(GapJumpRound, BotTypesItsWayThroughTheRealScene) {
   for (const BotCase bot : {BotCase{1.0, 25, 45}, BotCase{0.6, 25, 80}}) {
     SCOPED_TRACE(testing::Message() << "skill " << bot.skill);
-    quizdown::CountryManager::staticCountries.clear();
+    // A fresh world each time: a bot lives across scene loads, and two would type into one field.
+    w.Restart();
+    SetUp();
     quizdown::SimRunner runner(w.world(), {bot.skill, false});
     RoundWatch watch;
     runner.onFrame = [&] { watch.Look(w.world()); };

@@ -161,7 +161,10 @@ TEST_P(SimRound, RunnersStayOnTheTrackKeepMovingAndSpreadOverTheDoors) {
   EXPECT_EQ(watch.offTrack, 0);
   EXPECT_EQ(watch.stalls, 0);
   EXPECT_FALSE(watch.aiDoors.empty());
-  for (const auto& [segment, doors] : watch.aiDoors) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
+  // At two doors every wrong AI takes the one wrong door, and on a hard question (12 % right) no AI of
+  // eleven is right about a quarter of the time; with three or more doors the wrong ones spread.
+  for (const auto& [segment, doors] : watch.aiDoors)
+    if (segment->doors.size() > 2) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SimRound, ::testing::Values(scenes::kDash3QScene, scenes::kDash4QScene),

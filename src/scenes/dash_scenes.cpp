@@ -14,6 +14,7 @@
 #include "platform/graphics/character_visual.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time.h"
+#include "scenes/contestant_parts.h"
 #include "scenes/course_surroundings.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"

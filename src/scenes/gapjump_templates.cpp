@@ -15,8 +15,8 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/visibility_group.h"
 #include "platform/ui/world_text.h"
-#include "presentation/nameplate_face_camera.h"
 #include "presentation/player_nameplate.h"
+#include "scenes/contestant_parts.h"
 #include "scenes/dash_templates.h"
 #include "scenes/scene_kit.h"
 
@@ -60,10 +60,7 @@ constexpr float kHintSize = 50;
 constexpr int kPanelSortOrder = 5;  // over the round display, under the end panel's later canvases
 
 // Runners.
-const Vec3 kRunnerBox{0.9f, 1.5f, 0.9f};
 constexpr float kRunnerMass = 1;  // with the jump impulse: 8.5 forward and 5.8 up, a leap of about 10
-constexpr float kNameplateY = 2.1f;
-constexpr float kNameSize = 0.3f;
 
 GameObject& Child(GameObject& parent, const std::string& name, Vec3 localPosition = Vec3(0)) {
   GameObject& go = parent.world().CreateObject(name, &parent.transform());
@@ -203,26 +200,11 @@ void BuildFinish(GameObject& root, int segments) {
     if (child->gameObject().GetComponent<quizdown::Finish>()) child->SetLocalPosition({0, 0, landing + kFinishRunIn});
 }
 
-// What both runners are made of: a body that keeps upright and falls, a box, the animation state, the bean.
+// What both runners are made of: the shared contestant body, falling, of a set mass.
 platform::CharacterVisual& RunnerBody(GameObject& root) {
-  root.SetLayer(kRunnerLayer);
-  auto& body = root.AddComponent<platform::Rigidbody>();
-  body.useGravity = true;
-  body.freezeRotation = true;
-  body.mass = kRunnerMass;
-  Volume(root, {0, kRunnerBox.y / 2, 0}, kRunnerBox, false);
-  root.AddComponent<platform::Animator>();
-  return root.AddComponent<platform::CharacterVisual>();
-}
-
-platform::WorldText& Nameplate(GameObject& root, Color color) {
-  GameObject& plate = Child(root, "Nameplate", {0, kNameplateY, 0});
-  auto& text = plate.AddComponent<platform::WorldText>();
-  text.fontSize = kNameSize;
-  text.color = color;
-  text.faceCamera = false;
-  plate.AddComponent<quizdown::NameplateFaceCamera>();
-  return text;
+  auto& look = ContestantBody(root, kRunnerLayer, true);
+  root.GetComponent<platform::Rigidbody>()->mass = kRunnerMass;
+  return look;
 }
 
 template <typename Runner>

@@ -5,7 +5,9 @@
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
+#include "match/level_type.h"
 #include "platform/world.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
@@ -16,6 +18,12 @@ namespace app {
 namespace {
 
 double Rate(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; }
+
+bool IsLevelScene(platform::World& world, const std::string& scene) {
+  for (const auto& [name, kind] : world.registry().Scenes())
+    if (name == scene) return quizdown::LevelTypeNamed(kind).has_value();
+  return false;
+}
 
 }  // namespace
 
@@ -33,8 +41,15 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
   }
   int code = 0;
   {
-    platform::World world(MakeDesktopServices(run));
+    platform::Services services = MakeDesktopServices(run);
+    // A profile made for this run is removed at its end: its preferences need no durable writes.
+    if (temporary) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    platform::World world(std::move(services));
     scenes::RegisterAll(world);
+    if (const auto why = quizdown::UnplayableContent(world.content())) {
+      std::fprintf(stderr, "quizdown: %s\n", why->c_str());
+      return 1;
+    }
     if (sim.listScenes) {
       for (const auto& [name, kind] : world.registry().Scenes()) std::printf("%s %s\n", name.c_str(), kind.c_str());
       return 0;
@@ -44,6 +59,13 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
       code = 2;
     } else if (!sim.scene.empty() && !world.registry().FindScene(sim.scene)) {
       std::fprintf(stderr, "quizdown: no scene named '%s' (see quizdown sim --list-scenes)\n", sim.scene.c_str());
+      code = 2;
+    } else if (!sim.scene.empty() && sim.matches > 0) {
+      std::fprintf(stderr, "quizdown: sim plays rounds of --scene or whole --matches from the menu, not both\n");
+      code = 2;
+    } else if (!sim.scene.empty() && !IsLevelScene(world, sim.scene)) {
+      std::fprintf(stderr, "quizdown: '%s' is not a level scene: it has no rounds to play (see quizdown sim --list-scenes)\n",
+                   sim.scene.c_str());
       code = 2;
     } else {
       quizdown::SimRunner runner(world, {sim.botSkill, sim.botGuesses});

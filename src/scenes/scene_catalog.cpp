@@ -2,6 +2,7 @@
 
 #include "scenes/dash_scenes.h"
 #include "scenes/effect_templates.h"
+#include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/publisher_templates.h"
 #include "scenes/showcase_scene.h"
@@ -19,6 +20,7 @@ void RegisterAll(platform::World& world) {
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
+  RegisterGapJumpScenes(world);
   RegisterTrapDoorScenes(world);
   RegisterWindUpScenes(world);
 }

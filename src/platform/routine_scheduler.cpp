@@ -37,12 +37,13 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     *entry = Entry{&owner, nextId_++, h};
   }
   Entry& ref = *entry;
+  const RoutineId id = ref.id;  // a routine that ends at once is swept below
   entries_.push_back(std::move(entry));
   ++depth_;
   Advance(ref);
   --depth_;
   Sweep();
-  return ref.id;
+  return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {

@@ -152,6 +152,7 @@ void World::Step(float realSeconds) {
   const double frameEnd = time_.time + gameSeconds;
 
   input_->BeginFrame();
+  debugOverlay_.BeginFrame();
   RunPendingStarts();
 
   // Fixed steps of game time: none while the time scale is 0.

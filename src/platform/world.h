@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug_overlay.h"
 #include "platform/delayed_calls.h"
 #include "platform/game_object.h"
 #include "platform/routine_scheduler.h"
@@ -54,6 +55,7 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   SceneRegistry& registry() { return registry_; }
+  DebugOverlay& debugOverlay() { return debugOverlay_; }
 
   // Screen size in pixels (the window's framebuffer); headless runs use a phone-sized screen.
   Vec2 screenSize() const { return screenSize_; }
@@ -158,6 +160,7 @@ class World {
   Time time_;
   Vec2 screenSize_{1080, 1920};
   SceneRegistry registry_;
+  DebugOverlay debugOverlay_;
   RoutineScheduler routines_{time_};
   DelayedCalls delayedCalls_{time_};
   std::unique_ptr<PhysicsWorld> physics_;

@@ -2,10 +2,12 @@
 
 #include "scenes/dash_scenes.h"
 #include "scenes/effect_templates.h"
+#include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/publisher_templates.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
+#include "scenes/trapdoor_scenes.h"
 #include "scenes/windup_scenes.h"
 
 namespace scenes {
@@ -18,6 +20,8 @@ void RegisterAll(platform::World& world) {
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
+  RegisterGapJumpScenes(world);
+  RegisterTrapDoorScenes(world);
   RegisterWindUpScenes(world);
 }
 

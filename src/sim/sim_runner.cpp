@@ -36,7 +36,8 @@ bool SimRunner::ReadSettledRound(RoundResult& round) const {
   if (!director || !director->isPaused) return false;
   round.decided = true;
   round.qualified = director->playerHasQualifiedThisRound;
-  round.place = 1 + director->AisAheadOfPlayer();
+  // Races rank along the course; in the other kinds the place stays 1, as the round display shows it.
+  round.place = 1 + (IsRaceKind(director->levelType) ? director->AisAheadOfPlayer() : 0);
   return true;
 }
 

@@ -19,8 +19,10 @@
 #include "platform/world.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
+#include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/trapdoor_scenes.h"
 #include "sim/player_bot.h"
 #include "sim/sim_runner.h"
 #include "support/case_name.h"
@@ -58,9 +60,12 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_TRUE(won.won);
   EXPECT_TRUE(quizdown::HasPref(w.prefs(), PrefKeys::ppPlayerCountry));
   ASSERT_EQ(won.rounds.size(), 5u);
+  // The first session's second round is a gap jump, typed through the answer field.
+  EXPECT_TRUE(won.rounds[1].scene == scenes::kGapJump3QScene || won.rounds[1].scene == scenes::kGapJump4QScene);
   // A first match plays the first-session sequence: one round of each kind there is.
   const std::vector<std::string>& sequence = quizdown::LevelManager::Instance->firstSessionLevelSequence;
   ASSERT_EQ(sequence.size(), 5u);
+  EXPECT_TRUE(sequence[2] == scenes::kTrapDoor10Scene || sequence[2] == scenes::kTrapDoor14Scene);
   for (size_t i = 0; i < won.rounds.size(); ++i) {
     const quizdown::RoundResult& round = won.rounds[i];
     SCOPED_TRACE(round.scene);
@@ -149,7 +154,10 @@ TEST_P(SimRound, RunnersStayOnTheTrackKeepMovingAndSpreadOverTheDoors) {
   EXPECT_EQ(watch.offTrack, 0);
   EXPECT_EQ(watch.stalls, 0);
   EXPECT_FALSE(watch.aiDoors.empty());
-  for (const auto& [segment, doors] : watch.aiDoors) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
+  // At two doors every wrong AI takes the one wrong door, and on a hard question (12 % right) no AI of
+  // eleven is right about a quarter of the time; with three or more doors the wrong ones spread.
+  for (const auto& [segment, doors] : watch.aiDoors)
+    if (segment->doors.size() > 2) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SimRound, ::testing::Values(scenes::kDash3QScene, scenes::kDash4QScene),

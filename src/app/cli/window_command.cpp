@@ -109,6 +109,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   world.SetScreenSize(window.FramebufferSize());
   render::Renderer::FrameStats drawn;
   world.onRender = [&] { drawn = renderer.Render(world, world.screenSize()); };
+  world.debugOverlay().shown = w.debugOverlay;
   if (w.bot) world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = w.botSkill;
   world.LoadSceneNow(scene);
 

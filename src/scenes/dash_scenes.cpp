@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "content/content_error.h"
-#include "content/country_loader.h"
 #include "levels/dash/dash_ai_controller.h"
 #include "levels/dash/dash_camera_focus.h"
 #include "levels/dash/dash_player_controller.h"
 #include "levels/dash/dash_race.h"
-#include "menu/country_manager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/game_object.h"
 #include "platform/graphics/character_visual.h"
@@ -21,6 +18,7 @@
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
 #include "scenes/menu_scene.h"
+#include "scenes/scene_countries.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -111,14 +109,6 @@ std::vector<platform::Ref<platform::Transform>> LaneMarkers(platform::World& w, 
     markers.emplace_back(&marker.transform());
   }
   return markers;
-}
-
-// A scene opened on its own (not from the menu) still has the country table the runners' flags come from.
-void EnsureCountries(platform::World& w) {
-  if (!quizdown::CountryManager::staticCountries.empty()) return;
-  quizdown::CountryLoad load = quizdown::LoadCountries(w.content());
-  quizdown::LogContentErrors(load.errors);
-  w.CreateObject("Country Manager").AddComponent<quizdown::CountryManager>().countries = std::move(load.countries);
 }
 
 void BuildDash(platform::World& w, const DashScene& scene) {

@@ -3,6 +3,7 @@
 #include "scenes/dash_scenes.h"
 #include "scenes/effect_templates.h"
 #include "scenes/menu_scene.h"
+#include "scenes/rapid_fire_scenes.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
 
@@ -15,6 +16,7 @@ void RegisterAll(platform::World& world) {
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
+  RegisterRapidFireScenes(world);
 }
 
 std::string StartScene(platform::World& world) {

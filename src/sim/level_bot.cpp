@@ -5,12 +5,14 @@
 #include "match/level_kind.h"
 #include "platform/services/random.h"
 #include "sim/dash_bot.h"
+#include "sim/rapid_fire_bot.h"
 
 namespace quizdown {
 
 std::unique_ptr<LevelBot> MakeLevelBot(LevelKind& kind) {
   switch (kind.levelType()) {
     case LevelType::DASH: return std::make_unique<DashBot>(kind);
+    case LevelType::RAPIDFIRE: return std::make_unique<RapidFireBot>(kind);
     default: return nullptr;
   }
 }

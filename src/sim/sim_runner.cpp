@@ -37,6 +37,13 @@ bool SimRunner::ReadSettledRound(RoundResult& round) const {
   round.decided = true;
   round.qualified = director->playerHasQualifiedThisRound;
   round.place = 1 + director->AisAheadOfPlayer();
+  // The final ranks by height, not along a course.
+  if (director->levelType == LevelType::RAPIDFIRE && director->levelKind) {
+    const auto player = director->levelKind->PlayerPosition();
+    round.place = 1;
+    for (const platform::Vec3& ai : director->levelKind->AiPositions())
+      if (!player || ai.y > player->y) ++round.place;
+  }
   return true;
 }
 

@@ -11,15 +11,20 @@
 #include "levels/dash/dash_race.h"
 #include "levels/dash/door_object.h"
 #include "levels/dash/doors_behavior.h"
+#include "levels/rapidfire/rapid_fire_behavior.h"
+#include "levels/rapidfire/rapid_fire_player_controller.h"
 #include "state/dip.h"
 #include "match/game_manager.h"
+#include "match/game_ui.h"
 #include "match/level_manager.h"
 #include "menu/country_manager.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
+#include "presentation/player_crown.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
 #include "scenes/menu_scene.h"
+#include "scenes/rapid_fire_scenes.h"
 #include "scenes/scene_catalog.h"
 #include "sim/player_bot.h"
 #include "sim/sim_runner.h"
@@ -54,7 +59,14 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   // Every scene load, told apart by its objects: the same level may come twice in a row.
   std::vector<std::string> scenesShown;
   platform::Ref<platform::GameObject> sceneMark;
+  // The final's match-win sequence as the player sees it: the crown, then the congratulation.
+  bool crownShown = false;
+  bool congratulated = false;
   runner.onFrame = [&] {
+    if (auto* round = quizdown::RapidFireBehavior::Instance.Get(); round && round->player && round->player->crown)
+      crownShown |= round->player->crown->transform().localScale().x > 0.99f;
+    if (auto* ui = quizdown::GameUi::Instance.Get(); ui && ui->congratsText && quizdown::LevelManager::IsFinalRound)
+      congratulated |= crownShown && ui->congratsText->activeInHierarchy();
     if (sceneMark) return;
     scenesShown.push_back(w->sceneName());
     sceneMark = &w->CreateObject("Scene Mark");
@@ -68,10 +80,17 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   ASSERT_EQ(won.rounds.size(), 5u);
   for (const quizdown::RoundResult& round : won.rounds) {
     SCOPED_TRACE(round.scene);
-    EXPECT_TRUE(round.scene == scenes::kDash3QScene || round.scene == scenes::kDash4QScene);
+    const bool final = &round == &won.rounds.back();
+    // The kinds not built yet give their first-session places to dash scenes; the final is the real one.
+    if (final)
+      EXPECT_TRUE(round.scene == scenes::kRapidFireStudioScene || round.scene == scenes::kRapidFireSkyScene);
+    else
+      EXPECT_TRUE(round.scene == scenes::kDash3QScene || round.scene == scenes::kDash4QScene);
     EXPECT_TRUE(round.qualified);
-    EXPECT_LE(round.place, 3);
+    EXPECT_LE(round.place, final ? 1 : 3);
   }
+  EXPECT_TRUE(crownShown);
+  EXPECT_TRUE(congratulated);
   // Menu, five rounds each through its end panel, and the menu again.
   ASSERT_EQ(scenesShown.size(), 7u);
   EXPECT_EQ(scenesShown.front(), scenes::kMenuScene);

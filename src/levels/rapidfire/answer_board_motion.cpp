@@ -15,7 +15,7 @@ void AnswerBoardMotion::Start() {
   Apply();
 }
 
-void AnswerBoardMotion::Update() {
+void AnswerBoardMotion::LateUpdate() {
   const bool show = animator && animator->GetBool("show");
   const float step = showSeconds > 0 ? world().time().unscaledDeltaTime / showSeconds : 1.0f;
   shown_ = std::clamp(shown_ + (show ? step : -step), 0.0f, 1.0f);

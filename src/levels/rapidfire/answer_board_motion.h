@@ -11,7 +11,8 @@ class VisibilityGroup;
 namespace quizdown {
 
 // Plays a board's "show" flag: the board slides up and fades in while it is set, and down and out when
-// cleared. It can be pressed only while shown. Real time, so it answers during a frozen tutorial too.
+// cleared. It can be pressed exactly while the flag is set, from the frame that sets it (so late in the
+// frame, after routines and delayed calls). Real time, so it moves during a frozen tutorial too.
 class AnswerBoardMotion : public platform::Component {
  public:
   platform::Ref<platform::Animator> animator;
@@ -22,7 +23,7 @@ class AnswerBoardMotion : public platform::Component {
   float showSeconds = 0.18f;
 
   void Start() override;
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   float shown_ = 0;  // 0 hidden .. 1 shown

@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "levels/rapidfire/answer_board_motion.h"
 #include "levels/rapidfire/rapid_fire_ai_controller.h"
 #include "levels/rapidfire/rapid_fire_behavior.h"
 #include "levels/rapidfire/rapid_fire_camera_focus.h"
+#include "levels/rapidfire/rapid_fire_height_ladder.h"
 #include "levels/rapidfire/rapid_fire_pedestal.h"
 #include "levels/rapidfire/rapid_fire_player_controller.h"
 #include "levels/rapidfire/rapid_fire_question_board.h"
@@ -52,19 +54,21 @@ using platform::Vec3;
 // the time on about five answers each, while a player guessing among four answers almost never climbs
 // past the AIs' best.
 constexpr int kOpponents = 3;
-// Side by side on the stage, facing the audience (+z). The player stands second from the left, so the
-// view centred on the row shows both neighbours; the spacing leaves room for a grown contestant.
+// Side by side on the stage, facing the audience (+z). The player stands second from the row's end, so
+// the view centred on the row shows both neighbours; the spacing leaves room for a grown contestant.
 const float kContestantX[] = {-4.2f, -1.4f, 1.4f, 4.2f};
 constexpr int kPlayerSlot = 1;
 constexpr float kRowZ = 0;
 
 // Cameras. Play's camera keeps the player's feet 2.6 above the middle of the view, so the contestant
 // stands in the band between the clock and the board, 15 units in front of the row; the finish camera
-// circles closer. Both draw back by half of each size step the player grows.
+// circles closer. Play's camera draws back by 0.8 of each size step the player grows, so a grown
+// contestant with its name still fits between the clock and the board; the finish camera by the whole.
 constexpr float kFocusBelow = 2.6f;
-constexpr float kZoomPerSize = 0.5f;
+constexpr float kZoomPerSize = 0.8f;
 const Vec3 kMainOffset{0, 2.2f, 15};
-const Vec3 kFinishOffset{0, 2.0f, 9};
+const Vec3 kFinishOffset{0, 1.5f, 8};
+constexpr float kFinishLookUp = 1.0f;  // the finish camera aims this far above the feet, per size
 const Vec3 kIntroCameraPosition{0, 7, 24};
 const Vec3 kIntroCameraEuler{12, 180, 0};
 constexpr float kFollowDamping = 0.25f;  // real seconds: the rise is smooth, not a jolt
@@ -84,6 +88,15 @@ constexpr float kBoardWidth = 1020;
 constexpr float kQuestionSize = 58;
 constexpr float kAnswerSize = 50;
 constexpr float kLetterSize = 60;
+// The height gauge at the right edge, between the goal line and the board: a lane per contestant in
+// stage order, its top at least eight of the player's steps up.
+constexpr float kLadderTopY = -420;       // from the top of the canvas
+constexpr float kLadderBottomGap = 60;    // above the board
+constexpr float kLadderLane = 52;
+constexpr float kLadderMarker = 48;
+constexpr float kLadderPlayerMarker = 60;
+constexpr float kLadderScoreSize = 38;
+constexpr float kLadderMinTopSteps = 8;
 
 // Colours. The four slots wear colours that stay apart for every kind of colour vision, and each slot is
 // lettered too; right and wrong flash bluish green and vermilion, which differ in lightness as well.
@@ -269,17 +282,51 @@ void BuildClock(platform::World& w, platform::Transform& canvas, quizdown::Rapid
   round.timeBarGradient.keys = {{0, Color::Rgb(0xE5484D)}, {0.5f, Color::Rgb(0xFFC83D)}, {1, Color::Rgb(0x4CD964)}};
 }
 
+// The gauge: a lane for each contestant in the order given, each with a marker in the contestant's colour
+// showing its score; the player's is larger and ringed in white.
+void BuildHeightLadder(platform::World& w, platform::Transform& canvas, float bottomY,
+                       const std::vector<quizdown::RapidFireContestant*>& contestants,
+                       const quizdown::RapidFireContestant* player) {
+  auto& ladder = w.CreateObject("Height Ladder", &canvas).AddComponent<quizdown::RapidFireHeightLadder>();
+  auto& track = ladder.gameObject().AddComponent<platform::UiRect>();
+  track.anchorMin = {1, 0};
+  track.anchorMax = {1, 1};
+  track.pivot = {1, 0};
+  const float width = kLadderLane * static_cast<float>(contestants.size()) + 16;
+  track.SetOffsetMin({-width - 20, bottomY});
+  track.SetOffsetMax({-20, kLadderTopY});
+  kit::Paint(track, Color::Rgb(0x1B2340, 0.45f)).raycastTarget = false;
+  kit::Rounded(track, 24);
+  ladder.track = &track;
+  ladder.minTop = kLadderMinTopSteps * quizdown::RapidFirePlayerController::moveUpAmountValue;
+  for (size_t i = 0; i < contestants.size(); ++i) {
+    quizdown::RapidFireContestant* c = contestants[i];
+    if (!c || !c->smr) continue;
+    const bool isPlayer = c == player;
+    const float size = isPlayer ? kLadderPlayerMarker : kLadderMarker;
+    const float x = 8 + kLadderLane * (static_cast<float>(i) + 0.5f);
+    auto& marker = kit::Element(w, "Marker", track.transform(), {0, 0}, {x, 0}, {size, size}, {0.5f, 0.5f});
+    kit::Paint(marker, c->smr->bodyColor).raycastTarget = false;
+    auto& style = kit::Rounded(marker, size / 2);
+    if (isPlayer) {
+      style.outlineWidth = 6;
+      style.outlineColor = Color::Rgb(0xFFFFFF);
+    }
+    auto& score = kit::Label(kit::Fill(w, "Score", marker.transform()), "0", kLadderScoreSize, Color::Rgb(0xFFFFFF));
+    kit::Caption(score, 5);
+    ladder.lanes.push_back({c, &marker, &score});
+  }
+}
+
 // ---- The contestants ----
 
-quizdown::RapidFireContestant* Place(platform::World& w, const char* templateName, float x, unsigned colour, int index,
+quizdown::RapidFireContestant* Place(platform::World& w, const char* templateName, float x, unsigned colour,
                                      platform::Color pedestalColour) {
   GameObject* go = w.Spawn(templateName, {x, 0, kRowZ});
   auto* contestant = go ? go->GetComponent<quizdown::RapidFireContestant>() : nullptr;
   if (!contestant) return nullptr;
-  if (contestant->smr) {
-    contestant->smr->bodyColor = Color::Rgb(colour);
-    contestant->smr->outfit = index % 5;
-  }
+  // Bare heads: the winner's crown goes there.
+  if (contestant->smr) contestant->smr->bodyColor = Color::Rgb(colour);
   auto& column = kit::Shape(w, "Pedestal", MeshKind::RoundedBox, pedestalColour, {x, 0, kRowZ}, Vec3(1));
   column.cornerRadius = 0.12f;
   column.gameObject().AddComponent<quizdown::RapidFirePedestal>().contestant = &go->transform();
@@ -297,7 +344,7 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
   auto& round = w.CreateObject("Rapid Fire Round").AddComponent<quizdown::RapidFireBehavior>();
 
   auto* player = static_cast<quizdown::RapidFirePlayerController*>(
-      Place(w, rapidfire::kPlayerContestant, kContestantX[kPlayerSlot], kPlayerColour, 1, Color::Rgb(0xFFB36B)));
+      Place(w, rapidfire::kPlayerContestant, kContestantX[kPlayerSlot], kPlayerColour, Color::Rgb(0xFFB36B)));
   if (player) {
     round.player = player;
     for (int side = -1; side <= 1; side += 2) {
@@ -314,7 +361,7 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
     if (slot == kPlayerSlot) continue;
     const unsigned colour = kAiColours[static_cast<size_t>(ai) % std::size(kAiColours)];
     auto* contestant = static_cast<quizdown::RapidFireAiController*>(
-        Place(w, rapidfire::kAiContestant, kContestantX[slot], colour, ai + 2, Color::Rgb(colour).WithAlpha(1)));
+        Place(w, rapidfire::kAiContestant, kContestantX[slot], colour, Color::Rgb(colour)));
     if (contestant) {
       contestant->gameObject().SetName("Contestant " + std::to_string(ai + 1));
       if (contestant->smr) contestant->smr->eyeStyle = kAiEyes[static_cast<size_t>(ai) % std::size(kAiEyes)];
@@ -337,11 +384,23 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
   canvas.AddComponent<platform::Canvas>().sortOrder = -1;
   round.questionBoard = &BuildBoard(w, canvas.transform(), scene.layout);
   BuildClock(w, canvas.transform(), round);
+  // The lanes as the contestants appear on screen: the camera faces the row, so the highest x is leftmost.
+  std::vector<quizdown::RapidFireContestant*> onStage;
+  for (size_t slot = 0, next = 0; slot < std::size(kContestantX); ++slot)
+    if (static_cast<int>(slot) == kPlayerSlot)
+      onStage.insert(onStage.begin(), player);
+    else if (next < round.ais.size())
+      onStage.insert(onStage.begin(), round.ais[next++].Get());
+  const float boardTop = kBoardY + round.questionBoard->gameObject().GetComponent<platform::UiRect>()->sizeDelta.y;
+  BuildHeightLadder(w, canvas.transform(), boardTop + kLadderBottomGap, onStage, player);
   if (parts.ui && parts.ui->tRoundIndex) round.roundText = &parts.ui->tRoundIndex->gameObject();
-  if (parts.director && parts.director->goReadyTexts)
+  // The goal line sits under the clock and goes with it when time is up.
+  if (parts.director && parts.director->goReadyTexts && round.timeBar)
     if (auto* ready = parts.director->goReadyTexts->GetComponent<platform::UiRect>()) {
-      ready->anchorMin = ready->anchorMax = ready->pivot = {0.5f, 1};
-      ready->anchoredPosition = {0, kReadyCaptionY};
+      ready->transform().SetParent(&round.timeBar->transform(), false);
+      ready->anchorMin = ready->anchorMax = {0.5f, 0.5f};
+      ready->pivot = {0.5f, 1};
+      ready->anchoredPosition = {0, kReadyCaptionY - kTimeBarY};
     }
 
   if (!player) return;
@@ -351,6 +410,12 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
   focus.stageX = 0;
   focus.below = kFocusBelow;
   focus.zoomPerSize = kZoomPerSize;
+  // The finish camera circles the winner's middle, however big it has grown.
+  auto& winner = w.CreateObject("Finish Camera Focus").AddComponent<quizdown::RapidFireCameraFocus>();
+  winner.target = &player->transform();
+  winner.stageX = kContestantX[kPlayerSlot];
+  winner.below = -kFinishLookUp;
+  winner.zoomPerSize = 1;
   if (parts.vcamMain) {
     parts.vcamMain->follow = &focus.transform();
     parts.vcamMain->lookAt = &focus.transform();
@@ -358,13 +423,14 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
     focus.followers.push_back({parts.vcamMain, kMainOffset});
   }
   if (parts.vcamFinish) {
-    parts.vcamFinish->follow = &focus.transform();
-    parts.vcamFinish->lookAt = &focus.transform();
+    parts.vcamFinish->follow = &winner.transform();
+    parts.vcamFinish->lookAt = &winner.transform();
     parts.vcamFinish->orbital = true;
     parts.vcamFinish->gameObject().AddComponent<quizdown::CameraOrbitTarget>();
-    focus.followers.push_back({parts.vcamFinish, kFinishOffset});
+    winner.followers.push_back({parts.vcamFinish, kFinishOffset});
   }
   focus.LateUpdate();  // in place before the first frame's camera pose
+  winner.LateUpdate();
 }
 
 }  // namespace

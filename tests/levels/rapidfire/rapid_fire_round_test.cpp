@@ -20,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world.h"
+#include "progression/quest_manager.h"
 #include "scenes/rapid_fire_scenes.h"
 #include "scenes/scene_catalog.h"
 #include "state/dip.h"
@@ -135,6 +136,7 @@ TEST_F(RapidFireRound, APressIsJudgedOnlyWhileTheBoardShowsAndTheNextQuestionFol
   const int wrong = WrongSlot();
   const platform::Color rest = board->answerButtons[static_cast<size_t>(wrong)]->gameObject().GetComponent<platform::Image>()->color;
   Press(wrong);
+  const double answeredAt = w->time().time;
   EXPECT_EQ(PlayerScore(), 0);
   EXPECT_EQ(round->player->animator->currentState(), "No");
   // Only the pressed slot flashes; it fades back to its resting look.
@@ -154,6 +156,7 @@ TEST_F(RapidFireRound, APressIsJudgedOnlyWhileTheBoardShowsAndTheNextQuestionFol
   EXPECT_FALSE(board->isShowing);
   w->SetTimeScale(1);
   ASSERT_TRUE(w.StepUntil([&] { return board->isShowing; }, 120));
+  EXPECT_NEAR(w->time().time - answeredAt, RapidFireBehavior::setNewQuestionDelay, 2.5 * testing_support::TestWorld::kFrame);
   EXPECT_NE(board->currentQuestion, first);
   Press(RightSlot());
   EXPECT_EQ(PlayerScore(), 1);
@@ -180,6 +183,27 @@ TEST_F(RapidFireRound, ARightAnswerJustBeforeTimeUpScoresButNoQuestionFollows) {
   w.StepSeconds(2.5);
   EXPECT_FALSE(board->isShowing);
   EXPECT_EQ(PlayerScore(), score);
+}
+
+TEST_F(RapidFireRound, ARightAnswerCountsForTheAnyAndTheRapidFireQuestsAWrongOneForNone) {
+  quizdown::QuestManager& quests = *quizdown::QuestManager::Instance;
+  auto quest = [](int index, quizdown::Quest::Unit unit) {
+    auto q = std::make_shared<quizdown::Quest>();
+    q->index = index;
+    q->unit = unit;
+    q->quota = 100;
+    return q;
+  };
+  quests.questA = quest(0, quizdown::Quest::Unit::QUESTIONS_ANY);
+  quests.questB = quest(1, quizdown::Quest::Unit::QUESTIONS_RAPIDFIRE);
+  quests.questC = quest(2, quizdown::Quest::Unit::QUESTIONS_DASH);
+  StepToFirstQuestion();
+  Press(WrongSlot());
+  ASSERT_TRUE(w.StepUntil([&] { return board->isShowing; }, 240));
+  Press(RightSlot());
+  EXPECT_EQ(quests.questA->progress, 1);
+  EXPECT_EQ(quests.questB->progress, 1);
+  EXPECT_EQ(quests.questC->progress, 0);
 }
 
 // The deal: each draw takes one of the answer positions left, in slot order; the right answer's slot is

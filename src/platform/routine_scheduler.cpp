@@ -29,12 +29,13 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!h) return 0;
   auto entry = std::make_unique<Entry>(Entry{&owner, nextId_++, h});
   Entry& ref = *entry;
+  const RoutineId id = ref.id;  // a routine that ends without waiting is swept away below
   entries_.push_back(std::move(entry));
   ++depth_;
   Advance(ref);
   --depth_;
   Sweep();
-  return ref.id;
+  return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {

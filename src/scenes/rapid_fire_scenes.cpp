@@ -60,13 +60,14 @@ const float kContestantX[] = {-4.2f, -1.4f, 1.4f, 4.2f};
 constexpr int kPlayerSlot = 1;
 constexpr float kRowZ = 0;
 
-// Cameras. Play's camera keeps the player's feet 2.6 above the middle of the view, so the contestant
-// stands in the band between the clock and the board, 15 units in front of the row; the finish camera
+// Cameras. Play's camera keeps the player's feet 1.2 above the middle of the view, so the contestant
+// and its name stand in the band between the goal line and the board, 16 units in front of the row
+// (all four fit across a portrait screen); the finish camera
 // circles closer. Play's camera draws back by 0.8 of each size step the player grows, so a grown
 // contestant with its name still fits between the clock and the board; the finish camera by the whole.
-constexpr float kFocusBelow = 2.6f;
+constexpr float kFocusBelow = 1.2f;
 constexpr float kZoomPerSize = 0.8f;
-const Vec3 kMainOffset{0, 2.2f, 15};
+const Vec3 kMainOffset{0, 2.2f, 16};
 const Vec3 kFinishOffset{0, 1.5f, 8};
 constexpr float kFinishLookUp = 1.0f;  // the finish camera aims this far above the feet, per size
 const Vec3 kIntroCameraPosition{0, 7, 24};
@@ -92,9 +93,9 @@ constexpr float kLetterSize = 60;
 // stage order, its top at least eight of the player's steps up.
 constexpr float kLadderTopY = -420;       // from the top of the canvas
 constexpr float kLadderBottomGap = 60;    // above the board
-constexpr float kLadderLane = 52;
-constexpr float kLadderMarker = 48;
-constexpr float kLadderPlayerMarker = 60;
+constexpr float kLadderLane = 34;
+constexpr float kLadderMarker = 40;
+constexpr float kLadderPlayerMarker = 50;
 constexpr float kLadderScoreSize = 38;
 constexpr float kLadderMinTopSteps = 8;
 
@@ -292,10 +293,10 @@ void BuildHeightLadder(platform::World& w, platform::Transform& canvas, float bo
   track.anchorMin = {1, 0};
   track.anchorMax = {1, 1};
   track.pivot = {1, 0};
-  const float width = kLadderLane * static_cast<float>(contestants.size()) + 16;
-  track.SetOffsetMin({-width - 20, bottomY});
-  track.SetOffsetMax({-20, kLadderTopY});
-  kit::Paint(track, Color::Rgb(0x1B2340, 0.45f)).raycastTarget = false;
+  const float width = kLadderLane * static_cast<float>(contestants.size()) + 8;
+  track.SetOffsetMin({-width - 10, bottomY});
+  track.SetOffsetMax({-10, kLadderTopY});
+  kit::Paint(track, Color::Rgb(0x1B2340, 0.25f)).raycastTarget = false;  // the stage shows through
   kit::Rounded(track, 24);
   ladder.track = &track;
   ladder.minTop = kLadderMinTopSteps * quizdown::RapidFirePlayerController::moveUpAmountValue;
@@ -304,7 +305,7 @@ void BuildHeightLadder(platform::World& w, platform::Transform& canvas, float bo
     if (!c || !c->smr) continue;
     const bool isPlayer = c == player;
     const float size = isPlayer ? kLadderPlayerMarker : kLadderMarker;
-    const float x = 8 + kLadderLane * (static_cast<float>(i) + 0.5f);
+    const float x = 4 + kLadderLane * (static_cast<float>(i) + 0.5f);
     auto& marker = kit::Element(w, "Marker", track.transform(), {0, 0}, {x, 0}, {size, size}, {0.5f, 0.5f});
     kit::Paint(marker, c->smr->bodyColor).raycastTarget = false;
     auto& style = kit::Rounded(marker, size / 2);

@@ -379,12 +379,14 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
   setup.introCameraEuler = kIntroCameraEuler;
   const LevelSceneParts parts = BuildLevelSceneBase(w, setup);
 
-  // The board and clock on a canvas of their own under the round display, so the tutorial card and the
-  // end panel cover them.
+  // The board on a canvas of its own under the round display, so the tutorial card and the end panel
+  // cover it; the clock and the gauge join the round display's layer, which shows when the intro ends.
   GameObject& canvas = w.CreateObject("Board Canvas");
   canvas.AddComponent<platform::Canvas>().sortOrder = -1;
   round.questionBoard = &BuildBoard(w, canvas.transform(), scene.layout);
-  BuildClock(w, canvas.transform(), round);
+  platform::Transform& hud =
+      parts.director && parts.director->gameUiLayer ? parts.director->gameUiLayer->transform() : canvas.transform();
+  BuildClock(w, hud, round);
   // The lanes as the contestants appear on screen: the camera faces the row, so the highest x is leftmost.
   std::vector<quizdown::RapidFireContestant*> onStage;
   for (size_t slot = 0, next = 0; slot < std::size(kContestantX); ++slot)
@@ -393,7 +395,7 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
     else if (next < round.ais.size())
       onStage.insert(onStage.begin(), round.ais[next++].Get());
   const float boardTop = kBoardY + round.questionBoard->gameObject().GetComponent<platform::UiRect>()->sizeDelta.y;
-  BuildHeightLadder(w, canvas.transform(), boardTop + kLadderBottomGap, onStage, player);
+  BuildHeightLadder(w, hud, boardTop + kLadderBottomGap, onStage, player);
   if (parts.ui && parts.ui->tRoundIndex) round.roundText = &parts.ui->tRoundIndex->gameObject();
   // The goal line sits under the clock and goes with it when time is up.
   if (parts.director && parts.director->goReadyTexts && round.timeBar)

@@ -10,6 +10,8 @@
 #include "platform/services/log.h"
 
 int main(int argc, char** argv) {
+  // Line by line, also into a pipe: a run that is cut off or piped into another program keeps every line.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   app::AppOptions options;
   app::SimOptions sim;
   app::WindowOptions window;
@@ -47,8 +49,11 @@ int main(int argc, char** argv) {
                                 ->check(CLI::PositiveNumber);
   screenshot->excludes(frameStats);
   CLI::Option* botSkill = cli.add_option("--bot-skill", window.botSkill,
-                                         "Let a bot play the player's part, taking the right door with this chance")
-                              ->check(CLI::Range(0.0, 1.0));
+                                         "Let a bot play the player's part, taking the right door with this chance "
+                                         "(no bot plays without it); the bot keeps a profile of its own unless "
+                                         "--data-dir is given")
+                              ->check(CLI::Range(0.0, 1.0))
+                              ->default_str("");
 
   CLI::App* simCommand = cli.add_subcommand("sim", "Play scenes or whole matches headless, with a bot in the player's place");
   simCommand->add_flag("--list-scenes", sim.listScenes, "List the registered scenes and their kinds");
@@ -61,6 +66,34 @@ int main(int argc, char** argv) {
   simCommand->fallthrough();
 
   CLI::App* checkCommand = cli.add_subcommand("check-content", "Load every content file, check it and print a summary");
+
+  app::BuildFileOptions buildFile;
+  CLI::App* buildFileCommand =
+      cli.add_subcommand("buildfile", "Read a build file into its tree of blocks and lines; print it, or look at or change a block");
+  buildFileCommand->require_subcommand(1);
+  struct BuildFileAction {
+    const char* name;
+    const char* help;
+    app::BuildFileOptions::Action action;
+    bool path, pattern, text;
+  };
+  const BuildFileAction actions[] = {
+      {"print", "Print the file as the editor would save it", app::BuildFileOptions::Action::Print, false, false, false},
+      {"get", "Print the lines of the block at PATH (names joined by /)", app::BuildFileOptions::Action::Get, true, false, false},
+      {"set", "Give the first line of the block that begins with PATTERN the text VALUE", app::BuildFileOptions::Action::Set, true, true, true},
+      {"append", "Add the line TEXT at the end of the block", app::BuildFileOptions::Action::Append, true, false, true},
+      {"remove", "Remove the first line of the block that contains PATTERN", app::BuildFileOptions::Action::Remove, true, true, false},
+  };
+  for (const BuildFileAction& a : actions) {
+    CLI::App* command = buildFileCommand->add_subcommand(a.name, a.help);
+    command->add_option("FILE", buildFile.file, "The build file")->required();
+    if (a.path) command->add_option("PATH", buildFile.path, "The block, e.g. android/defaultConfig")->required();
+    if (a.pattern) command->add_option("PATTERN", buildFile.pattern, "What the line begins with or contains")->required();
+    if (a.text) command->add_option(a.pattern ? "VALUE" : "TEXT", buildFile.text, "The line's new text")->required();
+    if (a.action != app::BuildFileOptions::Action::Print && a.action != app::BuildFileOptions::Action::Get)
+      command->add_flag("--in-place", buildFile.inPlace, "Save the change to FILE (atomically) instead of printing it");
+    command->callback([&buildFile, action = a.action] { buildFile.action = action; });
+  }
 
   try {
     cli.parse(argc, argv);
@@ -77,6 +110,7 @@ int main(int argc, char** argv) {
   platform::Log::SetVerbose(options.verbose);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
+  if (buildFileCommand->parsed()) return app::RunBuildFile(buildFile);
   const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
   if (noWindow && measuring) {
     std::fprintf(stderr, "quizdown: --screenshot and --frame-stats need the window; drop --no-window\n");

@@ -14,6 +14,7 @@
 #include "platform/image_decode.h"
 #include "platform/services/content_store.h"
 #include "platform/ui/utf8.h"
+#include "questions/answer_fold.h"
 #include "questions/invariant_upper.h"
 
 namespace quizdown {
@@ -55,6 +56,14 @@ void CheckQuestion(const Question& q, bool multiChoice, const std::string& file,
     if (!q.acceptedAnswers.empty())
       problems.push_back({file, Entry(q), "a multiple-choice question has no typed variants (acceptedAnswers)"});
     if (q.typeNumerical) problems.push_back({file, Entry(q), "typeNumerical is for typed answers only"});
+    // Two shown answers that read alike leave the player guessing which one is meant.
+    std::map<std::string, std::string> shown;
+    for (size_t i = 0; i < q.answers.size() && i < kMultiChoiceAnswers; ++i) {
+      const auto [it, fresh] = shown.emplace(FoldTypedAnswer(q.answers[i]), q.answers[i]);
+      if (!fresh)
+        problems.push_back({file, Entry(q), "answers \"" + it->second + "\" and \"" + q.answers[i] +
+                                                "\" differ only in case, accents, spacing or punctuation"});
+    }
     return;
   }
   if (q.answers.size() != 1)
@@ -69,6 +78,10 @@ void CheckQuestion(const Question& q, bool multiChoice, const std::string& file,
   for (const std::string& a : q.acceptedAnswers)
     if (a.empty() || !accepted.insert(ToUpperInvariant(a)).second)
       problems.push_back({file, Entry(q), "accepted answer \"" + a + "\" is empty or repeats another"});
+  // Typing is matched on folded text, and nothing typed folds to nothing.
+  for (const std::string& a : accepted)
+    if (!a.empty() && FoldTypedAnswer(a).empty())
+      problems.push_back({file, Entry(q), "\"" + a + "\" can never be typed: it is only spaces or hyphens"});
 }
 
 void CheckQuestions(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
@@ -101,6 +114,20 @@ void CheckQuestions(const platform::ContentStore& content, const ContentRules& r
     report.summary.push_back("category " + category + ": " + tally.Describe());
   report.summary.push_back("multiple choice: " + mc.Describe());
   report.summary.push_back("free entry: " + fe.Describe());
+
+  // The bank fills a match's pools from the difficulty lists it is set to use.
+  const bool used[3] = {true, rules.bank.useDiff2, rules.bank.useDiff3};
+  QuestionTally matchMc, matchFe;
+  for (int d = 0; d < 3; ++d) {
+    if (!used[d]) continue;
+    matchMc.byDifficulty[d] = report.matchMultiChoice[d] = mc.byDifficulty[d];
+    matchFe.byDifficulty[d] = report.matchFreeEntry[d] = fe.byDifficulty[d];
+  }
+  std::string asked = "difficulty 1";
+  if (used[1]) asked += used[2] ? ", 2" : " and 2";
+  if (used[2]) asked += " and 3";
+  report.summary.push_back("a match draws from (" + asked + " asked): multiple choice " + matchMc.Describe() +
+                           ", free entry " + matchFe.Describe());
 
   const auto floor = [&](size_t have, size_t need, const std::string& where, const std::string& what) {
     if (have < need)

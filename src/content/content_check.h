@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/content_error.h"
+#include "content/question_loader.h"
 
 namespace platform {
 class ContentStore;
@@ -24,12 +25,15 @@ struct ContentRules {
   size_t maxTypedAnswer = 20;         // characters after upper-casing: short to type on a phone
   size_t maxNameLength = 14;
   double difficultyShareTolerance = 0.1;  // around 50 / 30 / 20 percent
+  QuestionBankSettings bank = kShippedQuestionBank;  // which difficulties a match draws from
 };
 
 struct ContentReport {
   std::vector<std::string> summary;  // counts per file, category and difficulty
   ContentErrors problems;
   size_t multiChoice = 0, freeEntry = 0, quests = 0, names = 0, countries = 0;
+  // What one match's pools are filled with, per difficulty (0 for a difficulty the bank leaves out).
+  size_t matchMultiChoice[3] = {0, 0, 0}, matchFreeEntry[3] = {0, 0, 0};
   // "content ok: mc=… fe=… quests=… names=… countries=…"
   std::string OkLine() const;
 };

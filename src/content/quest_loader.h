@@ -11,16 +11,18 @@ class ContentStore;
 namespace quizdown {
 
 struct QuestLoad {
-  std::vector<QuestRef> quests;  // each index equal to its position
+  std::vector<QuestRef> quests;  // one per entry of the file, each index equal to its position
   ContentErrors errors;
+  size_t usableCount() const;
 };
 
 inline constexpr const char* kQuestsFile = "quests/quests.json";
 // Replacing a claimed quest needs one that is in none of the three slots.
 inline constexpr size_t kMinimumQuests = 4;
 
-// A faulty quest is left out and reported. The stored slots name quests by position, so the kept
-// quests are numbered by their place in the pool whatever the file says (a mismatch is reported).
+// The stored slots name quests by position, so every entry keeps its place: a faulty one is reported and
+// kept as unusable (never drawn), and the quests are numbered by their place whatever the file says (a
+// mismatch is reported).
 QuestLoad LoadQuests(const platform::ContentStore& content);
 
 }  // namespace quizdown

@@ -13,7 +13,9 @@ size_t QuestionLists::Count() const {
          questions_mc_diff2.size() + questions_mc_diff3.size();
 }
 
-void QuestionLists::AssignTo(QuestionManager& bank) const {
+void QuestionLists::AssignTo(QuestionManager& bank, const QuestionBankSettings& settings) const {
+  bank.useDiff2 = settings.useDiff2;
+  bank.useDiff3 = settings.useDiff3;
   bank.questions_fe_diff1 = questions_fe_diff1;
   bank.questions_fe_diff2 = questions_fe_diff2;
   bank.questions_fe_diff3 = questions_fe_diff3;
@@ -89,6 +91,7 @@ void LoadFile(const platform::ContentStore& content, const std::string& path, bo
       }
     }
     if (!entry.ok()) continue;
+    q->FoldAnswers();
     byDifficulty[multiChoice ? 1 : 0][q->difficulty - 1]->push_back(std::move(q));
   }
 }

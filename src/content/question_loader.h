@@ -10,6 +10,14 @@ namespace quizdown {
 
 class QuestionManager;
 
+// Which difficulty lists the shipped question bank puts into a match's pools. The bank made by the
+// menu scene and the content check both read it here, so the check reports what a match draws from.
+struct QuestionBankSettings {
+  bool useDiff2 = true;
+  bool useDiff3 = true;
+};
+inline constexpr QuestionBankSettings kShippedQuestionBank{};
+
 // The authored questions sorted by type and difficulty, as the question bank holds them.
 struct QuestionLists {
   QuestionList questions_fe_diff1;
@@ -20,8 +28,8 @@ struct QuestionLists {
   QuestionList questions_mc_diff3;
 
   size_t Count() const;
-  // Hands the lists to the bank (its scene data).
-  void AssignTo(QuestionManager& bank) const;
+  // Hands the lists and the difficulty switches to the bank (its scene data).
+  void AssignTo(QuestionManager& bank, const QuestionBankSettings& settings = kShippedQuestionBank) const;
 };
 
 struct QuestionLoad {

@@ -57,6 +57,7 @@ void GameManager::Start() {
   if (levelType == LevelType::DASH) BuildDashCourse();
   if (QuestionManager::Instance) QuestionManager::Instance->SetQuestionType(questionType);
   playerHasQualifiedThisRound = false;
+  roundSettled = false;
   world().SetTimeScale(1);
   StartRoutine(_EndIntroAfterDur());
 }
@@ -133,7 +134,17 @@ platform::Routine GameManager::_ShowTutorial() {
   if (goReadyTexts) goReadyTexts->SetActive(true);
 }
 
+bool GameManager::SettleRound(const char* by) {
+  if (roundSettled) {
+    platform::Log::Info(std::string(by) + " after the round was settled; the first result stands.");
+    return false;
+  }
+  roundSettled = true;
+  return true;
+}
+
 void GameManager::Victory() {
+  if (!SettleRound("Victory")) return;
   world().haptics().Play(platform::HapticKind::Success);
   if (vcamFinish) vcamFinish->SetActive(true);
   if (vcamMain) vcamMain->SetActive(false);
@@ -166,6 +177,7 @@ void GameManager::AddChestProgression() {
 }
 
 void GameManager::Defeat() {
+  if (!SettleRound("Defeat")) return;
   world().haptics().Play(platform::HapticKind::SoftImpact);
   isPaused = true;
   if (GameUi::Instance) GameUi::Instance->ShowDefeat();
@@ -196,12 +208,12 @@ void GameManager::RaceEnded(Quest::Unit qualifyUnit, Quest::Unit firstPlaceUnit)
 }
 
 void GameManager::OnDashLevelEnded() {
-  if (playerHasQualifiedThisRound) return;
+  if (playerHasQualifiedThisRound || roundSettled) return;
   RaceEnded(Quest::Unit::QUALIFY_DASH, Quest::Unit::FIRSTPLACE_DASH);
 }
 
 void GameManager::OnGapJumpLevelEnded() {
-  if (playerHasQualifiedThisRound) return;
+  if (playerHasQualifiedThisRound || roundSettled) return;
   for (CourseSegment* segment : world().FindObjectsOfType<CourseSegment>()) segment->OnRoundLost();
   RaceEnded(Quest::Unit::QUALIFY_GAPJUMP, Quest::Unit::FIRSTPLACE_GAPJUMP);
 }
@@ -212,6 +224,7 @@ void GameManager::OnTrapDoorLevelEnded() {
 }
 
 void GameManager::OnWindUpLevelEnded(bool playerWon, int playerFinishedInPosition) {
+  if (roundSettled) return;
   const bool qualified = playerFinishedInPosition <= maxOpponentsAheadToQualify;
   if (levelKind) levelKind->OnRoundSettled({playerWon, qualified, -1});
   if (!qualified) {
@@ -225,6 +238,7 @@ void GameManager::OnWindUpLevelEnded(bool playerWon, int playerFinishedInPositio
 }
 
 void GameManager::OnRapidFireLevelEnded() {
+  if (roundSettled) return;
   const auto player = levelKind ? levelKind->PlayerPosition() : std::nullopt;
   const float playerY = player ? player->y : -std::numeric_limits<float>::infinity();
   const std::vector<platform::Vec3> ais = levelKind ? levelKind->AiPositions() : std::vector<platform::Vec3>{};

@@ -47,6 +47,9 @@ class GameManager : public platform::Component {
   platform::Template gapJumpFinishPrefab;
   int howManyQuestionsPerRound = 3;
   bool playerHasQualifiedThisRound = false;
+  // Set by the first result of the round; every later Victory, Defeat or end report is ignored, so a
+  // beaten player who stays on the result sees one panel, however many runners still cross the line.
+  bool roundSettled = false;
 
   static constexpr float gapJumpGapLength = 6.0f;
   static constexpr float introDur = 4.0f;
@@ -80,6 +83,8 @@ class GameManager : public platform::Component {
   void BuildDashCourse();
   void BuildGapJumpCourse();
   void StartLevel();
+  // True (and the round marked settled) for the first result of the round only.
+  bool SettleRound(const char* by);
   void RaceEnded(Quest::Unit qualifyUnit, Quest::Unit firstPlaceUnit);
   void AddChestProgression();
   platform::Routine _EndIntroAfterDur();

@@ -50,14 +50,16 @@ void GameUi::Update() {
   GameManager* director = GameManager::Instance.Get();
   if (!director || !IsRace(director->levelType)) return;
 
-  const auto player = director->levelKind ? director->levelKind->PlayerPosition() : std::nullopt;
-  if (fillSlider && player) {
+  // Read through value_or: a plain optional read here trips a false maybe-uninitialised warning.
+  const std::optional<platform::Vec3> player = director->levelKind ? director->levelKind->PlayerPosition() : std::nullopt;
+  if (fillSlider && player.has_value()) {
+    const float playerZ = player.value_or(platform::Vec3(0)).z;
     if (director->levelType == LevelType::DASH) {
-      if (dashFinish) fillSlider->SetValue(player->z / (dashFinish->position().z + dashProgressPastFinish));
+      if (dashFinish) fillSlider->SetValue(playerZ / (dashFinish->position().z + dashProgressPastFinish));
     } else {
       const float course = static_cast<float>(director->howManyQuestionsPerRound) * gapJumpProgressPerQuestion -
                            gapJumpProgressShortening;
-      fillSlider->SetValue(player->z / course);
+      fillSlider->SetValue(playerZ / course);
     }
   }
 

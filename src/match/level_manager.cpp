@@ -75,12 +75,12 @@ void LevelManager::OnFinishedRound(bool playerSurvived) {
 }
 
 void LevelManager::LoadRound(int round, bool final) {
-  // The scene is picked before the round moves on: with none to be had, the match ends after the round
-  // just played, which the player survived.
+  // The scene is picked before the round moves on. With none to be had the match cannot go on; a fault in
+  // the scene data is no win, so it ends without a victory or the match-win quest.
   const auto scene = SceneForRound(round, final);
   if (!scene) {
-    platform::Log::Error("No level scene for round " + std::to_string(round + 1) + "; the match ends as won.");
-    WinMatch();
+    platform::Log::Error("No level scene for round " + std::to_string(round + 1) + "; the match ends, not won.");
+    LoseMatch();
     return;
   }
   if (analyticsLevel) analyticsLevel->Complete();
@@ -94,8 +94,8 @@ void LevelManager::LoadRound(int round, bool final) {
 int LevelManager::GetNextPlayersLeft() {
   if (roundsPerMatch == CurrentRoundIndex + 2)
     PlayersLeft = finalPlayers;
-  else
-    PlayersLeft -= world().random().Range(knockOutPlayersMin, knockOutPlayersMax);
+  else  // never below nobody: after a lost final 4 minus a knock-out would read as a negative crowd
+    PlayersLeft = std::max(0, PlayersLeft - world().random().Range(knockOutPlayersMin, knockOutPlayersMax));
   return PlayersLeft;
 }
 
@@ -173,9 +173,11 @@ void LevelManager::WinMatch() {
   IsPlayingMatch = false;
   IsFinalRound = false;
   if (analyticsLevel) analyticsLevel->Complete();
-  if (QuestManager::Instance) QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::MATCHWIN);
   CountMatchAsPlayed();
+  // The menu is asked for first: a match-win quest completed now is then shown there, not in the final
+  // that is about to go.
   world().LoadScene(menuSceneName);
+  if (QuestManager::Instance) QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::MATCHWIN);
 }
 
 void LevelManager::LoseMatch() {

@@ -25,13 +25,7 @@ void MenuManager::Awake() {
   }
   Instance = this;
 
-  platform::PreferenceStore& prefs = world().prefs();
-  if (HasPref(prefs, ppPlayerName)) {
-    DIP::Player::playerName = ReadPref(prefs, ppPlayerName);
-  } else {
-    DIP::Player::playerName = RandomPlayerName(world().random());
-    SavePrefs();
-  }
+  LoadPlayerName(world());
   // Shown without notifying: showing the name is not an edit.
   if (ifPlayerName) ifPlayerName->SetTextWithoutNotify(DIP::Player::playerName);
   UpdateLocalProfile();
@@ -146,6 +140,16 @@ void MenuManager::SetMyFlag(const std::string& flagSprite) {
 void MenuManager::UpdateLocalProfile() {
   world().leaderboard().SetLocalProfile(DIP::Player::playerName,
                                         CountryManager::myCountry ? CountryManager::myCountry->id : "");
+}
+
+void MenuManager::LoadPlayerName(platform::World& world) {
+  platform::PreferenceStore& prefs = world.prefs();
+  if (HasPref(prefs, ppPlayerName)) {
+    DIP::Player::playerName = ReadPref(prefs, ppPlayerName);
+  } else {
+    DIP::Player::playerName = RandomPlayerName(world.random());
+    WritePref(prefs, ppPlayerName, DIP::Player::playerName);
+  }
 }
 
 std::string MenuManager::RandomPlayerName(platform::Random& random) {

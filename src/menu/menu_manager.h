@@ -71,6 +71,8 @@ class MenuManager : public platform::Component, public CountryMenu {
 
   // "Player" and five digits.
   static std::string RandomPlayerName(platform::Random& random);
+  // DIP.Player.playerName from the store; on a first run a random name, stored at once.
+  static void LoadPlayerName(platform::World& world);
   // The name field's filter: printable characters the game's fonts carry; no angle brackets, so a name
   // can never be read as markup by a label.
   static char32_t FilterNameCharacter(const std::u32string& text, size_t position, char32_t c);

@@ -33,6 +33,10 @@ void SettingsPanel::LoadPrefs() {
   UpdateUI();
 }
 
+void SettingsPanel::ApplyStoredSwitch(platform::World& world) {
+  if (HasPref(world.prefs(), ppMuteHaptic)) world.haptics().SetEnabled(ReadPref(world.prefs(), ppMuteHaptic, 0) != 1);
+}
+
 void SettingsPanel::SavePrefs() { WritePref(world().prefs(), ppMuteHaptic, muteHaptic ? 1 : 0); }
 
 void SettingsPanel::HapticButtonPressed() {

@@ -34,6 +34,9 @@ class SettingsPanel : public platform::Component {
 
   void Start() override;
 
+  // Puts the stored haptics switch in force; with none stored the switch stays as it is (on).
+  static void ApplyStoredSwitch(platform::World& world);
+
   void Show();
   void Hide();
   void HapticButtonPressed();

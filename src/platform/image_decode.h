@@ -13,7 +13,12 @@ struct DecodedImage {
   std::vector<std::uint8_t> rgba;
 };
 
+// The largest width or height decoded: a few bytes of header can claim gigabytes of pixels.
+inline constexpr int kMaxImageSide = 4096;
+
 // Decodes PNG (and the other formats stb_image reads) from memory; nothing, with the reason, on failure.
-std::optional<DecodedImage> DecodeImage(const std::string& bytes, std::string* error = nullptr);
+// An image wider or taller than `maxSide` is refused before any pixel is decoded.
+std::optional<DecodedImage> DecodeImage(const std::string& bytes, std::string* error = nullptr,
+                                        int maxSide = kMaxImageSide);
 
 }  // namespace platform

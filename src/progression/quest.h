@@ -34,6 +34,9 @@ struct Quest {
   int rewardCoins = 0;
   bool isSingleGame = false;
   bool isComplete = false;
+  // False for a faulty entry of the quest file: it keeps its place, so the positions that stored slots
+  // name still point at the same quests, but it is never drawn.
+  bool usable = true;
 };
 
 using QuestRef = std::shared_ptr<Quest>;

@@ -96,8 +96,18 @@ void QuestManager::CompleteQuest(int which) {
   Quest& quest = **slot;
   quest.isComplete = true;
   platform::Log::Info("Quest completed: " + quest.title);
-  if (!isFirstCheck && ToastManager::Instance)
-    ToastManager::Instance->DisplayToast(Toast{Toast::ToastType::QUEST, "Goal Completed!", quest.title});
+  if (isFirstCheck) return;
+  const Toast toast{Toast::ToastType::QUEST, "Goal Completed!", quest.title};
+  if (world().sceneLoadPending())
+    heldToasts_.push_back(toast);
+  else if (ToastManager::Instance)
+    ToastManager::Instance->DisplayToast(toast);
+}
+
+void QuestManager::Update() {
+  if (heldToasts_.empty() || world().sceneLoadPending() || !ToastManager::Instance) return;
+  for (const Toast& toast : heldToasts_) ToastManager::Instance->DisplayToast(toast);
+  heldToasts_.clear();
 }
 
 bool QuestManager::RewardsAvailable() const {
@@ -126,10 +136,15 @@ void QuestManager::ClaimObjectiveRewards(int which) {
 }
 
 QuestRef QuestManager::NewRandomQuest(int refilling) {
-  if (allQuests.empty()) {
+  std::vector<QuestRef> drawable;
+  for (const QuestRef& q : allQuests)
+    if (CanBeDrawn(q)) drawable.push_back(q);
+  if (drawable.empty()) {
     if (!warnedShortPool_) {
       warnedShortPool_ = true;
-      platform::Log::Warning("QuestManager has no quests; the quest slots stay empty.");
+      platform::Log::Warning(allQuests.empty() ? "QuestManager has no quests; the quest slots stay empty."
+                                               : "No quest of the " + std::to_string(allQuests.size()) +
+                                                     " can be completed in this game; the quest slots stay empty.");
     }
     return nullptr;
   }
@@ -137,7 +152,7 @@ QuestRef QuestManager::NewRandomQuest(int refilling) {
                                          questC ? questC->index : -1};
   auto heldBy = [&identities](const QuestRef& quest, int skipSlot) {
     for (int s = 0; s < 3; ++s)
-      if (s != skipSlot && quest && identities[static_cast<size_t>(s)] == quest->index) return true;
+      if (s != skipSlot && identities[static_cast<size_t>(s)] == quest->index) return true;
     return false;
   };
   platform::Random& random = world().random();
@@ -145,30 +160,32 @@ QuestRef QuestManager::NewRandomQuest(int refilling) {
     return from[static_cast<size_t>(random.Range(0, static_cast<int>(from.size())))];
   };
 
-  QuestRef drawn = drawAmong(allQuests);
-  if (!drawn || heldBy(drawn, -1)) {
+  QuestRef drawn = drawAmong(drawable);
+  if (heldBy(drawn, -1)) {
     // Drawing again until a free quest comes up gives each free quest the same odds; one draw among the
     // free ones gives those odds too, and stops even when none is free.
     std::vector<QuestRef> free;
-    for (const QuestRef& q : allQuests)
-      if (q && !heldBy(q, -1)) free.push_back(q);
+    for (const QuestRef& q : drawable)
+      if (!heldBy(q, -1)) free.push_back(q);
     if (free.empty()) {
       if (!warnedShortPool_) {
         warnedShortPool_ = true;
-        platform::Log::Warning("The quest pool has only " + std::to_string(allQuests.size()) +
-                               " quests, too few to replace one with a quest not already shown; quests may repeat.");
+        platform::Log::Warning("The quest pool has only " + std::to_string(drawable.size()) +
+                               " quests that can be completed, too few to replace one with a quest not already "
+                               "shown; quests may repeat.");
       }
-      for (const QuestRef& q : allQuests)
-        if (q && !heldBy(q, refilling)) free.push_back(q);
+      for (const QuestRef& q : drawable)
+        if (!heldBy(q, refilling)) free.push_back(q);
     }
-    if (!free.empty())
-      drawn = drawAmong(free);
-    else if (!drawn)
-      return nullptr;
+    if (!free.empty()) drawn = drawAmong(free);
   }
   drawn->progress = 0;
   drawn->isComplete = false;
   return drawn;
+}
+
+bool QuestManager::CanBeDrawn(const QuestRef& quest) const {
+  return quest && quest->usable && (!canBeDrawn || canBeDrawn(*quest));
 }
 
 QuestRef QuestManager::GetQuestByIndex(int index) const {
@@ -194,12 +211,21 @@ void QuestManager::LoadQuests() {
     QuestRef& slot = *Slot(which);
     slot = nullptr;
     const bool taken = quest && ((which > 0 && quest == questA) || (which > 1 && quest == questB));
-    if (!quest || taken) {
+    if (quest && !taken && quest->usable && !CanBeDrawn(quest)) {
+      // Its events come from a level kind this game does not have: it could never complete, and would
+      // hold the slot for good.
+      platform::Log::Info("Stored quest " + std::to_string(index) + " \"" + quest->title + "\" of slot " +
+                          kSlotNames[which] + " cannot be completed in this game; a new quest is drawn for it.");
+      redraw[static_cast<size_t>(which)] = true;
+      continue;
+    }
+    if (!quest || taken || !quest->usable) {
       // The pool changed since the save (or the save was damaged): this slot starts a new quest.
       if (!allQuests.empty())
         platform::Log::Warning("Stored quest " + std::to_string(index) + " of slot " + kSlotNames[which] +
-                               (taken ? " is already in another slot"
-                                      : " is not in the pool of " + std::to_string(allQuests.size()) + " quests") +
+                               (taken    ? " is already in another slot"
+                                : quest ? " is a faulty entry of the quest file"
+                                         : " is not in the pool of " + std::to_string(allQuests.size()) + " quests") +
                                "; a new quest is drawn for it.");
       redraw[static_cast<size_t>(which)] = true;
       continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "progression/quest.h"
+#include "progression/toast.h"
 
 namespace quizdown {
 
@@ -16,6 +18,9 @@ class QuestManager : public platform::Component {
   static platform::Ref<QuestManager> Instance;
 
   std::vector<QuestRef> allQuests;  // scene data: the pool, each index equal to its position
+  // Scene data: whether the game as built can complete a quest (some level scene produces its unit).
+  // Unset, every usable quest can be drawn. A stored slot holding one that cannot is given a new quest.
+  std::function<bool(const Quest&)> canBeDrawn;
   QuestRef questA;
   QuestRef questB;
   QuestRef questC;
@@ -32,6 +37,8 @@ class QuestManager : public platform::Component {
 
   void Awake() override;
   void Start() override;
+  // Shows the completions held back by a scene change, once the next scene is up.
+  void Update() override;
 
   void IncrementQuestProgress(int amount, Quest::Unit unit);
   void ResetSingleGameQuests();
@@ -50,6 +57,8 @@ class QuestManager : public platform::Component {
   QuestRef NewRandomQuest(int refilling);
   // Null for an index outside the pool.
   QuestRef GetQuestByIndex(int index) const;
+  // A usable quest the game can complete.
+  bool CanBeDrawn(const QuestRef& quest) const;
 
   // Slot 0, 1, 2 as a reference to the slot's field; null for another number.
   QuestRef* Slot(int which);
@@ -57,6 +66,9 @@ class QuestManager : public platform::Component {
  private:
   std::vector<std::pair<int, Quest*>> DistinctSlots();
   bool warnedShortPool_ = false;
+  // Completion toasts raised while the scene was about to be replaced (the match won in the final's last
+  // frame): a card put up then would go with the scene, so they wait for the next one.
+  std::vector<Toast> heldToasts_;
 };
 
 }  // namespace quizdown

@@ -27,6 +27,9 @@ void ToastView::SetToast(const Toast& toast) {
   }
   if (tTitle) tTitle->SetRichText(toast.title);
   if (tBody) tBody->SetRichText(toast.body);
+  // Zero before the grow-in reads its start: a card raised from an update, a timed sequence or a delayed
+  // call has its first frame (which zeroes it too) only after the tween has begun.
+  transform().SetLocalScale(platform::Vec3(0));
   StartRoutine(_Display());
 }
 

@@ -1,17 +1,31 @@
 #include "questions/question.h"
 
-#include "questions/invariant_upper.h"
+#include <algorithm>
+
+#include "questions/answer_fold.h"
 
 namespace quizdown {
 
 std::string Question::GetCorrectAnswer() const { return answers.empty() ? std::string() : answers[0]; }
 
+void Question::FoldAnswers() {
+  foldedAnswers.clear();
+  // Without answers there is no right answer to type: only the variants count.
+  if (!answers.empty()) foldedAnswers.push_back(FoldTypedAnswer(answers[0]));
+  for (const std::string& accepted : acceptedAnswers) foldedAnswers.push_back(FoldTypedAnswer(accepted));
+  // Variants that fold alike need one comparison, and an empty one could only match an empty field.
+  std::sort(foldedAnswers.begin(), foldedAnswers.end());
+  foldedAnswers.erase(std::unique(foldedAnswers.begin(), foldedAnswers.end()), foldedAnswers.end());
+  if (!foldedAnswers.empty() && foldedAnswers.front().empty()) foldedAnswers.erase(foldedAnswers.begin());
+}
+
 bool Question::HasMatch(const std::string& input) const {
-  const std::string typed = ToUpperInvariant(input);
-  // Without answers there is no right answer to type: an empty field must not count as right.
-  if (!answers.empty() && typed == ToUpperInvariant(answers[0])) return true;
+  const std::string typed = FoldTypedAnswer(input);
+  if (typed.empty()) return false;
+  if (!foldedAnswers.empty()) return std::binary_search(foldedAnswers.begin(), foldedAnswers.end(), typed);
+  if (!answers.empty() && typed == FoldTypedAnswer(answers[0])) return true;
   for (const std::string& accepted : acceptedAnswers)
-    if (typed == ToUpperInvariant(accepted)) return true;
+    if (typed == FoldTypedAnswer(accepted)) return true;
   return false;
 }
 

@@ -13,13 +13,20 @@ struct Question {
   int difficulty = 1;
   bool typeNumerical = false;
   std::string category;  // which content file it came from; shown nowhere, handy in messages
+  // The right answer and every accepted variant, folded for typed matching (FoldTypedAnswer). Filled
+  // once by FoldAnswers when the record is loaded, since the typed text is checked on every
+  // keystroke; a record left unfolded folds its answers on each check instead.
+  std::vector<std::string> foldedAnswers;
 
   std::string GetQuestion() const { return question; }
   // The empty string for a question without answers.
   std::string GetCorrectAnswer() const;
-  // A typed answer: equal to the right answer or an accepted variant after invariant upper-casing
-  // of both sides. Nothing else is normalised, so spaces and accents count.
+  // A typed answer: equal to the right answer or an accepted variant once both sides are folded
+  // (upper case, no diacritics, one space, no leading "THE " …; numbers stay exact). A text that
+  // folds to nothing never counts.
   bool HasMatch(const std::string& input) const;
+  // Fills foldedAnswers; call again after changing answers or acceptedAnswers.
+  void FoldAnswers();
 };
 
 using QuestionRef = std::shared_ptr<const Question>;

@@ -17,8 +17,6 @@
 #include "platform/time.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
-#include "scenes/menu_scene.h"
-#include "scenes/scene_countries.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -112,8 +110,7 @@ std::vector<platform::Ref<platform::Transform>> LaneMarkers(platform::World& w, 
 }
 
 void BuildDash(platform::World& w, const DashScene& scene) {
-  AddLongLivedManagers(w);
-  EnsureCountries(w);
+  AddLevelSceneManagers(w);
   w.physics().IgnoreLayerCollision(dash::kRunnerLayer, dash::kRunnerLayer);
   BuildSurroundings(w, static_cast<float>(scene.questions) * dash::kSegmentLength);
   w.Spawn(dash::kStartArea);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include "match/level_type.h"
+#include "match/quest_units.h"
 
 namespace scenes {
 
@@ -40,6 +42,17 @@ LevelPools LevelPoolsOf(const platform::SceneRegistry& registry) {
     }
   }
   return pools;
+}
+
+std::function<bool(const quizdown::Quest&)> QuestDrawRuleOf(const platform::SceneRegistry& registry) {
+  std::set<LevelType> kinds;
+  for (const auto& [name, kind] : registry.Scenes())
+    for (int type = 0; type < quizdown::levelTypeCount; ++type)
+      if (kind == LevelTypeName(static_cast<LevelType>(type))) kinds.insert(static_cast<LevelType>(type));
+  return [kinds](const quizdown::Quest& quest) {
+    const std::optional<LevelType> raisedBy = quizdown::LevelTypeRaising(quest.unit);
+    return raisedBy ? kinds.count(*raisedBy) > 0 : !kinds.empty();
+  };
 }
 
 }  // namespace scenes

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/scene/scene_registry.h"
+#include "progression/quest.h"
 
 namespace scenes {
 
@@ -17,5 +19,9 @@ struct LevelPools {
 // A kind with no scene yet gives its place to a dash scene (in turn), and the final pool falls back to the
 // dash scenes, so a match can always be played; the sequencer warns about pools that are too small.
 LevelPools LevelPoolsOf(const platform::SceneRegistry& registry);
+
+// The quest tracker's rule for what it may draw: a quest whose unit a registered level scene raises, so a
+// quest of a kind not yet built is held back and comes back with the kind's first registered scene.
+std::function<bool(const quizdown::Quest&)> QuestDrawRuleOf(const platform::SceneRegistry& registry);
 
 }  // namespace scenes

@@ -1,12 +1,18 @@
 #include "scenes/level_scene_base.h"
 
+#include "content/content_error.h"
+#include "content/country_loader.h"
 #include "match/end_game_panel.h"
 #include "match/finish_camera.h"
 #include "match/game_manager.h"
 #include "match/game_ui.h"
 #include "match/intro_level_type_text.h"
+#include "match/level_manager.h"
 #include "match/progress_bar_fill.h"
 #include "match/tutorial_overlay.h"
+#include "menu/country_manager.h"
+#include "menu/menu_manager.h"
+#include "menu/settings_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -21,6 +27,8 @@
 #include "platform/world.h"
 #include "progression/chest_manager.h"
 #include "progression/currency_manager.h"
+#include "scenes/menu_scene.h"
+#include "scenes/toast_layer.h"
 
 namespace scenes {
 
@@ -37,6 +45,7 @@ const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
 const Color kGold = Color::Rgb(0xFFC83D);
 const Color kGreen = Color::Rgb(0x4CD964);
 const Color kRed = Color::Rgb(0xFF5A5F);
+constexpr float kToastTop = 330;  // canvas units below the top edge: clear of the round caption and place
 
 // An interface element pinned at `anchor` of its parent (its pivot there too), `size` units big.
 GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -89,6 +98,20 @@ platform::VirtualCamera& MakeVirtualCamera(platform::World& world, const std::st
 }
 
 }  // namespace
+
+void AddLevelSceneManagers(platform::World& world) {
+  const bool opensTheRun = !quizdown::LevelManager::Instance;
+  AddLongLivedManagers(world);
+  if (quizdown::CountryManager::staticCountries.empty()) {
+    quizdown::CountryLoad load = quizdown::LoadCountries(world.content());
+    quizdown::LogContentErrors(load.errors);
+    world.CreateObject("Country Manager").AddComponent<quizdown::CountryManager>().countries = std::move(load.countries);
+  }
+  if (opensTheRun) {
+    quizdown::MenuManager::LoadPlayerName(world);
+    quizdown::SettingsPanel::ApplyStoredSwitch(world);
+  }
+}
 
 const char* ReadyCaptionFor(LevelType type) {
   switch (type) {
@@ -271,6 +294,9 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   });
   cgLose.Hide();
   ui.cgLose = &cgLose;
+
+  // Quests complete in rounds: their toasts show over the round, below its caption and place.
+  AddToastLayer(world, kToastTop);
 
   // The tutorial card, over everything while it shows.
   if (setup.withTutorial) {

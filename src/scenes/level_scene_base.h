@@ -74,6 +74,11 @@ struct LevelSceneParts {
   platform::Animator* animTutorial = nullptr;  // null without a tutorial
 };
 
+// What a level scene needs before its contestants: the long-lived managers, the country table the flags
+// come from, and, when the run starts at this scene (opened directly, not from the menu), the stored state
+// the menu would have put in force: the player's name and the haptics switch.
+void AddLevelSceneManagers(platform::World& world);
+
 // Builds what every level scene has: the director, the main camera and the intro, play and finish virtual
 // cameras, the round display on its canvas (round caption, place, progress bar, ready captions, win and
 // lose content, the end panel with its buttons, the chest and coins), the intro caption and the tutorial.

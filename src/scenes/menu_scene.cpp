@@ -23,7 +23,6 @@
 #include "menu/name_change_tutorial.h"
 #include "menu/quest_badge.h"
 #include "menu/settings_panel.h"
-#include "menu/toast_column.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -47,10 +46,9 @@
 #include "progression/quest_manager.h"
 #include "progression/quests_panel.h"
 #include "progression/shop_panel.h"
-#include "progression/toast_manager.h"
-#include "progression/toast_view.h"
 #include "questions/question_manager.h"
 #include "scenes/level_pools.h"
+#include "scenes/toast_layer.h"
 
 namespace scenes {
 
@@ -134,6 +132,9 @@ void AddLongLivedManagers(platform::World& w) {
     QuestionLoad load = LoadQuestions(content);
     LogContentErrors(load.errors);
     load.lists.AssignTo(questions);
+    // Every difficulty is asked: the AI's odds fall with it, and the harder questions are most of the bank.
+    questions.useDiff2 = true;
+    questions.useDiff3 = true;
   }
   auto& names = w.CreateObject("AI Manager").AddComponent<AiManager>();
   if (!AiManager::Instance) {
@@ -146,6 +147,7 @@ void AddLongLivedManagers(platform::World& w) {
     QuestLoad load = LoadQuests(content);
     LogContentErrors(load.errors);
     quests.allQuests = std::move(load.quests);
+    quests.canBeDrawn = QuestDrawRuleOf(w.registry());
   }
 }
 
@@ -399,21 +401,6 @@ GameObject& BuildCountrySelector(GameObject& canvas, CountryManager& countries) 
   return screen;
 }
 
-void RegisterToastCard(platform::World& world) {
-  world.registry().AddTemplate(kToastCardTemplate, [](GameObject& root) {
-    auto& rect = root.AddComponent<platform::UiRect>();
-    rect.sizeDelta = {900, 200};
-    Panel(root, palette::white);
-    auto& view = root.AddComponent<ToastView>();
-    auto& icon = Panel(Place(root, "Icon", kLeft, {30, 0}, {140, 140}), palette::gold, 70, false);
-    view.iSprite = &icon;
-    view.tTitle = &Caption(Place(root, "Title", kTopLeft, {200, -24}, {670, 80}), "", 56, palette::navy,
-                           TextAlignment::MiddleLeft, CaptionStyle::OnPanel);
-    view.tBody = &Caption(Place(root, "Body", kBottomLeft, {200, 24}, {670, 80}), "", 44, palette::navy,
-                          TextAlignment::MiddleLeft, CaptionStyle::Body);
-  });
-}
-
 // ---- the menu screen ----
 
 void BuildMenu(platform::World& w) {
@@ -429,8 +416,6 @@ void BuildMenu(platform::World& w) {
   }
   auto& currency = w.CreateObject("Currency Manager").AddComponent<CurrencyManager>();
   auto& chest = w.CreateObject("Chest Manager").AddComponent<ChestManager>();
-  auto& toasts = w.CreateObject("Toast Manager").AddComponent<ToastManager>();
-  toasts.toastPrefab = {kToastCardTemplate};
 
   GameObject& menuObject = w.CreateObject("Menu Manager");
   auto& menu = menuObject.AddComponent<MenuManager>();
@@ -589,17 +574,12 @@ void BuildMenu(platform::World& w) {
   version.AddComponent<BuildVersionText>();
 
   // Toasts over everything.
-  GameObject& overlay = w.CreateObject("Toast Canvas");
-  overlay.AddComponent<platform::Canvas>().sortOrder = 10;
-  GameObject& toastArea = Place(overlay, "Toasts", kTop, {0, -kNameCardTop}, {900, 700});
-  toastArea.AddComponent<ToastColumn>();
-  toasts.toastParent = &toastArea;
+  AddToastLayer(w, kNameCardTop);
 }
 
 }  // namespace
 
 void RegisterMenuScene(platform::World& world) {
-  RegisterToastCard(world);
   world.registry().AddScene(kMenuScene, BuildMenu, "MENU");
 }
 

@@ -4,8 +4,6 @@
 namespace scenes {
 
 inline constexpr const char* kMenuScene = "Menu";
-// The toast card template of the menu; any scene with a ToastManager may spawn it.
-inline constexpr const char* kToastCardTemplate = "Toast Card";
 
 // The main menu scene and the templates it spawns.
 void RegisterMenuScene(platform::World& world);

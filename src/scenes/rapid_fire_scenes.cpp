@@ -32,9 +32,7 @@
 #include "platform/ui/world_text.h"
 #include "presentation/camera_orbit_target.h"
 #include "scenes/level_scene_base.h"
-#include "scenes/menu_scene.h"
 #include "scenes/rapid_fire_templates.h"
-#include "scenes/scene_countries.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -335,8 +333,7 @@ quizdown::RapidFireContestant* Place(platform::World& w, const char* templateNam
 }
 
 void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
-  AddLongLivedManagers(w);
-  EnsureCountries(w);
+  AddLevelSceneManagers(w);
   if (scene.stage == Stage::Studio)
     BuildStudio(w);
   else

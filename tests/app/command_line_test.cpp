@@ -43,6 +43,39 @@ TEST(CommandLine, VersionAndHelp) {
   EXPECT_EQ(help.exitCode, 0);
   for (const char* option : {"--data-dir", "--content", "--seed", "sim", "check-content"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
+  // No bot plays without --bot-skill, so its line shows no default as if one did.
+  const size_t bot = help.output.find("--bot-skill");
+  ASSERT_NE(bot, std::string::npos);
+  const std::string botLine = help.output.substr(bot, help.output.find('\n', bot) - bot);
+  EXPECT_EQ(botLine.find('='), std::string::npos) << botLine;
+}
+
+TEST(CommandLine, BuildFileCommandsPrintChangeAndFailWithOneLine) {
+  const std::string path = std::string(QUIZDOWN_TEST_TMP) + "/cli-build.gradle";
+  FILE* file = std::fopen(path.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("android {\n  defaultConfig {\n    minSdkVersion 21\n  }\n}\n", file);
+  std::fclose(file);
+  EXPECT_EQ(Quizdown("buildfile print " + path).output, "\n\tandroid {\n\t\tdefaultConfig {\n\t\t\tminSdkVersion 21\n\t\t}\n\t}\n");
+  EXPECT_EQ(Quizdown("buildfile get " + path + " android/defaultConfig").output, "minSdkVersion 21\n");
+  const ProcessResult set = Quizdown("buildfile set --in-place " + path + " android/defaultConfig minSdk 'minSdkVersion 24'");
+  EXPECT_EQ(set.exitCode, 0) << set.output;
+  EXPECT_EQ(Quizdown("buildfile get " + path + " android/defaultConfig").output, "minSdkVersion 24\n");
+
+  struct Case {
+    std::string args;
+    int exitCode;
+  };
+  const Case failures[] = {{"buildfile get " + path + " android/nothing", 1},
+                           {"buildfile print /no/such/file.gradle", 1},
+                           {"buildfile remove " + path + " android absent", 1},
+                           {"buildfile get " + path, 2},
+                           {"buildfile", 2}};
+  for (const Case& c : failures) {
+    const ProcessResult run = Quizdown(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args << ": " << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.args << ": " << run.output;
+  }
 }
 
 }  // namespace

@@ -76,6 +76,46 @@ TEST(ContentCheck, ShippedContentPassesEveryRule) {
   EXPECT_GE(report.multiChoice, 1000u);
   EXPECT_GE(report.freeEntry, 300u);
   EXPECT_EQ(report.OkLine().rfind("content ok: mc=", 0), 0u);
+  // The shipped bank asks every difficulty, so a match draws from every loaded question.
+  size_t mc = 0, fe = 0;
+  for (int d = 0; d < 3; ++d) {
+    EXPECT_GT(report.matchMultiChoice[d], 0u) << "difficulty " << d + 1;
+    EXPECT_GT(report.matchFreeEntry[d], 0u) << "difficulty " << d + 1;
+    mc += report.matchMultiChoice[d];
+    fe += report.matchFreeEntry[d];
+  }
+  EXPECT_EQ(mc, report.multiChoice);
+  EXPECT_EQ(fe, report.freeEntry);
+}
+
+TEST(ContentCheck, ReportsWhatAMatchDrawsFromUnderTheBankSettings) {
+  TempContent dir;
+  WriteValidContent(dir);
+  dir.Write("questions/multi_choice/art.json", R"({"questions": [
+    {"question": "Easy?", "answers": ["A", "B", "C", "D"], "difficulty": 1},
+    {"question": "Keen?", "answers": ["A", "B", "C", "D"], "difficulty": 2},
+    {"question": "Hard?", "answers": ["A", "B", "C", "D"], "difficulty": 3},
+    {"question": "Harder?", "answers": ["A", "B", "C", "D"], "difficulty": 3}]})");
+  const struct {
+    bool useDiff2, useDiff3;
+    size_t mc[3];
+    const char* line;
+  } cases[] = {
+      {true, true, {2, 1, 2}, "a match draws from (difficulty 1, 2 and 3 asked): multiple choice 5 (difficulty 1/2/3: 2/1/2)"},
+      {false, false, {2, 0, 0}, "a match draws from (difficulty 1 asked): multiple choice 2 (difficulty 1/2/3: 2/0/0)"},
+      {false, true, {2, 0, 2}, "a match draws from (difficulty 1 and 3 asked): multiple choice 4 (difficulty 1/2/3: 2/0/2)"},
+  };
+  for (const auto& c : cases) {
+    ContentRules rules = SmallRules();
+    rules.bank = {c.useDiff2, c.useDiff3};
+    const ContentReport report = CheckContent(dir.Store(), rules);
+    EXPECT_TRUE(report.problems.empty()) << All(report);
+    for (int d = 0; d < 3; ++d) EXPECT_EQ(report.matchMultiChoice[d], c.mc[d]) << c.line;
+    EXPECT_EQ(report.matchFreeEntry[1], c.useDiff2 ? 1u : 0u) << c.line;  // the fixture's one typed question
+    bool printed = false;
+    for (const std::string& line : report.summary) printed = printed || line.rfind(c.line, 0) == 0;
+    EXPECT_TRUE(printed) << c.line;
+  }
 }
 
 TEST(ContentCheck, ValidFixturePasses) {
@@ -100,9 +140,15 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
       {"duplicate answers", "questions/multi_choice/science.json",
        R"({"questions": [{"question": "Twice?", "answers": ["A", "B", "A", "C"], "difficulty": 1}]})",
        "questions/multi_choice/science.json", "Twice?", "distinct"},
+      {"answers that read alike", "questions/multi_choice/science.json",
+       R"({"questions": [{"question": "Alike?", "answers": ["São Paulo", "Lima", "Sao-Paulo", "Quito"], "difficulty": 1}]})",
+       "questions/multi_choice/science.json", "Alike?", "differ only in case"},
       {"long typed answer", "questions/free_entry/maths.json",
        R"({"questions": [{"question": "Long?", "answers": ["Supercalifragilistic expialidocious"], "difficulty": 1}]})",
        "questions/free_entry/maths.json", "Long?", "characters to type"},
+      {"variant that folds to nothing", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Dash?", "answers": ["Dash"], "acceptedAnswers": [" - "], "difficulty": 1}]})",
+       "questions/free_entry/maths.json", "Dash?", "never be typed"},
       {"numeric flag on words", "questions/free_entry/maths.json",
        R"({"questions": [{"question": "Word?", "answers": ["Seven"], "difficulty": 1, "typeNumerical": true}]})",
        "questions/free_entry/maths.json", "Word?", "not all digits"},

@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/visibility_group.h"
 #include "progression/chest_manager.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 using platform::HapticKind;
@@ -126,15 +127,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RaceCase{LevelType::DASH, {11, 12, 13, 10}, false, false},
                       RaceCase{LevelType::GAPJUMP, {10, 9}, true, true},
                       RaceCase{LevelType::GAPJUMP, {10.5f, 9}, true, false},
-                      RaceCase{LevelType::GAPJUMP, {10.5f, 11, 10.01f}, false, false}));
+                      RaceCase{LevelType::GAPJUMP, {10.5f, 11, 10.01f}, false, false}),
+    [](const ::testing::TestParamInfo<RaceCase>& info) {
+      std::string name = quizdown::LevelTypeName(info.param.type);
+      name += "_Ais";
+      for (float z : info.param.aiZ) name += "_" + testing_support::NumberName(z);
+      return testing_support::CaseName({name});
+    });
 
-TEST_F(LevelDirector, AfterQualifyingLaterFinishesAreIgnoredButEveryDefeatRepeats) {
+TEST_F(LevelDirector, TheFirstResultStandsAndLaterReportsAreIgnored) {
   ScriptedKind& winner = LoadAndStart({});
   winner.ReportEnd();
   winner.ReportEnd();
+  Director().Defeat();  // a stray call from a kind after the result
   EXPECT_EQ(Haptics(HapticKind::Success), 1);
+  EXPECT_EQ(Haptics(HapticKind::SoftImpact), 0);
   EXPECT_EQ(winner.calls, (std::vector<std::string>{"StartLevel", "OnVictory"}));
   EXPECT_EQ(QuestProgress(), (std::vector<int>{1, 1, 1}));
+  EXPECT_TRUE(Director().playerHasQualifiedThisRound);
 
   LevelScript beaten;
   beaten.ais = {{0, 0, 11}, {0, 0, 12}, {0, 0, 13}};
@@ -145,12 +155,16 @@ TEST_F(LevelDirector, AfterQualifyingLaterFinishesAreIgnoredButEveryDefeatRepeat
   const int afterFirst = quizdown::LevelManager::PlayersLeft;
   EXPECT_LT(afterFirst, 900);
   EXPECT_EQ(Ui().endPanel->bNext->localScale(), Vec3(1));
-  loser.ReportEnd();  // a later AI crosses the line
-  EXPECT_EQ(Haptics(HapticKind::SoftImpact), 2);
-  EXPECT_EQ(loser.outcomes.size(), 2u);
-  w.StepSeconds(2.1);
-  EXPECT_EQ(Ui().endPanel->bNext->localScale(), Vec3(0, 0, 1));  // the panel shown again, its button anew
-  EXPECT_LT(quizdown::LevelManager::PlayersLeft, afterFirst);
+  loser.ReportEnd();  // later AIs cross the line
+  loser.ReportEnd();
+  Director().Victory();
+  w.StepSeconds(4.0);
+  EXPECT_EQ(Haptics(HapticKind::SoftImpact), 1);
+  EXPECT_EQ(Haptics(HapticKind::Success), 1);  // the first round's only
+  EXPECT_EQ(loser.outcomes.size(), 1u);
+  EXPECT_FALSE(Director().playerHasQualifiedThisRound);
+  EXPECT_EQ(Ui().endPanel->bNext->localScale(), Vec3(1));  // the panel stays as it was shown
+  EXPECT_EQ(quizdown::LevelManager::PlayersLeft, afterFirst);
 }
 
 TEST_F(LevelDirector, QuestsHearTheGeneralUnitFirst) {
@@ -416,7 +430,11 @@ INSTANTIATE_TEST_SUITE_P(
         CourseCase{LevelType::DASH, 2, {0, 14.075f}, 10.5f + 14.075f + 6.725f},
         CourseCase{LevelType::DASH, 1, {0}, 10.5f + 6.725f}, CourseCase{LevelType::DASH, 0, {}, 6.725f},
         CourseCase{LevelType::GAPJUMP, 3, {0, 21, 42}, 45 + 23.15f},
-        CourseCase{LevelType::GAPJUMP, 0, {}, 23.15f}));
+        CourseCase{LevelType::GAPJUMP, 0, {}, 23.15f}),
+    [](const ::testing::TestParamInfo<CourseCase>& info) {
+      return testing_support::CaseName(
+          {quizdown::LevelTypeName(info.param.type), std::to_string(info.param.questions) + "Questions"});
+    });
 
 TEST_F(LevelDirector, ASecondDirectorRemovesItself) {
   Load({});

@@ -158,6 +158,12 @@ TEST_F(MatchSequencer, StartingAMatchResetsItsStateAndDrawsPlayersInRange) {
   lm.GetNextPlayersLeft();
   EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Error, "Scripted draw 212 lies outside [186, 212)"));
 
+  // The final lost: the four of it less a knock-out stops at nobody.
+  LevelManager::CurrentRoundIndex = lm.roundsPerMatch - 1;
+  LevelManager::PlayersLeft = 4;
+  w.random().QueueInt(200);
+  EXPECT_EQ(lm.GetNextPlayersLeft(), 0);
+
   // The round before the final: exactly four, even from below four, with nothing drawn.
   LevelManager::CurrentRoundIndex = lm.roundsPerMatch - 2;
   LevelManager::PlayersLeft = 2;
@@ -233,6 +239,7 @@ struct ShortListCase {
   std::vector<int> draws;
   std::vector<std::string> scenes;  // every scene loaded, the menu at the end
   const char* warning;
+  int victories = 1;  // a match cut short by missing scenes is not won
 };
 
 class ShortSceneLists : public MatchSequencer, public ::testing::WithParamInterface<ShortListCase> {};
@@ -254,7 +261,9 @@ TEST_P(ShortSceneLists, FallBackWithAWarningAndNeverStall) {
   EXPECT_EQ(scenes, c.scenes);
   EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Warning, c.warning)) << c.warning;
   EXPECT_EQ(w.random().pendingInts(), 0u);
-  EXPECT_EQ(w.prefs().GetInt("LevelManager.TotalMatchVictories"), 1);
+  EXPECT_EQ(w.prefs().GetInt("LevelManager.TotalMatchVictories"), c.victories);
+  EXPECT_EQ(w.prefs().GetInt("LevelManager.MatchesPlayed"), c.matchesPlayed + 1);
+  EXPECT_EQ(w.log().Count(LogLevel::Error), c.victories == 1 ? 0 : 1);
   EXPECT_FALSE(LevelManager::IsPlayingMatch);
 }
 
@@ -275,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShortListCase{"NoNonFinalScenes", 2, {"Fixed 1", "Fixed 2", "Fixed 3", "Fixed Final"}, {}, {"Final X"},
                       {900, 0}, {"Fixed 1", "Fixed 2", "Fixed 3", "Final X", "Menu"},
                       "round 1 plays its first-session scene"},
-        // Nothing at all for the final: the match ends as won after the round before it.
+        // Nothing at all for the final: the match ends after the round before it, with an error, not won.
         ShortListCase{"NoFinalAnywhere", 2, {}, {"Dash A", "Dash B", "Dash C"}, {}, {900, 0, 1, 2},
-                      {"Dash A", "Dash B", "Dash C", "Menu"}, "no final level scenes to draw"}),
+                      {"Dash A", "Dash B", "Dash C", "Menu"}, "no final level scenes to draw", 0}),
     [](const ::testing::TestParamInfo<ShortListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchSequencer, AMatchWithNoSceneToPlayDoesNotStart) {

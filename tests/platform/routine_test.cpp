@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 using platform::Component;
@@ -64,7 +65,10 @@ TEST_P(RoutineClocks, GameWaitsStretchAndRealWaitsDoNot) {
   EXPECT_NEAR(game.realTimes[0] - TestWorld::kFrame, 1.0 / scale, 2 * TestWorld::kFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, RoutineClocks, ::testing::Values(0.0f, 0.6f, 1.0f));
+INSTANTIATE_TEST_SUITE_P(TimeScales, RoutineClocks, ::testing::Values(0.0f, 0.6f, 1.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return testing_support::CaseName({"Scale", testing_support::NumberName(info.param)});
+                         });
 
 TEST(Routines, NestedRoutinesAndConditionsRunInOrder) {
   TestWorld w;

@@ -20,13 +20,20 @@ TEST(QuestLoader, ReadsEveryFieldAndNumbersQuestsByTheirPlace) {
     {"index": 9, "title": "Fly 500 m", "unit": 14, "quota": 500, "rewardCoins": 150, "isSingleGame": false},
     {"title": "No index", "unit": 1, "quota": 1, "rewardCoins": 10}]})");
   const auto load = quizdown::LoadQuests(dir.Store());
-  ASSERT_EQ(load.quests.size(), 3u);
+  // Every entry keeps its place, so a stored slot's position still names the same quest; the faulty
+  // ones are never drawn.
+  ASSERT_EQ(load.quests.size(), 6u);
+  EXPECT_EQ(load.usableCount(), 3u);
+  for (size_t i = 0; i < load.quests.size(); ++i) {
+    EXPECT_EQ(load.quests[i]->index, static_cast<int>(i));
+    EXPECT_EQ(load.quests[i]->usable, i == 0 || i == 3 || i == 4) << i;
+  }
   EXPECT_EQ(load.quests[0]->title, "Win a match");
   EXPECT_EQ(load.quests[0]->rewardCoins, 200);
-  EXPECT_EQ(load.quests[1]->unit, Unit::QUESTIONS_ANY);
-  EXPECT_TRUE(load.quests[1]->isSingleGame);
-  EXPECT_EQ(load.quests[2]->unit, Unit::METERS_WINDUP);
-  for (size_t i = 0; i < load.quests.size(); ++i) EXPECT_EQ(load.quests[i]->index, static_cast<int>(i));
+  EXPECT_EQ(load.quests[3]->unit, Unit::QUESTIONS_ANY);
+  EXPECT_TRUE(load.quests[3]->isSingleGame);
+  EXPECT_EQ(load.quests[4]->unit, Unit::METERS_WINDUP);
+  EXPECT_EQ(load.quests[4]->title, "Fly 500 m");
 
   std::vector<std::string> messages;
   for (const auto& e : load.errors) messages.push_back(e.Message());

@@ -245,4 +245,37 @@ TEST_F(Quests, ALaterTrackerDestroysItselfAndTheFirstKeepsCounting) {
   EXPECT_EQ(q.questA->progress, 1);
 }
 
+// What the game cannot complete is never drawn, and a stored slot holding it is given a new quest; an
+// unusable entry keeps its place in the pool, so the positions stored for the others still hold.
+TEST_F(Quests, OnlyQuestsTheGameCanCompleteAreDrawnAndStaleSlotsAreFreed) {
+  QuestPoolDefs()[0].unit = Unit::QUALIFY_TRAPDOOR;  // no such round in this game
+  w.prefs().SetInt("quest.a.index", 0);
+  w.prefs().SetInt("quest.b.index", 3);  // the unusable entry below
+  w.prefs().SetInt("quest.c.index", 5);
+  w.prefs().SetInt("quest.c.progress", 1);
+  ASSERT_TRUE(w.LoadScene("Level"));
+  QuestManager* q = w->FindObjectOfType<QuestManager>();
+  q->allQuests[3]->usable = false;
+  q->canBeDrawn = [](const Quest& quest) { return quest.unit != Unit::QUALIFY_TRAPDOOR; };
+  w.Step();
+  ASSERT_EQ(QuestManager::Instance.Get(), q);
+  // Slot C kept its quest by position; A and B were drawn anew among those that can be completed.
+  EXPECT_EQ(q->questC->title, "Answer 2 dash questions");
+  EXPECT_EQ(q->questC->progress, 1);
+  for (const auto& slot : {q->questA, q->questB}) {
+    EXPECT_NE(slot->unit, Unit::QUALIFY_TRAPDOOR);
+    EXPECT_TRUE(slot->usable);
+  }
+  EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Info, "cannot be completed in this game"));
+  EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Warning, "is a faulty entry of the quest file"));
+  // However often a slot is claimed, what cannot be completed never comes up.
+  std::set<std::string> drawn;
+  for (int i = 0; i < 60; ++i) {
+    q->ClaimObjectiveRewards(i % 3);
+    drawn.insert((i % 3 == 0 ? q->questA : i % 3 == 1 ? q->questB : q->questC)->title);
+  }
+  EXPECT_EQ(drawn, (std::set<std::string>{"Answer 5 dash questions", "Answer 10 questions", "Qualify 4 times",
+                                          "Answer 2 dash questions"}));
+}
+
 }  // namespace

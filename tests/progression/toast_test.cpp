@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/routine.h"
+#include "platform/world.h"
 #include "progression/progression_scene.h"
 #include "support/test_world.h"
 
@@ -56,6 +62,41 @@ TEST_F(Toasts, GrowsHoldsShrinksAndGoesOnRealTimeWhateverTheTimeScale) {
   EXPECT_EQ(ToastCards(w.world()).size(), 1u);
   w.StepSeconds(0.05);  // 3.35 s
   EXPECT_TRUE(ToastCards(w.world()).empty());
+}
+
+// Raises a toast from inside the frame loop, the way game code does.
+class ToastRaiser : public platform::Component {
+ public:
+  enum class From { Update, DelayedCall, Routine } from = From::Update;
+  void Start() override {
+    if (from == From::DelayedCall) Invoke("Raise", 0.1f, [] { Raise(); });
+    if (from == From::Routine) StartRoutine(_RaiseSoon());
+  }
+  void Update() override {
+    if (from == From::Update && !raised_) Raise();
+    raised_ = true;
+  }
+  static void Raise() { ToastManager::Instance->AddToast(Toast::ToastType::QUEST, "Goal Completed!", "Win"); }
+
+ private:
+  platform::Routine _RaiseSoon() {
+    co_await platform::WaitForSeconds(0.1f);
+    Raise();
+  }
+  bool raised_ = false;
+};
+
+TEST_F(Toasts, ARaiseFromAnyPartOfTheFrameGrowsInFromNothing) {
+  for (auto from : {ToastRaiser::From::Update, ToastRaiser::From::DelayedCall, ToastRaiser::From::Routine}) {
+    SCOPED_TRACE(static_cast<int>(from));
+    ASSERT_TRUE(w.LoadScene("Level"));
+    w->CreateObject("Raiser").AddComponent<ToastRaiser>().from = from;
+    ASSERT_TRUE(w.StepUntil([&] { return !ToastCards(w.world()).empty(); }, 30));
+    w.Step();
+    EXPECT_LT(CardScale(), 0.1f);
+    w.StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(CardScale(), 1.0f);
+  }
 }
 
 TEST_F(Toasts, CardsRaisedTogetherAreOnScreenTogether) {

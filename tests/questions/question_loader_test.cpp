@@ -53,12 +53,17 @@ TEST(QuestionLoader, SortsQuestionsByTypeAndDifficultyInFileOrder) {
   EXPECT_TRUE(g2.HasMatch("sao paulo"));
   EXPECT_TRUE(load.lists.questions_fe_diff1[0]->typeNumerical);
 
-  // The loaded lists are what the bank hands out.
+  // The loaded lists are what the bank hands out; the shipped bank asks every difficulty.
   testing_support::TestWorld w;
   auto& bank = w->CreateObject("Questions").AddComponent<quizdown::QuestionManager>();
   load.lists.AssignTo(bank);
   w.Step();
+  EXPECT_EQ(Texts(quizdown::QuestionManager::availableQuestions_mc), "a1,m1,a3");
+  EXPECT_EQ(Texts(quizdown::QuestionManager::availableQuestions_fe), "n1,g2");
+  load.lists.AssignTo(bank, {false, false});
+  bank.InitQuestions();
   EXPECT_EQ(Texts(quizdown::QuestionManager::availableQuestions_mc), "a1,m1");
+  EXPECT_EQ(Texts(quizdown::QuestionManager::availableQuestions_fe), "n1");
 }
 
 TEST(QuestionLoader, LeavesOutFaultyQuestionsAndNamesFileEntryAndProblem) {

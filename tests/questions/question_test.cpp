@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "questions/answer_fold.h"
 #include "questions/invariant_upper.h"
 #include "questions/question.h"
 
+using quizdown::FoldTypedAnswer;
 using quizdown::Question;
 using quizdown::ToUpperInvariant;
 
@@ -57,19 +59,73 @@ TEST(QuestionMatch, AcceptsAnyCaseOfRightOrAcceptedAnswersAndNothingElse) {
     bool matches;
   };
   const Case cases[] = {
-      {"Brasília", true},   {"bRASÍLIA", true},   {"brasília", true},         // the accent's case changes too
-      {"brasilia", true},   {"bsb", true},                                    // accepted variants, never shown
-      {"Brasília ", false}, {" Brasília", false},                             // spaces are not trimmed
-      {"Brasíli", false},   {"", false},          {"rio de janeiro", false},  // a wrong shown answer is not accepted
+      {"Brasília", true},  {"bRASÍLIA", true},   {"brasília", true},         // the accent's case changes too
+      {"brasilia", true},  {"bsb", true},                                    // accepted variants, never shown
+      {"Brasília ", true}, {" brasilia", true},                              // folded: trimmed, accent-free
+      {"Brasíli", false},  {"", false},          {"rio de janeiro", false},  // a wrong shown answer is not accepted
+      {"B.S.B", true},     {"Bras ilia", false},
   };
   for (const Case& c : cases) EXPECT_EQ(q.HasMatch(c.typed), c.matches) << '"' << c.typed << '"';
 }
 
-TEST(QuestionMatch, SharpSStaysItself) {
-  Question q;
-  q.answers = {"Straße"};
-  EXPECT_TRUE(q.HasMatch("STRAßE"));
-  EXPECT_FALSE(q.HasMatch("STRASSE"));  // a variant must be authored for it
+TEST(AnswerFold, FoldsTheWayPlayersType) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"São Tomé", "SAO TOME"},
+      {"ÃÖŁ ß ẞ", "AOL SS SS"},
+      {"Ærø Œuvre Þór İstanbul ıi", "AERO OEUVRE THOR ISTANBUL II"},
+      {"Hà Nội", "HA NOI"},                     // Vietnamese letters, stacked marks
+      {"Ελλάδα", "ΕΛΛΑΔΑ"},                     // Greek loses its tonos
+      {"Йошкар-Ола Ёж", "ЙОШКАР ОЛА ЁЖ"},       // Cyrillic letters stay themselves
+      {"Cafe\xCC\x81", "CAFE"},                 // a combining accent
+      {"  new \t- york  ", "NEW YORK"},         // hyphens and runs of white space: one space, trimmed
+      {"Guinea\u2013Bissau", "GUINEA BISSAU"},  // a dash from an eager keyboard
+      {"The Hague", "HAGUE"},
+      {"the  gambia", "GAMBIA"},
+      {"Theodore", "THEODORE"},
+      {"THE", "THE"},
+      {"U.S.A", "USA"},
+      {"u.s.a.", "USA."},  // the last full stop is not between letters
+      {"St. Lucia", "ST. LUCIA"},
+      {"O'Hare O\u2019Hare", "OHARE OHARE"},
+      {"rock 'n' roll", "ROCK 'N' ROLL"},
+      {"rock \u2018n\u2019 roll", "ROCK 'N' ROLL"},  // curly apostrophes count as straight ones
+      {"7.0", "7.0"},                                // numbers stay exact
+      {"3.14 v.2", "3.14 V.2"},
+      {"-5", "-5"},
+      {"minus -40", "MINUS -40"},
+      {"1939-1945", "1939 1945"},
+      {"東京 ?!", "東京 ?!"},
+      {"a\xC3", "A\xEF\xBF\xBD"},  // a malformed byte folds to the replacement character
+      {"", ""},
+      {" - ", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FoldTypedAnswer(c.in), c.out) << c.in;
+}
+
+TEST(AnswerFold, NumbersAndWordsThatDifferStayApart) {
+  const std::pair<const char*, const char*> apart[] = {
+      {"7.0", "70"}, {"-5", "5"}, {"1.5", "15"}, {"A.B", "A B"}, {"OHARE", "O HARE"},
+  };
+  for (const auto& [a, b] : apart) EXPECT_NE(FoldTypedAnswer(a), FoldTypedAnswer(b)) << a << " / " << b;
+}
+
+TEST(QuestionMatch, FoldedRecordMatchesLikeAnUnfoldedOne) {
+  Question unfolded = Capital();
+  unfolded.acceptedAnswers.push_back("The Federal District");
+  Question folded = unfolded;
+  folded.FoldAnswers();
+  for (const char* typed : {"Brasilia", "federal district", "the federal  district", "Salvador", "", "bsb"})
+    EXPECT_EQ(folded.HasMatch(typed), unfolded.HasMatch(typed)) << typed;
+  EXPECT_TRUE(folded.HasMatch("Federal-District"));
+  // Changing the answers asks for folding again.
+  folded.acceptedAnswers = {"Planalto"};
+  folded.FoldAnswers();
+  EXPECT_TRUE(folded.HasMatch("planalto"));
+  EXPECT_FALSE(folded.HasMatch("bsb"));
 }
 
 TEST(QuestionMatch, EmptyAnswersGiveAnEmptyRightAnswerThatCannotBeTyped) {
@@ -77,8 +133,11 @@ TEST(QuestionMatch, EmptyAnswersGiveAnEmptyRightAnswerThatCannotBeTyped) {
   q.question = "?";
   EXPECT_EQ(q.GetCorrectAnswer(), "");
   EXPECT_FALSE(q.HasMatch(""));
-  q.acceptedAnswers = {"x"};
+  q.acceptedAnswers = {"x", ""};
   EXPECT_TRUE(q.HasMatch("X"));
+  EXPECT_FALSE(q.HasMatch(""));  // an empty field is never right
+  q.FoldAnswers();
+  EXPECT_FALSE(q.HasMatch(" "));
 }
 
 TEST(QuestionMatch, NumbersMatchAsText) {

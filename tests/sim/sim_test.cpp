@@ -28,6 +28,7 @@
 #include "scenes/scene_catalog.h"
 #include "sim/player_bot.h"
 #include "sim/sim_runner.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace {
@@ -175,7 +176,10 @@ TEST_P(SimRound, RunnersStayOnTheTrackKeepMovingAndSpreadOverTheDoors) {
   for (const auto& [segment, doors] : watch.aiDoors) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SimRound, ::testing::Values(scenes::kDash3QScene, scenes::kDash4QScene));
+INSTANTIATE_TEST_SUITE_P(Scenes, SimRound, ::testing::Values(scenes::kDash3QScene, scenes::kDash4QScene),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return testing_support::CaseName({info.param});
+                         });
 
 struct SkillCase {
   double skill;
@@ -197,7 +201,10 @@ TEST_P(SimSkill, BotSteersThroughTheDoorsItChoosesByDragging) {
   EXPECT_NEAR(race->dashPlayer->currentScaleAmount, c.size, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, SimSkill, ::testing::Values(SkillCase{1.0, true, 1.8f}, SkillCase{0.0, false, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(Skills, SimSkill, ::testing::Values(SkillCase{1.0, true, 1.8f}, SkillCase{0.0, false, 1.0f}),
+                         [](const ::testing::TestParamInfo<SkillCase>& info) {
+                           return testing_support::CaseName({"Skill", testing_support::NumberName(info.param.skill)});
+                         });
 
 TEST(SimDeterminism, SameSeedSameRound) {
   auto play = [] {

@@ -4,14 +4,14 @@
 
 namespace testing_support {
 
-TestWorld::TestWorld(Setup setup) : setup_(std::move(setup)) { Build(); }
+TestWorld::TestWorld(Setup setup, std::uint64_t seed) : setup_(std::move(setup)), seed_(seed) { Build(); }
 
 TestWorld::~TestWorld() = default;
 
 void TestWorld::Build() {
   platform::Services services;
   services.prefs = std::make_unique<ForwardingPreferenceStore>(prefs_);
-  auto random = std::make_unique<platform::ScriptedRandom>(1234);
+  auto random = std::make_unique<platform::ScriptedRandom>(seed_);
   random_ = random.get();
   services.random = std::move(random);
   services.clock = std::make_unique<platform::FixedClock>(platform::LocalDateTime{2026, 6, 1, 12, 0, 0});

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +31,10 @@ class TestWorld {
   static constexpr float kFrame = 1.0f / 60.0f;
   using Setup = std::function<void(platform::World&)>;
 
-  // `setup` runs on every new world (registering scenes and templates, say), also after Restart.
-  explicit TestWorld(Setup setup = {});
+  // `setup` runs on every new world (registering scenes and templates, say), also after Restart. The
+  // random source falls back to draws from `seed` once its scripted values run out.
+  explicit TestWorld(Setup setup = {}, std::uint64_t seed = kSeed);
+  static constexpr std::uint64_t kSeed = 1234;
   ~TestWorld();
 
   platform::World& world() { return *world_; }
@@ -62,6 +65,7 @@ class TestWorld {
  private:
   void Build();
   Setup setup_;
+  std::uint64_t seed_;
   LogCapture log_;
   platform::MemoryPreferenceStore prefs_;
   platform::ScriptedRandom* random_ = nullptr;

@@ -17,6 +17,17 @@ struct SimOptions {
 
 struct CheckContentOptions {};
 
+// A build file read into its tree, looked at or changed.
+struct BuildFileOptions {
+  enum class Action { Print, Get, Set, Append, Remove };
+  Action action = Action::Print;
+  std::string file;
+  std::string path;     // the block, as names joined by "/"
+  std::string pattern;  // set, remove: what the line begins with (set) or contains (remove)
+  std::string text;     // set: the new line; append: the line to add
+  bool inPlace = false;  // save the change to the file instead of printing it
+};
+
 // The game in a window, and its two measuring modes.
 struct WindowOptions {
   std::string scene;  // empty: the start scene
@@ -35,5 +46,6 @@ int RunHeadless(const AppOptions& options, double seconds, const std::string& sc
 int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWindow);
 int RunSim(const AppOptions& options, const SimOptions& sim);
 int RunCheckContent(const AppOptions& options);
+int RunBuildFile(const BuildFileOptions& options);
 
 }  // namespace app

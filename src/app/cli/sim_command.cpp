@@ -1,11 +1,11 @@
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <system_error>
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "app/cli/temporary_data_dir.h"
 #include "platform/world.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
@@ -15,33 +15,21 @@ namespace app {
 
 namespace {
 
-// A data folder of its own for a run, so a simulation never touches the player's saved game.
-std::string MakeTemporaryDataDir() {
-  std::error_code error;
-  const auto base = std::filesystem::temp_directory_path(error);
-  if (error) return "";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    const auto dir = base / ("quizdown-sim-" + std::to_string(stamp) + "-" + std::to_string(attempt));
-    if (std::filesystem::create_directory(dir, error)) return dir.string();
-  }
-  return "";
-}
-
 double Rate(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; }
 
 }  // namespace
 
 int RunSim(const AppOptions& options, const SimOptions& sim) {
   AppOptions run = options;
-  std::string temporary;
+  // A simulation never touches the player's saved game unless --data-dir asks for it.
+  std::optional<TemporaryDataDir> temporary;
   if (run.dataDir.empty() && !sim.listScenes) {
-    temporary = MakeTemporaryDataDir();
-    if (temporary.empty()) {
+    temporary.emplace();
+    if (temporary->path().empty()) {
       std::fprintf(stderr, "quizdown: no temporary data folder could be made; give one with --data-dir\n");
       return 1;
     }
-    run.dataDir = temporary;
+    run.dataDir = temporary->path();
   }
   int code = 0;
   {
@@ -94,10 +82,6 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
                     Rate(qualified, sim.rounds), speed());
       }
     }
-  }
-  if (!temporary.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(temporary, ignored);
   }
   return code;
 }

@@ -1,10 +1,12 @@
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "app/cli/temporary_data_dir.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_statistics.h"
 #include "app/desktop/screenshot.h"
@@ -50,7 +52,18 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     return 0;
   }
 
-  platform::World world(MakeDesktopServices(options));
+  // The bot's choices (country, quests, coins) go to a profile of its own unless --data-dir names one.
+  AppOptions run = options;
+  std::optional<TemporaryDataDir> botProfile;
+  if (w.bot && run.dataDir.empty()) {
+    botProfile.emplace();
+    if (botProfile->path().empty()) {
+      std::fprintf(stderr, "quizdown: no temporary data folder for the bot could be made; give one with --data-dir\n");
+      return 1;
+    }
+    run.dataDir = botProfile->path();
+  }
+  platform::World world(MakeDesktopServices(run));
   scenes::RegisterAll(world);
   const std::string scene = w.scene.empty() ? scenes::StartScene(world) : w.scene;
   if (!world.registry().FindScene(scene)) {
@@ -86,8 +99,9 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
       return 1;
     }
     window.SwapBuffers();
+    // The scene on screen, which a run of some seconds may have reached from the one it started in.
     std::printf("screenshot: %s (%dx%d, scene %s, %.2f s, %d draw calls)\n", w.screenshotPath.c_str(), static_cast<int>(size.x),
-                static_cast<int>(size.y), scene.c_str(), static_cast<double>(frames) / 60.0, drawn.drawCalls);
+                static_cast<int>(size.y), world.sceneName().c_str(), static_cast<double>(frames) / 60.0, drawn.drawCalls);
     return 0;
   }
 

@@ -43,7 +43,8 @@ int DashAiController::RightDoorChance(int difficulty) {
 
 void DashAiController::Start() {
   SetUpRunner();
-  const std::string name = AiManager::Instance ? AiManager::Instance->GetRandomUsername() : gameObject().name();
+  std::string name = AiManager::Instance ? AiManager::Instance->GetRandomUsername() : std::string();
+  if (name.empty()) name = gameObject().name();  // no provider, or one without names
   if (nameText) nameText->SetPlainText(name);
   const auto& table = CountryManager::staticCountries;
   if (!table.empty()) {

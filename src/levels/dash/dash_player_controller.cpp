@@ -40,7 +40,8 @@ void DashPlayerController::Update() {
   if (!mouseDown) return;
   if (input.GetPointerUp()) {
     mouseDown = false;
-    glide_ = StartRoutine(_StopXMovement());
+    // Locked before the doors the runner is taking its lane: a glide would pull it off the lane's middle.
+    if (detectMouseInput) glide_ = StartRoutine(_StopXMovement());
   } else if (detectMouseInput) {
     const float halfRange = xDragRange / 2;
     const float d = std::clamp(input.pointerPosition().x - mouseDownPos.x, -halfRange, halfRange);
@@ -87,6 +88,12 @@ void DashPlayerController::OnTriggerEnter(platform::BoxCollider& other) {
   platform::GameObject& volume = other.gameObject();
   if (volume.CompareTag("DashEnableMove")) {
     detectMouseInput = true;
+    // A press held through the doors steers on from here: measured from its old start, the target
+    // would jump back to where the finger had dragged it before the lock.
+    if (mouseDown) {
+      mouseDownPos = world().input().pointerPosition();
+      mouseDownX = transform().localPosition().x;
+    }
     if (const auto* segment = volume.GetComponentInParent<DoorsBehavior>())
       doorsForThisQuestion = static_cast<int>(segment->doors.size());
   } else if (volume.CompareTag("DashDisableMove")) {

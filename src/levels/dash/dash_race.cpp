@@ -42,7 +42,7 @@ void DashRace::RemoveDashAi(DashAiController* p) {
   if (!p) return;
   dashAis.erase(std::remove_if(dashAis.begin(), dashAis.end(), [p](const auto& ai) { return ai.Get() == p; }),
                 dashAis.end());
-  world().Destroy(*p);
+  world().Destroy(p->gameObject());  // the whole runner: a body without its controller would stand in the way
 }
 
 }  // namespace quizdown

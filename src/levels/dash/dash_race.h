@@ -24,7 +24,7 @@ class DashRace : public LevelKind {
   std::optional<platform::Vec3> PlayerPosition() const override;
   std::vector<platform::Vec3> AiPositions() const override;
 
-  // Takes `p` out of the race and removes its runner component.
+  // Takes `p` out of the race and removes its runner from the scene.
   void RemoveDashAi(DashAiController* p);
 };
 

@@ -15,7 +15,8 @@ class VirtualCamera;
 // so it runs while the game is paused; the first camera, or one after none, is cut to.
 class CameraBrain {
  public:
-  explicit CameraBrain(World& world) : world_(world) {}
+  // One per world; it reaches the cameras only through what they report.
+  explicit CameraBrain(World&) {}
   CameraBrain(const CameraBrain&) = delete;
   CameraBrain& operator=(const CameraBrain&) = delete;
 
@@ -36,7 +37,6 @@ class CameraBrain {
   void SwitchedOff(Camera& camera);
 
  private:
-  World& world_;
   Ref<VirtualCamera> shown_;
   bool hadShown_ = false;
   bool blending_ = false;

@@ -17,14 +17,14 @@ class FilePreferenceStore : public MemoryPreferenceStore {
   const std::string& path() const { return path_; }
   // Whether the last change reached the file (true before any change).
   bool saved() const { return saved_; }
+  // Empty when the text is a valid file; otherwise why not. Fills `values` as it goes.
+  static std::string Parse(const std::string& text, std::map<std::string, PreferenceValue>& values);
 
  protected:
   void Changed() override;
 
  private:
   void Load();
-  // Empty when the text is a valid file; otherwise why not. Fills `values` as it goes.
-  static std::string Parse(const std::string& text, std::map<std::string, PreferenceValue>& values);
   void SetAside(const std::string& reason);
   std::string path_;
   bool saved_ = true;

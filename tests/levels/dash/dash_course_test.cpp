@@ -12,6 +12,7 @@
 #include "platform/ui/world_text.h"
 #include "progression/quest_manager.h"
 #include "levels/dash/dash_fixture.h"
+#include "support/case_name.h"
 
 namespace dash_test {
 namespace {
@@ -77,7 +78,12 @@ INSTANTIATE_TEST_SUITE_P(Shuffles, SegmentSetUp,
                          ::testing::Values(ShuffleCase{2, {0, 0}, {0, 1}}, ShuffleCase{2, {1, 0}, {1, 0}},
                                            ShuffleCase{3, {2, 0, 0}, {2, 0, 1}},
                                            ShuffleCase{4, {0, 0, 0, 0}, {0, 1, 2, 3}},
-                                           ShuffleCase{4, {3, 2, 1, 0}, {3, 2, 1, 0}}));
+                                           ShuffleCase{4, {3, 2, 1, 0}, {3, 2, 1, 0}}),
+                         [](const ::testing::TestParamInfo<ShuffleCase>& info) {
+                           std::string draws;
+                           for (int entry : info.param.entries) draws += std::to_string(entry);
+                           return testing_support::CaseName({std::to_string(info.param.doors) + "Doors", "Draws", draws});
+                         });
 
 struct PadCase {
   int roll;
@@ -103,7 +109,10 @@ TEST_P(SpeedPad, ShowsNineTimesInTenOnALaneNearTheEntry) {
 INSTANTIATE_TEST_SUITE_P(Draws, SpeedPad,
                          ::testing::Values(PadCase{0, -1, -2.0f, true, -3}, PadCase{89, 2, 10.0f, true, 6},
                                            PadCase{45, 0, 3.5f, true, 0}, PadCase{90, 0, 0, false, 0},
-                                           PadCase{99, 0, 0, false, 0}));
+                                           PadCase{99, 0, 0, false, 0}),
+                         [](const ::testing::TestParamInfo<PadCase>& info) {
+                           return testing_support::CaseName({"Roll", std::to_string(info.param.roll)});
+                         });
 
 TEST_F(DashTest, SpeedPadOddsOverManySegments) {
   // Bare segments: only the pad is placed (no bank, so no question).
@@ -312,7 +321,10 @@ TEST_P(SpeedSurface, RunnerTakesItsMultiplierAndLosesItOnLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(Multipliers, SpeedSurface,
                          ::testing::Values(SurfaceCase{1.0f, false, false}, SurfaceCase{0.62f, true, false},
-                                           SurfaceCase{1.6f, false, true}, SurfaceCase{1.25f, false, false}));
+                                           SurfaceCase{1.6f, false, true}, SurfaceCase{1.25f, false, false}),
+                         [](const ::testing::TestParamInfo<SurfaceCase>& info) {
+                           return testing_support::CaseName({"Times", testing_support::NumberName(info.param.multiplier)});
+                         });
 
 TEST_F(DashTest, AiOnAFloorItMayNotLeaveSteersToItsMiddle) {
   Floor(-5, 5);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "levels/dash/dash_race.h"
+#include "match/ai_manager.h"
 #include "levels/dash/dash_fixture.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/character_visual.h"
 #include "platform/ui/world_text.h"
 #include "platform/particles/particle_effect.h"
+#include "support/case_name.h"
 
 namespace dash_test {
 namespace {
@@ -35,6 +37,22 @@ class PlayerSteering : public DashTest {
     w.PointerUp(kPress + Vec2(pixels, 0));
     w.Step();
   }
+  // The lane markers of the authored door lanes, and a segment of `doors` doors ahead: its entry at
+  // `entryZ`, its lock (steering off) at `lockZ`.
+  void SegmentAhead(DashPlayerController& player, int doors, float entryZ, float lockZ) {
+    for (int count : {2, 3, 4}) {
+      auto& lanes = count == 2 ? player.positions_2Door : count == 3 ? player.positions_3Door : player.positions_4Door;
+      if (!lanes.empty()) continue;
+      for (int i = 0; i < count; ++i) {
+        platform::GameObject& marker = w->CreateObject("Lane");
+        marker.transform().SetPosition({scenes::dash::LaneX(count, i), 0, 0});
+        lanes.emplace_back(&marker.transform());
+      }
+    }
+    platform::GameObject& entry = Volume("DashEnableMove", entryZ);
+    entry.AddComponent<quizdown::DoorsBehavior>().doors.resize(static_cast<size_t>(doors));
+    Volume("DashDisableMove", lockZ);
+  }
   static constexpr Vec2 kPress{300, 600};
 };
 
@@ -61,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Drags, PlayerDrag,
                                            DragCase{6.8f, -450, -3.6f},  // and back
                                            DragCase{0, 90, 2.08f},       // 90 / 450 of 10.4
                                            DragCase{0, -300, -3.6f},     // never past the left edge
-                                           DragCase{1.5f, 0, 1.5f}));    // a press alone holds it
+                                           DragCase{1.5f, 0, 1.5f}),     // a press alone holds it
+                         [](const ::testing::TestParamInfo<DragCase>& info) {
+                           using testing_support::NumberName;
+                           return testing_support::CaseName({"From", NumberName(info.param.startX), "Drag",
+                                                             NumberName(info.param.pixels)});
+                         });
 
 TEST_F(PlayerSteering, PhysicsPullsTheRunnerToItsTargetAndOnAlongTheTrack) {
   DashPlayerController& player = Running(0);
@@ -113,19 +136,7 @@ class LaneSnap : public PlayerSteering, public ::testing::WithParamInterface<Sna
 TEST_P(LaneSnap, LockedBeforeTheDoorsTheRunnerTakesTheNearestLane) {
   const SnapCase& c = GetParam();
   DashPlayerController& player = Running(c.x);
-  for (int doors : {2, 3, 4}) {
-    auto& lanes = doors == 2 ? player.positions_2Door : doors == 3 ? player.positions_3Door : player.positions_4Door;
-    for (int i = 0; i < doors; ++i) {
-      platform::GameObject& marker = w->CreateObject("Lane");
-      marker.transform().SetPosition({scenes::dash::LaneX(doors, i), 0, 0});
-      lanes.emplace_back(&marker.transform());
-    }
-  }
-  // The entry of a segment with `doors` doors, then the lock.
-  platform::GameObject& entry = Volume("DashEnableMove", 2);
-  auto& segment = entry.AddComponent<quizdown::DoorsBehavior>();
-  segment.doors.resize(static_cast<size_t>(c.doors));
-  Volume("DashDisableMove", 6);
+  SegmentAhead(player, c.doors, 2, 6);
   ASSERT_TRUE(RunUntilZ(player, 2.5f));
   EXPECT_EQ(player.doorsForThisQuestion, c.doors);
   ASSERT_TRUE(RunUntilZ(player, 6.5f));
@@ -136,7 +147,11 @@ TEST_P(LaneSnap, LockedBeforeTheDoorsTheRunnerTakesTheNearestLane) {
   EXPECT_FLOAT_EQ(player.targetX, c.lane);
   w.StepSeconds(0.5);
   EXPECT_NEAR(player.transform().position().x, c.lane, 1e-3f);
+  // Letting go while locked starts no glide: the runner stays centred in its lane.
   Release(400);
+  w.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(player.targetX, c.lane);
+  EXPECT_NEAR(player.transform().position().x, c.lane, 1e-3f);
   Volume("DashEnableMove", player.transform().position().z + 2);
   ASSERT_TRUE(w.StepUntil([&] { return player.detectMouseInput; }, 60));
   const float toward = c.lane < 1.5f ? 90.0f : -90.0f;  // towards the middle, clear of the edges
@@ -147,7 +162,31 @@ TEST_P(LaneSnap, LockedBeforeTheDoorsTheRunnerTakesTheNearestLane) {
 INSTANTIATE_TEST_SUITE_P(Lanes, LaneSnap,
                          ::testing::Values(SnapCase{4, 1.4f, 0}, SnapCase{4, 1.5f, 0},  // a tie keeps the earlier lane
                                            SnapCase{4, 5.0f, 6}, SnapCase{3, 3.0f, 1.5f}, SnapCase{3, -4.0f, -2.5f},
-                                           SnapCase{2, 1.6f, 4.5f}, SnapCase{2, -1.0f, -1.5f}));
+                                           SnapCase{2, 1.6f, 4.5f}, SnapCase{2, -1.0f, -1.5f}),
+                         [](const ::testing::TestParamInfo<SnapCase>& info) {
+                           using testing_support::NumberName;
+                           return testing_support::CaseName({NumberName(info.param.doors) + "Doors", "At",
+                                                             NumberName(info.param.x)});
+                         });
+
+TEST_F(PlayerSteering, APressHeldThroughTheDoorsPicksUpWhereTheRunnerIs) {
+  DashPlayerController& player = Running(0);
+  SegmentAhead(player, 4, 2, 6);
+  Drag(60);  // towards 1.39, then held through the lock into the next segment
+  ASSERT_TRUE(RunUntilZ(player, 6.5f));
+  EXPECT_FALSE(player.detectMouseInput);
+  const float lane = player.targetX;
+  w.StepSeconds(0.5);
+  EXPECT_NEAR(player.transform().position().x, lane, 1e-3f);
+  Volume("DashEnableMove", player.transform().position().z + 2);
+  ASSERT_TRUE(w.StepUntil([&] { return player.detectMouseInput; }, 60));
+  // The old drag does not come back: the press now starts where the runner and the finger are.
+  w.Step(3);
+  EXPECT_NEAR(player.targetX, lane, 1e-3f);
+  w.PointerMove(kPress + Vec2(60 + 90, 0));
+  w.Step();
+  EXPECT_NEAR(player.targetX, lane + 90.0f / 450 * 10.4f, 1e-3f);
+}
 
 TEST_F(PlayerSteering, LostRoundStopsTheRunner) {
   DashPlayerController& player = Running(0);
@@ -290,6 +329,30 @@ TEST_F(DashTest, AiWithoutAProviderIsNamedAfterItsObjectAndWearsARandomFlag) {
   EXPECT_EQ(ai.nameText->PlainText(), "Runner 7");
   EXPECT_EQ(ai.country.id, "cc");
   EXPECT_EQ(ai.flag->flagSprite, "flags/cc.png");
+
+  // A provider with no names to give says so, and the runner keeps its object's name too.
+  w->CreateObject("AI Manager").AddComponent<quizdown::AiManager>();
+  w.Step();
+  DashAiController& unnamed = Ai({2, 0, 0});
+  unnamed.gameObject().SetName("Runner 8");
+  w.Step();
+  EXPECT_EQ(unnamed.nameText->PlainText(), "Runner 8");
+  EXPECT_TRUE(w.log().ContainsSubstring(platform::LogLevel::Warning, "opponents keep their object names"));
+}
+
+TEST_F(DashTest, ARemovedAiLeavesTheRaceAndTheScene) {
+  Floor(-5, 5);
+  auto& race = w->CreateObject("Dash Race").AddComponent<quizdown::DashRace>();
+  DashAiController& kept = Ai({0, 0, 1});
+  DashAiController& removed = Ai({2, 0, 3});
+  race.dashAis = {&kept, &removed};
+  w.Step();
+  platform::Ref<platform::GameObject> runner(&removed.gameObject());
+  race.RemoveDashAi(&removed);
+  w.Step();
+  EXPECT_FALSE(runner);
+  ASSERT_EQ(race.AiPositions().size(), 1u);
+  EXPECT_EQ(race.AiPositions()[0], kept.transform().position());
 }
 
 }  // namespace

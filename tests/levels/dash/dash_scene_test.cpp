@@ -11,12 +11,20 @@
 #include "levels/dash/finish.h"
 #include "match/game_manager.h"
 #include "match/game_ui.h"
+#include "match/level_manager.h"
 #include "menu/country_manager.h"
 #include "platform/game_object.h"
+#include "platform/ui/text.h"
+#include "platform/ui/world_text.h"
+#include "presentation/player_nameplate.h"
+#include "state/dip.h"
 #include "platform/world.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
 #include "scenes/scene_catalog.h"
+#include "sim/player_bot.h"
+#include "sim/sim_runner.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace {
@@ -87,6 +95,60 @@ TEST_P(DashScene, BuildsItsCourseAndFieldOnTheFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DashScene,
                          ::testing::Values(SceneCase{scenes::kDash3QScene, 9, {2, 3, 4}},
-                                           SceneCase{scenes::kDash4QScene, 11, {2, 3, 3, 4}}));
+                                           SceneCase{scenes::kDash4QScene, 11, {2, 3, 3, 4}}),
+                         [](const ::testing::TestParamInfo<SceneCase>& info) {
+                           return testing_support::CaseName({info.param.name});
+                         });
+
+// Opened straight from the command line, a level shows the stored name and keeps the stored haptics switch,
+// as it would after the menu.
+TEST_F(DashScene, OpenedDirectlyItUsesTheStoredPlayerState) {
+  quizdown::DIP::Player::playerName.clear();
+  quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppPlayerName, std::string("Zed 42"));
+  quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppMuteHaptic, 1);
+  ASSERT_TRUE(w.LoadScene(scenes::kDash3QScene));
+  w.Step();
+  EXPECT_EQ(quizdown::DIP::Player::playerName, "Zed 42");
+  EXPECT_FALSE(w->haptics().enabled());
+  auto* nameplate = w->FindObjectOfType<quizdown::PlayerNameplate>();
+  ASSERT_NE(nameplate, nullptr);
+  auto* label = nameplate->gameObject().GetComponentInChildren<platform::WorldText>(true);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->PlainText(), "Zed 42");
+  quizdown::DIP::Player::playerName.clear();
+}
+
+// A beaten player who stays on the result while the rest of the field crosses the line: the round is
+// settled once, so one buzz, one end panel with one players-left draw, and never a count below zero.
+TEST_F(DashScene, AnEliminatedPlayerWhoWaitsSeesOneResult) {
+  quizdown::LevelManager::PlayersLeft = 300;
+  quizdown::SimRunner runner(w.world(), {0.0, false});
+  runner.bot().panelDelay = 1e6f;  // looks at the result and never presses a button
+  const quizdown::RoundResult round = runner.PlayRound(scenes::kDash4QScene);
+  ASSERT_TRUE(round.decided);
+  ASSERT_FALSE(round.qualified);
+  auto* race = dynamic_cast<quizdown::DashRace*>(quizdown::GameManager::Instance->levelKind.Get());
+  std::vector<int> counts{quizdown::LevelManager::PlayersLeft};
+  std::vector<std::string> shown;
+  const double until = w->time().unscaledTime + 10;
+  while (w->time().unscaledTime < until) {
+    w.Step();
+    if (quizdown::LevelManager::PlayersLeft != counts.back()) counts.push_back(quizdown::LevelManager::PlayersLeft);
+    const std::string text = quizdown::GameUi::Instance->tPlayersLeft->text;
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  // Every AI has crossed by now and asked the director again.
+  int finished = 0;
+  for (const auto& ai : race->dashAis) finished += ai->speedMultiplier == 0;
+  EXPECT_EQ(finished, static_cast<int>(race->dashAis.size()));
+  int buzzes = 0;
+  for (const auto& played : w.haptics().played()) buzzes += played.kind == platform::HapticKind::SoftImpact;
+  EXPECT_EQ(buzzes, 1);
+  ASSERT_EQ(counts.size(), 2u);
+  EXPECT_GE(counts[1], 300 - 211);
+  EXPECT_LE(counts[1], 300 - 186);
+  for (const std::string& text : shown) EXPECT_EQ(text.find('-'), std::string::npos) << text;
+  EXPECT_EQ(shown.back(), quizdown::GameUi::PlayersLeftText(counts[1]));
+}
 
 }  // namespace

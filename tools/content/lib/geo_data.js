@@ -53,8 +53,11 @@ const PLURAL_NAME = new Set(['MH', 'SB', 'PH', 'MV', 'BS']);
 const COUNTRY_VARIANTS = {
   GB: ['UK', 'U.K.', 'BRITAIN', 'GREAT BRITAIN', 'THE UK', 'THE UNITED KINGDOM'],
   DO: ['THE DOMINICAN REPUBLIC', 'DOMINICAN REP'],
-  ZA: ['RSA'],
-  KP: ['DPRK'],
+  ZA: ['RSA', 'REPUBLIC OF SOUTH AFRICA'],
+  KP: ['DPRK', "DEMOCRATIC PEOPLE'S REPUBLIC OF KOREA"],
+  ES: ['ESPAÑA'],
+  IT: ['ITALIA'],
+  SA: ['KSA', 'KINGDOM OF SAUDI ARABIA'],
 };
 
 // Capitals never asked: several capitals, seat of government elsewhere,
@@ -129,7 +132,13 @@ const CURRENCY_UNIT = {
 
 // Extra typed variants per currency code for free entry.
 const CURRENCY_VARIANTS = {
-  GBP: ['POUND STERLING', 'STERLING', 'POUNDS', 'POUNDS STERLING'],
+  GBP: ['POUND STERLING', 'STERLING', 'POUNDS STERLING', 'UK POUND'],
+  MMK: ['MYANMAR KYAT'],
+  AED: ['UAE DIRHAM', 'EMIRATI DIRHAM'],
+  ARS: ['ARGENTINIAN PESO'],
+  UGX: ['UGANDA SHILLING'],
+  KRW: ['SOUTH KOREAN WON', 'KOREAN WON'],
+  TJS: ['TAJIK SOMONI'],
   CNY: ['RENMINBI', 'RMB'],
   RUB: ['ROUBLE', 'RUSSIAN ROUBLE'],
   BYN: ['ROUBLE', 'BELARUSIAN ROUBLE'],
@@ -141,20 +150,36 @@ const CURRENCY_VARIANTS = {
   DKK: ['CROWN', 'DANISH CROWN', 'KRONER'],
   NOK: ['CROWN', 'NORWEGIAN CROWN', 'KRONER'],
   SEK: ['CROWN', 'SWEDISH CROWN', 'KRONOR'],
-  ILS: ['NEW SHEKEL', 'SHEQEL', 'NEW ISRAELI SHEKEL'],
+  ILS: ['NEW SHEKEL', 'SHEQEL', 'NEW ISRAELI SHEKEL', 'ISRAELI SHEKEL'],
   UAH: ['HRIVNA', 'HRYVNA'],
   PEN: ['NUEVO SOL', 'SOLES'],
-  KRW: ['SOUTH KOREAN WON'],
   INR: ['RUPEES'],
-  MKD: ['MACEDONIAN DENAR'],
+  MKD: ['MACEDONIAN DENAR', 'DENARI'],
   RON: ['LEI'],
   MDL: ['LEI'],
   USD: ['US DOLLAR', 'U.S. DOLLAR', 'AMERICAN DOLLAR'],
 };
 
-// Units whose English plural players may type.
-const CURRENCY_PLURAL = new Set(['Dollar', 'Pound', 'Peso', 'Rupee', 'Franc',
-  'Ruble', 'Shilling', 'Dinar', 'Rand', 'Euro', 'Dirham', 'Riyal', 'Rial']);
+// English plurals players may type, of the unit and of the last word of
+// its full name and variants ("JAMAICAN DOLLAR" -> "JAMAICAN DOLLARS", "NORWEGIAN KRONE" ->
+// "NORWEGIAN KRONER").
+const CURRENCY_WORD_PLURAL = {
+  DOLLAR: 'DOLLARS', POUND: 'POUNDS', PESO: 'PESOS', RUPEE: 'RUPEES',
+  FRANC: 'FRANCS', RUBLE: 'RUBLES', ROUBLE: 'ROUBLES', SHILLING: 'SHILLINGS',
+  DINAR: 'DINARS', DIRHAM: 'DIRHAMS', RIYAL: 'RIYALS', RIAL: 'RIALS',
+  SHEKEL: 'SHEKELS', DENAR: 'DENARS', CROWN: 'CROWNS', KRONE: 'KRONER',
+  KRONA: 'KRONOR', ZLOTY: 'ZLOTYS', LEU: 'LEI', EURO: 'EUROS',
+};
+
+// Units that must not be offered as a wrong answer for a country: its own
+// former currency, or another English name for its currency.
+const UNIT_NOT_A_DISTRACTOR = {
+  BE: ['Franc'], LU: ['Franc'], MG: ['Franc'], // francs until the euro / the ariary
+  EE: ['Ruble', 'Krona', 'Krone'], LV: ['Ruble'], LT: ['Ruble'], // rubles into the 1990s; the kroon
+  HR: ['Dinar'], BA: ['Dinar'], // the Croatian and Bosnian dinars of the 1990s
+  TR: ['Pound'], // "Turkish pound" is an old English name for the lira
+  MY: ['Dollar'], // the ringgit's English name was "Malaysian dollar"
+};
 
 // Euro area members (Bulgaria joins in 2026 and is left out until then);
 // the microstates that use the euro by agreement are not asked.
@@ -226,7 +251,15 @@ const CAPITAL_VARIANTS = {
   CN: ['PEKING'],
   IN: ['DELHI'],
   US: ['WASHINGTON', 'WASHINGTON DC', 'WASHINGTON D.C.', 'WASHINGTON, DC'],
-  MN: ['ULAN BATOR', 'ULAN-BATOR', 'ULANBATAR'],
+  MN: ['ULAN BATOR', 'ULAN-BATOR', 'ULANBATAR', 'ULAAN BAATAR', 'ULAN BAATAR', 'ULANBATOR'],
+  BD: ['DACCA'],
+  IQ: ['BAGDAD'],
+  JP: ['TOKIO'],
+  MD: ['KISHINEV'],
+  TH: ['KRUNG THEP'],
+  UZ: ['TOSHKENT'],
+  LB: ['BEYROUTH'],
+  IE: ['BAILE ÁTHA CLIATH'],
   MM: ['NAY PYI TAW', 'NAYPYITAW', 'NAY PYI DAW'],
   IS: ['REYKJAVÍK'],
   TM: ['ASHKHABAD', 'ASGABAT'],
@@ -314,7 +347,8 @@ const CALLING_D2 = new Set('GB FR DE JP CN IN AU ES'.split(' '));
 
 module.exports = {
   tier, DISPLAY_NAME, NAME_IN_SENTENCE, PLURAL_NAME, COUNTRY_VARIANTS, CAPITAL_EXCLUDED,
-  CURRENCY_EXCLUDED, CURRENCY_UNIT, CURRENCY_VARIANTS, CURRENCY_PLURAL,
+  CURRENCY_EXCLUDED, CURRENCY_UNIT, CURRENCY_VARIANTS,
+  CURRENCY_WORD_PLURAL, UNIT_NOT_A_DISTRACTOR,
   EURO_AREA, EURO_D1, CAPITAL_NOT_A_DISTRACTOR, FAMOUS_CITIES,
   CAPITAL_DISPLAY, CAPITAL_VARIANTS, CONTINENT_EXCLUDED,
   CONTINENT_TOO_OBVIOUS, CONTINENT_HARD, BORDER_EXCLUDED,

@@ -117,6 +117,20 @@ function acceptedVariants(answer, extras) {
   return out;
 }
 
+// "Jamaican dollar" -> "JAMAICAN DOLLARS": each name whose last word has an
+// English plural players type, with that word made plural.
+function currencyPlurals(names) {
+  const out = [];
+  for (const name of names) {
+    const words = upper(name).split(' ');
+    const plural = G.CURRENCY_WORD_PLURAL[words[words.length - 1]];
+    if (!plural) continue;
+    words[words.length - 1] = plural;
+    out.push(words.join(' '));
+  }
+  return out;
+}
+
 function plainCapital(cap) {
   return /^[\p{L} .,-]+$/u.test(cap) && !/'/.test(cap);
 }
@@ -233,13 +247,14 @@ function buildFacts(countries) {
     if (!isLatin1Printable(unit) || unit.length > MC_MAX_ANSWER) fail(`bad unit ${code} ${unit}`);
     const difficulty = code === 'EUR' ? (G.EURO_D1.has(c.id) ? 1 : 2)
       : G.CURRENCY_D1.has(c.id) ? 1 : G.CURRENCY_D2.has(c.id) ? 2 : 3;
-    const near = nearestFirst(c, countries).map(shownUnit);
+    const notWrong = G.UNIT_NOT_A_DISTRACTOR[c.id] || [];
+    const near = nearestFirst(c, countries).map(shownUnit).filter((u) => !notWrong.includes(u));
     const wrong = pickWrong(unit, near, 3);
     if (!wrong) fail(`no wrong answers for currency of ${c.id}`);
     const fullName = stripAccents(c.currencyNames[code]);
     const extras = [code, ...(G.CURRENCY_VARIANTS[code] || [])];
     if (code !== 'EUR') extras.unshift(fullName);
-    if (G.CURRENCY_PLURAL.has(unit)) extras.push(`${unit}s`);
+    extras.push(...currencyPlurals([unit, ...extras]));
     facts.push({
       kind: 'currency', key: `currency:${c.id}`, difficulty, id: c.id,
       multi: {

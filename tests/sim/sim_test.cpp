@@ -101,14 +101,17 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppMatchesPlayed, 0), 1);
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppTotalMatchVictories, 0), 1);
 
-  // A bot that always takes a wrong door is out after the first round and goes back by the menu button.
+  // A bot that always takes a wrong door is out in the first round where three AIs beat it (hard
+  // questions trip the AIs too, so not always the first) and goes back by the menu button.
   runner.bot().choices.skill = 0;
   const quizdown::MatchResult lost = runner.PlayMatch(scenes::kMenuScene);
   ASSERT_TRUE(lost.finished);
   EXPECT_FALSE(lost.won);
-  ASSERT_EQ(lost.rounds.size(), 1u);
-  EXPECT_FALSE(lost.rounds[0].qualified);
-  EXPECT_GE(lost.rounds[0].place, 4);
+  ASSERT_FALSE(lost.rounds.empty());
+  ASSERT_LT(lost.rounds.size(), 5u);
+  for (size_t i = 0; i + 1 < lost.rounds.size(); ++i) EXPECT_TRUE(lost.rounds[i].qualified);
+  EXPECT_FALSE(lost.rounds.back().qualified);
+  EXPECT_GE(lost.rounds.back().place, 4);
   EXPECT_EQ(w->sceneName(), scenes::kMenuScene);
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppMatchesPlayed, 0), 2);
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppTotalMatchVictories, 0), 1);
@@ -173,7 +176,10 @@ TEST_P(SimRound, RunnersStayOnTheTrackKeepMovingAndSpreadOverTheDoors) {
   EXPECT_EQ(watch.offTrack, 0);
   EXPECT_EQ(watch.stalls, 0);
   EXPECT_FALSE(watch.aiDoors.empty());
-  for (const auto& [segment, doors] : watch.aiDoors) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
+  // Two doors and a hard question send every AI through the wrong one in about a third of rounds (12 %
+  // right for each of nine), so the spread is asked of the wider segments.
+  for (const auto& [segment, doors] : watch.aiDoors)
+    if (segment->doors.size() > 2) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SimRound, ::testing::Values(scenes::kDash3QScene, scenes::kDash4QScene),

@@ -22,6 +22,7 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
   services.random = std::make_unique<platform::Random>(seed);
   services.leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json");
   services.analytics = std::make_unique<platform::Analytics>(dataDir + "/analytics.jsonl");
+  services.debugAdNetwork = options.debugAds;
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()
                                                 : platform::ContentStore::FromDirectory(options.contentDir);
   services.haptics.SetDevice([](platform::HapticKind kind, bool) {

@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", options.seed, "Seed of the random draws (0: from the clock)");
   cli.add_flag("--verbose", options.verbose, "Show information lines of the log");
+  cli.add_flag("--debug-ads", options.debugAds,
+               "Plug the debug ad network into the ad gateway: placeholder screens instead of no network (in the window, "
+               "keys B, I and R show a banner, an interstitial and a rewarded video)");
   cli.add_flag("--no-window", noWindow, "Run headless, without a window");
   cli.add_option("--headless-seconds", headlessSeconds, "Game seconds a run without a window lasts")
       ->check(CLI::PositiveNumber);
@@ -48,6 +51,15 @@ int main(int argc, char** argv) {
                                            "'frames: fps=F mean_ms=M p99_ms=P draws=D' (frame work times, draw calls a frame)")
                                 ->check(CLI::PositiveNumber);
   screenshot->excludes(frameStats);
+  std::string safeArea;
+  cli.add_option("--safe-area", safeArea, "Canvas units the screen keeps at its edges, TOP,BOTTOM,LEFT,RIGHT (as on a phone with a notch)")
+      ->check(CLI::Validator(
+          [](std::string& value) {
+            return std::regex_match(value, std::regex(R"(\d{1,4}(\.\d+)?(,\d{1,4}(\.\d+)?){3})"))
+                       ? std::string()
+                       : std::string("expected TOP,BOTTOM,LEFT,RIGHT in canvas units, e.g. 120,60,0,0");
+          },
+          "T,B,L,R"));
   CLI::Option* botSkill = cli.add_option("--bot-skill", window.botSkill,
                                          "Let a bot play the player's part, taking the right door with this chance "
                                          "(no bot plays without it); the bot keeps a profile of its own unless "
@@ -107,6 +119,8 @@ int main(int argc, char** argv) {
   }
 
   window.bot = botSkill->count() > 0;
+  if (!safeArea.empty())
+    std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &window.safeTop, &window.safeBottom, &window.safeLeft, &window.safeRight);
   platform::Log::SetVerbose(options.verbose);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);

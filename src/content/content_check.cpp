@@ -10,6 +10,7 @@
 #include "content/names_loader.h"
 #include "content/quest_loader.h"
 #include "content/question_loader.h"
+#include "content/publisher_loader.h"
 #include "content/shop_loader.h"
 #include "platform/image_decode.h"
 #include "platform/services/content_store.h"
@@ -223,6 +224,15 @@ void CheckShop(const platform::ContentStore& content, ContentReport& report) {
   report.summary.push_back(std::string(kShopItemsFile) + ": " + std::to_string(load.items.size()) + " items");
 }
 
+void CheckGameInfos(const platform::ContentStore& content, ContentReport& report) {
+  GameInfosLoad load = LoadGameInfos(content);
+  report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
+  const GameConfiguration& platform = load.infos.GetConfigurationForCurrentPlatform();
+  report.summary.push_back(std::string(kGameInfosFile) + ": " + load.infos.GameName + ", " +
+                           std::to_string(platform.SdkList.size()) + " SDKs and " +
+                           std::to_string(platform.MediationAdapters.size()) + " mediation adapters for this platform");
+}
+
 // Every other data file must at least parse.
 void CheckOtherJson(const platform::ContentStore& content, ContentReport& report) {
   for (const std::string& path : content.List("")) {
@@ -231,7 +241,7 @@ void CheckOtherJson(const platform::ContentStore& content, ContentReport& report
     ReadJsonFile(content, path, errors);
     for (auto& e : errors)
       if (path.rfind("questions/", 0) != 0 && path != kQuestsFile && path != kNamesFile && path != kCountriesFile &&
-          path != kShopItemsFile)
+          path != kShopItemsFile && path != kGameInfosFile)
         report.problems.push_back(e);
   }
 }
@@ -251,6 +261,7 @@ ContentReport CheckContent(const platform::ContentStore& content, const ContentR
   CheckNames(content, rules, report);
   CheckCountries(content, rules, report);
   CheckShop(content, report);
+  CheckGameInfos(content, report);
   CheckOtherJson(content, report);
   return report;
 }

@@ -7,6 +7,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world.h"
+#include "presentation/button_press_scale.h"
+#include "presentation/caption_look.h"
 
 namespace quizdown::widgets {
 
@@ -57,9 +59,12 @@ platform::Text& Caption(platform::GameObject& go, const std::string& text, float
   label.color = color;
   label.alignment = alignment;
   label.SetRichText(text);
-  auto& look = go.AddComponent<platform::UiStyle>();
-  look.font = style == CaptionStyle::Body ? platform::UiStyle::Font::Body : platform::UiStyle::Font::Display;
-  if (style == CaptionStyle::OverScene) look.outlineWidth = 5;
+  if (style == CaptionStyle::OverScene) {
+    look::DressCaption(label);
+  } else {
+    go.AddComponent<platform::UiStyle>().font =
+        style == CaptionStyle::Body ? platform::UiStyle::Font::Body : platform::UiStyle::Font::Display;
+  }
   return label;
 }
 
@@ -72,6 +77,7 @@ platform::Button& CaptionButton(platform::GameObject& parent, const std::string&
   Panel(go, color, kButtonCorner);
   go.GetComponent<platform::UiStyle>()->shade = 0.22f;  // raised, toy-like
   auto& button = go.AddComponent<platform::Button>();
+  go.AddComponent<ButtonPressScale>();
   if (haptic) go.AddComponent<ButtonHaptic>().hapticType = *haptic;
   Caption(Fill(go, "Caption", 12), caption, captionSize);
   return button;

@@ -52,7 +52,11 @@ void SettingsPanel::UpdateUI() {
     iBtnHaptic->color = muteHaptic ? cOff : cOn;
   }
   if (tBtnHaptic) tBtnHaptic->SetPlainText(muteHaptic ? "HAPTICS OFF" : "HAPTICS ON");
-  if (iHapticIcon) iHapticIcon->color = platform::Color{1, 1, 1, muteHaptic ? mutedIconAlpha : 1.0f};
+  if (iHapticIcon) {
+    iHapticIcon->color = platform::Color{1, 1, 1, muteHaptic ? mutedIconAlpha : 1.0f};
+    const std::string& drawing = muteHaptic ? spIconOff : spIconOn;
+    if (!drawing.empty()) iHapticIcon->sprite = drawing;
+  }
 }
 
 void SettingsPanel::Show() {

@@ -23,6 +23,9 @@ class SettingsPanel : public platform::Component {
   platform::Ref<platform::Text> tBtnHaptic;
   std::string spOn;
   std::string spOff;
+  // The icon's drawing for each state (empty: the icon keeps its own and only dims when off).
+  std::string spIconOn;
+  std::string spIconOff;
   bool muteHaptic = false;
   platform::Ref<platform::VisibilityGroup> canvasGroup;  // on this object, found on the first frame
   // The toggle's tint in each state, so the two looks differ also where the sprites are plain.

@@ -16,6 +16,15 @@ Quat EulerDegrees(const Vec3& degrees) {
   return qy * qx * qz;
 }
 
+Quat LookRotation(const Vec3& forward, const Vec3& up) {
+  const Vec3 f = glm::normalize(forward);
+  Vec3 u = glm::normalize(up);
+  // Straight along the up axis: lean the top away from the way it looks.
+  if (std::abs(glm::dot(f, u)) > 0.9999f) u = f.y < 0 ? Forward() : -Forward();
+  const Vec3 r = glm::normalize(glm::cross(u, f));
+  return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
+}
+
 float WrapDegrees(float degrees) {
   float d = std::fmod(degrees, 360.0f);
   if (d < 0) d += 360.0f;

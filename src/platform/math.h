@@ -32,6 +32,8 @@ float WrapDegrees(float degrees);
 
 inline Vec3 Forward() { return {0, 0, 1}; }
 inline Vec3 Up() { return {0, 1, 0}; }
+// The rotation that looks along `forward` (+z) with its top (+y) towards `up` as far as it can.
+Quat LookRotation(const Vec3& forward, const Vec3& up = Up());
 inline Vec3 Right() { return {1, 0, 0}; }
 
 }  // namespace platform

@@ -85,4 +85,9 @@ void Transform::SetAsLastSibling() {
   s.push_back(this);
 }
 
+void Transform::LookAt(const Vec3& worldPoint, const Vec3& up) {
+  const Vec3 toPoint = worldPoint - position();
+  if (glm::dot(toPoint, toPoint) > 1e-12f) SetRotation(LookRotation(toPoint, up));
+}
+
 }  // namespace platform

@@ -45,6 +45,8 @@ class Transform {
 
   void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
   void Rotate(const Vec3& localEulerDegrees) { SetLocalRotation(localRotation_ * EulerDegrees(localEulerDegrees)); }
+  // Turns +z towards a world point, +y towards `up` as far as it can; nothing when the point is here.
+  void LookAt(const Vec3& worldPoint, const Vec3& up = Up());
 
   Mat4 localMatrix() const;
   Mat4 localToWorld() const;

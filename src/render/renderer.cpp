@@ -153,6 +153,8 @@ void Renderer::State::Gather(platform::World& world, Vec2 pixels) {
   ranges.uiFirst = quads.size();
   occluders.clear();
   ui.Build(world, world.time().unscaledTime, quads, &occluders);
+  // A full-screen panel (the country selector, say) hides the whole 3D view: skip drawing it.
+  if (ui.coversCanvas()) has3d = false;
   uiBatches = BatchQuads(quads, ranges.uiFirst, quads.size() - ranges.uiFirst, FlatProgramOf);
   ranges.occludersFirst = quads.size();
   quads.insert(quads.end(), occluders.begin(), occluders.end());

@@ -269,7 +269,7 @@ void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, con
 
 void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
   for (platform::WorldText* t : world.FindObjectsOfType<platform::WorldText>()) {
-    if (!t->enabled() || t->text.empty() || t->fontSize <= 0) continue;
+    if (!t->enabled() || t->text.empty() || t->fontSize <= 0 || !t->ReadableFrom(view.position)) continue;
     const platform::UiStyle* style = t->gameObject().GetComponent<platform::UiStyle>();
     const FontFace face = style && style->font == platform::UiStyle::Font::Body ? FontFace::Body : FontFace::Display;
     TextBox box;

@@ -53,6 +53,64 @@ float Arrow(Vec2 p) {
   return std::min(stem, head);
 }
 
+// A box of half size `half` with corners rounded by `r`, centred at the origin.
+float RoundBox(Vec2 p, Vec2 half, float r) {
+  const Vec2 q = glm::abs(p) - half + Vec2(r);
+  return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Cut(float shape, float hole) { return std::max(shape, -hole); }
+
+// A coin: a disc with a raised rim (a groove inside the edge) and a star struck in the middle.
+float Coin(Vec2 p) {
+  const float disc = glm::length(p) - 0.95f;
+  const float groove = std::abs(glm::length(p) - 0.72f) - 0.06f;
+  return Cut(Cut(disc, groove), Star(p * 2.1f) / 2.1f);
+}
+
+// A chest: a rounded body, a domed lid over a gap, and a keyhole plate.
+float Chest(Vec2 p) {
+  const float body = RoundBox(p - Vec2(0, -0.32f), {0.9f, 0.5f}, 0.14f);
+  const float lid = std::max(RoundBox(p - Vec2(0, 0.36f), {0.9f, 0.42f}, 0.4f), -(p.y - 0.28f));
+  const float shell = std::min(body, lid);
+  const float seam = std::abs(p.y - 0.2f) - 0.05f;
+  const float lock = RoundBox(p - Vec2(0, 0.12f), {0.16f, 0.2f}, 0.06f);
+  return std::min(Cut(shell, std::min(seam, lock + 0.07f)), lock);
+}
+
+// A gear: a ring with eight rounded teeth and a hole.
+float Gear(Vec2 p) {
+  const float a = std::atan2(p.y, p.x);
+  const float r = glm::length(p);
+  constexpr float kTeeth = 8;
+  const float sector = std::numbers::pi_v<float> * 2 / kTeeth;
+  const float local = a - sector * std::round(a / sector);
+  const Vec2 q = Vec2(std::cos(local), std::sin(local)) * r;
+  const float tooth = RoundBox(q - Vec2(0.78f, 0), {0.18f, 0.16f}, 0.06f);
+  const float wheel = std::min(r - 0.7f, tooth);
+  return Cut(wheel, r - 0.3f);
+}
+
+// A trophy: a cup with two handles on a stem and a base.
+float Trophy(Vec2 p) {
+  const float cup = std::max(glm::length(p - Vec2(0, 0.42f)) - 0.6f, p.y - 0.85f);
+  const float handles = std::abs(glm::length(Vec2(std::abs(p.x) - 0.55f, p.y - 0.45f)) - 0.24f) - 0.08f;
+  const float stem = RoundBox(p - Vec2(0, -0.35f), {0.1f, 0.25f}, 0.04f);
+  const float base = RoundBox(p - Vec2(0, -0.72f), {0.45f, 0.13f}, 0.06f);
+  return std::min({cup, std::max(handles, -(p.y - 0.2f) - 0.3f), stem, base});
+}
+
+// A phone with buzz marks either side; with `off`, a slash through it.
+float Haptics(Vec2 p, bool off) {
+  const float phone = Cut(RoundBox(p, {0.34f, 0.62f}, 0.12f), RoundBox(p - Vec2(0, 0.04f), {0.22f, 0.44f}, 0.04f));
+  const Vec2 side(std::abs(p.x), p.y);
+  const float buzz = std::min(Segment(side, {0.55f, 0.3f}, {0.55f, -0.3f}), Segment(side, {0.78f, 0.2f}, {0.78f, -0.2f})) - 0.06f;
+  const float shape = std::min(phone, buzz);
+  if (!off) return shape;
+  const float slash = Segment(p, {-0.8f, -0.8f}, {0.8f, 0.8f});
+  return std::min(Cut(shape, slash - 0.16f), slash - 0.07f);
+}
+
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(AtlasPage& page, Reader reader) : reader_(std::move(reader)), page_(page) {
@@ -65,7 +123,7 @@ SpriteAtlas::SpriteAtlas(AtlasPage& page, Reader reader) : reader_(std::move(rea
 }
 
 void SpriteAtlas::AddBuiltins() {
-  constexpr int kIcon = 96;
+  constexpr int kIcon = 128;
   auto draw = [this](const std::string& name, const std::function<float(Vec2)>& distance) {
     std::vector<std::uint8_t> rgba(static_cast<size_t>(kIcon) * kIcon * 4);
     for (int y = 0; y < kIcon; ++y)
@@ -86,6 +144,12 @@ void SpriteAtlas::AddBuiltins() {
   draw("builtin/tick", [](Vec2 p) { return std::min(Segment(p, {-0.62f, 0.02f}, {-0.18f, -0.45f}), Segment(p, {-0.18f, -0.45f}, {0.66f, 0.55f})) - 0.16f; });
   draw("builtin/cross", [](Vec2 p) { return std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f})) - 0.16f; });
   draw("builtin/arrow", Arrow);
+  draw("builtin/coin", Coin);
+  draw("builtin/chest", Chest);
+  draw("builtin/gear", Gear);
+  draw("builtin/trophy", Trophy);
+  draw("builtin/haptics-on", [](Vec2 p) { return Haptics(p, false); });
+  draw("builtin/haptics-off", [](Vec2 p) { return Haptics(p, true); });
 }
 
 SpriteInfo SpriteAtlas::AddPixels(const std::string& name, int width, int height, const std::uint8_t* rgba) {

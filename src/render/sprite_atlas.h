@@ -15,7 +15,9 @@ namespace render {
 // Every picture drawn (flags, icons, panels) on the shared atlas page, packed as it is first asked for.
 // Pixels are kept with premultiplied alpha so filtering at the edges never darkens. A few built-in
 // icons ("builtin/circle", "builtin/ring", "builtin/star", "builtin/tick", "builtin/cross",
-// "builtin/arrow") are drawn at start.
+// "builtin/arrow", "builtin/coin", "builtin/chest", "builtin/gear", "builtin/trophy",
+// "builtin/haptics-on", "builtin/haptics-off") are drawn at start from signed distances, white on clear,
+// to be tinted: smooth edges at every size they are drawn.
 class SpriteAtlas final : public SpriteSource {
  public:
   // Reads a content file; empty when there is none.

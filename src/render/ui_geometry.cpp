@@ -5,6 +5,7 @@
 
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "platform/world.h"
@@ -78,6 +79,8 @@ void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Q
   }
 
   covers_.clear();
+  coversCanvas_ = false;
+  canvas_ = {Vec2(0), platform::CanvasSize(world)};
   const size_t start = out.size();
   for (const auto& item : world.ui().DrawList()) {
     if (item.alpha <= 0.002f) continue;
@@ -199,6 +202,10 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
     const Vec3 low = item.matrix * Vec3(rect.min + Vec2(inset), 1), high = item.matrix * Vec3(rect.max - Vec2(inset), 1);
     const Rect cover{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
     if (cover.width() > 0 && cover.height() > 0) covers_.push_back({cover, out.size() + 1});
+    const Vec3 drawnLow = item.matrix * Vec3(rect.min, 1), drawnHigh = item.matrix * Vec3(rect.max, 1);
+    if (radius <= 0 && drawnLow.x <= canvas_.min.x && drawnLow.y <= canvas_.min.y && drawnHigh.x >= canvas_.max.x &&
+        drawnHigh.y >= canvas_.max.y)
+      coversCanvas_ = true;
   }
   Quad q = RectQuad(rect, item.matrix, uvMin, uvMax, Scaled(color, 1 - shade), color);
   for (QuadVertex& v : q) {

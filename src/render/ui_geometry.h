@@ -37,6 +37,9 @@ class UiGeometry {
   // How far inside an opaque panel's edge its occluder stays: full-screen passes may bend the picture
   // by about this much.
   static constexpr float kOccluderInset = 24;
+  // Whether the last Build drew an opaque, square-cornered panel over the whole canvas: then nothing of the
+  // 3D view shows and it need not be drawn.
+  bool coversCanvas() const { return coversCanvas_; }
 
   // The pieces, for the renderer's other users and for tests.
   void AddImage(const platform::UiSystem::DrawItem& item, const platform::Image& image, const platform::UiStyle* style,
@@ -55,6 +58,8 @@ class UiGeometry {
     size_t above;
   };
   std::vector<Cover> covers_;
+  platform::Rect canvas_;
+  bool coversCanvas_ = false;
   ShownClock shown_;
   const platform::GameObject* caretText_ = nullptr;  // the label of the focused field, this frame
   size_t caretIndex_ = 0;

@@ -6,6 +6,7 @@
 
 #include "levels/dash/dash_ai_controller.h"
 #include "levels/dash/dash_camera_focus.h"
+#include "levels/dash/dash_camera_framing.h"
 #include "levels/dash/dash_player_controller.h"
 #include "levels/dash/dash_race.h"
 #include "platform/camera/virtual_camera.h"
@@ -58,8 +59,10 @@ constexpr platform::CharacterVisual::EyeStyle kEyes[] = {
 const Vec3 kIntroCameraPosition{1.5f, 13.0f, -24.0f};
 const Vec3 kIntroCameraEuler{26, 0, 0};
 constexpr float kMainLooksAhead = 8.0f;   // play's camera aims this far ahead of the player, at the doors
-constexpr float kMainFollowShareX = 0.5f;  // and follows it across the track only halfway from the middle
-const Vec3 kMainFollowOffset{0, 9.0f, -8.5f - kMainLooksAhead};
+constexpr float kMainFollowShareX = 0.15f;  // and hardly follows it across: the door row stays centred and large
+// Far enough behind the player that the player and the doors ahead fit a narrow view together, which shows
+// the answers large; the framing picks the aim and the view's width each frame.
+const Vec3 kMainFollowOffset{0, 10.0f, -30.0f - kMainLooksAhead};
 const Vec3 kFinishFollowOffset{0, 2.5f, 6.0f};
 constexpr float kFollowDamping = 0.12f;  // real seconds
 
@@ -173,6 +176,22 @@ void BuildDash(platform::World& w, const DashScene& scene) {
       focus.LateUpdate();  // in place before the first frame's camera pose
       parts.vcamMain->follow = &focus.transform();
       parts.vcamMain->lookAt = &focus.transform();
+      // Aimed and widened for the screen's shape each frame, so the doors and the board are whole on it.
+      auto& framing = focus.gameObject().AddComponent<quizdown::DashCameraFraming>();
+      framing.vcam = parts.vcamMain;
+      framing.focus = &focus;
+      framing.player = &playerObject->transform();
+      framing.doorZ = dash::kSegmentDoorZ;
+      framing.doorLeft = dash::kDoorSpanLeft;
+      framing.doorRight = dash::kDoorSpanRight;
+      framing.doorTop = dash::kDoorRowTop;
+      framing.boardZ = dash::kBoardZ;
+      framing.boardLeft = dash::kDoorSpanLeft - dash::kBoardOverhang;
+      framing.boardRight = dash::kDoorSpanRight + dash::kBoardOverhang;
+      framing.boardBottom = dash::kBoardY - dash::kBoardHeight / 2;
+      framing.boardTop = dash::kBoardY + dash::kBoardHeight / 2;
+      framing.topClear = kHudBandHeight;
+      framing.bottomClear = kHudBottomBandHeight;
     }
   }
 }

@@ -58,13 +58,14 @@ constexpr float kPostDepth = 0.4f;
 constexpr float kOpeningHeight = 3.2f;
 constexpr float kSignHeight = 1.4f;
 constexpr float kSignY = kOpeningHeight + kSignHeight / 2 + 0.05f;
-constexpr float kLabelSize = 0.4f;
+constexpr float kLabelSize = 0.5f;
 constexpr float kBadgeY = kOpeningHeight + kSignHeight + 0.4f;
-constexpr float kPanelY = 7.0f;
-constexpr float kPanelHeight = 2.6f;
-constexpr float kQuestionSize = 0.5f;
-constexpr float kFeedbackZ = kSegmentDoorZ + 7;
-constexpr float kFeedbackY = 4.4f;
+constexpr float kPanelY = kBoardY;
+constexpr float kPanelHeight = kBoardHeight;
+constexpr float kQuestionSize = 0.56f;
+// Ahead of the runners just through the doors, so it shows over them and never before the camera behind.
+constexpr float kFeedbackZ = kSegmentDoorZ + 14;
+constexpr float kFeedbackY = 5.0f;
 // The speed pad: a short trigger that speeds runners up while they cross it.
 constexpr float kPadMultiplier = 1.6f;
 constexpr float kPadWidth = 2.6f;
@@ -134,6 +135,7 @@ void Mark(GameObject& parent, bool tick, Color color) {
 
 GameObject& Feedback(GameObject& root, const std::string& name, const std::string& caption, bool tick, Color color) {
   GameObject& go = Child(root, name, {kTrackMid, kFeedbackY, kFeedbackZ});
+  go.transform().SetLocalScale(Vec3(0.6f));  // play's narrow view shows it large enough as it is
   Label(Child(go, "Caption", {0.6f, 0, 0}), caption, 1.3f, color);
   Mark(go, tick, color);
   go.SetActive(false);
@@ -211,8 +213,8 @@ void BuildSegment(GameObject& root, int doorCount) {
   }
 
   // The question on a board above the doors.
-  GameObject& panel = Child(root, "Question Panel", {kTrackMid, kPanelY, kSegmentDoorZ + 0.3f});
-  Shape(w, "Board", MeshKind::RoundedBox, kBoard, Vec3(0), {kDoorSpanRight - kDoorSpanLeft + 0.4f, kPanelHeight, 0.3f},
+  GameObject& panel = Child(root, "Question Panel", {kTrackMid, kPanelY, kBoardZ});
+  Shape(w, "Board", MeshKind::RoundedBox, kBoard, Vec3(0), {kDoorSpanRight - kDoorSpanLeft + 2 * kBoardOverhang, kPanelHeight, 0.3f},
         &panel.transform())
       .cornerRadius = 0.35f;
   segment.questionText = &Label(Child(panel, "Question", {0, 0, -0.2f}), "", kQuestionSize, kInk);

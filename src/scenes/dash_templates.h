@@ -14,6 +14,14 @@ inline constexpr float kSegmentDoorZ = 46.0f;        // the door frames, from th
 inline constexpr float kSegmentDisableMoveZ = 40.0f;  // steering locks here and the runner takes a lane
 inline constexpr float kDoorFloorLength = 12.0f;      // the floor behind each door
 
+// What play's camera keeps in view of a segment: the question board's middle, height and depth (its width
+// is the door span and a little), and the top of the door row's letter badges.
+inline constexpr float kBoardY = 7.0f;
+inline constexpr float kBoardHeight = 2.6f;
+inline constexpr float kBoardZ = kSegmentDoorZ + 0.3f;
+inline constexpr float kBoardOverhang = 0.2f;  // beyond the door span at each side
+inline constexpr float kDoorRowTop = 5.4f;
+
 // Physics layer of the runners: they pass through each other, never pushing one another into a post.
 inline constexpr int kRunnerLayer = 8;
 

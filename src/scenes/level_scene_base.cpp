@@ -1,5 +1,7 @@
 #include "scenes/level_scene_base.h"
 
+#include <algorithm>
+
 #include "content/content_error.h"
 #include "content/country_loader.h"
 #include "match/end_game_panel.h"
@@ -25,10 +27,14 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/visibility_group.h"
 #include "platform/world.h"
+#include "presentation/button_press_scale.h"
+#include "presentation/hide_on_show.h"
 #include "progression/chest_manager.h"
 #include "progression/currency_manager.h"
 #include "scenes/menu_scene.h"
+#include "scenes/scene_kit.h"
 #include "scenes/toast_layer.h"
+#include "state/dip.h"
 
 namespace scenes {
 
@@ -40,7 +46,9 @@ using quizdown::LevelType;
 
 namespace {
 
-const Color kPanel = Color::Rgb(0x24306B, 0.92f);
+const Color kPanel = Color::Rgb(0x263A8C);
+const Color kTrack = Color::Rgb(0x1B2340);
+constexpr float kPanelCorner = 36, kButtonCorner = 48;
 const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
 const Color kGold = Color::Rgb(0xFFC83D);
 const Color kGreen = Color::Rgb(0x4CD964);
@@ -82,13 +90,29 @@ platform::Image& Fill(GameObject& go, Color color) {
   return image;
 }
 
+// A raised, rounded button that squashes when pressed, its caption in the game's caption look.
 platform::Button& MakeButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                              const std::string& caption, Color color) {
   GameObject& go = Element(parent, name, anchor, position, size);
   Fill(go, color);
+  kit::Rounded(*go.GetComponent<platform::UiRect>(), kButtonCorner, 0, 0.22f);
   auto& button = go.AddComponent<platform::Button>();
-  Label(Stretched(go, "Caption"), caption, 64);
+  go.AddComponent<quizdown::ButtonPressScale>();
+  kit::Caption(Label(Stretched(go, "Caption"), caption, 64));
   return button;
+}
+
+// A caption over the 3D view without a backing: the rim alone.
+platform::Text& RimmedLabel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                            const std::string& text, float fontSize, Color color = Color{}) {
+  platform::Text& label = Label(parent, name, anchor, position, size, text, fontSize, color);
+  kit::Caption(label);
+  return label;
+}
+
+platform::Text& Backed(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                       const std::string& text, float fontSize) {
+  return kit::BackedCaption(parent.world(), name, parent.transform(), anchor, position, size, text, fontSize);
 }
 
 platform::VirtualCamera& MakeVirtualCamera(platform::World& world, const std::string& name, int priority) {
@@ -178,9 +202,10 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   GameObject& introLayer = world.CreateObject("Intro Caption Canvas", &vcamIntro.transform());
   introLayer.AddComponent<platform::Canvas>();
   auto& intro = introLayer.AddComponent<quizdown::IntroLevelTypeText>();
-  intro.text = &Label(introLayer, "Level Type Caption", {0.5f, 0.62f}, {0, 0}, {1000, 220}, "", 150);
+  intro.text = &RimmedLabel(introLayer, "Level Type Caption", {0.5f, 0.62f}, {0, 0}, {1000, 220}, "", 150);
   GameObject& badge = Element(introLayer, "Final Round Badge", {0.5f, 0.62f}, {0, 200}, {560, 110});
   Fill(badge, kGold);
+  kit::Rounded(*badge.GetComponent<platform::UiRect>(), 55, 18);
   Label(Stretched(badge, "Caption"), "FINAL ROUND", 64, Color::Rgb(0x1B2340));
   intro.finalRound = &badge;
 
@@ -210,64 +235,99 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   canvasObject.AddComponent<platform::Canvas>();
   auto& ui = canvasObject.AddComponent<quizdown::GameUi>();
 
+  // The round display keeps to a band at the top (kHudBandHeight) and a caption at the bottom, inside the
+  // screen's safe area, so the play cameras can keep the question and the doors in the open between.
   GameObject& layer = Stretched(canvasObject, "Game UI Layer");
+  layer.GetComponent<platform::UiRect>()->insideSafeArea = true;
   director.gameUiLayer = &layer;
-  ui.tRoundIndex = &Label(layer, "Round Caption", {0.5f, 1}, {0, -60}, {900, 110}, "", 84);
-  ui.tCurrentPlace = &Label(layer, "Place", {0, 1}, {50, -190}, {300, 150}, "1st", 110);
-  GameObject& bar = Element(layer, "Progress Bar", {0.5f, 1}, {0, -190}, {560, 44});
-  Fill(bar, Color::Rgb(0x1B2340, 0.6f)).raycastTarget = false;
+  ui.tRoundIndex = &Backed(layer, "Round Caption", {0.5f, 1}, {0, -24}, {500, 100}, "", 66);
+  ui.tCurrentPlace = &Backed(layer, "Place", {0, 1}, {24, -24}, {220, 100}, "1st", 70);
+  GameObject& bar = Element(layer, "Progress Bar", {0.5f, 1}, {0, -142}, {620, 40});
+  Fill(bar, Color::Rgb(0x1B2340, 0.75f)).raycastTarget = false;
+  kit::Rounded(*bar.GetComponent<platform::UiRect>(), 20);
   auto& slider = bar.AddComponent<platform::Slider>();
   slider.interactable = false;
   GameObject& fillObject = Stretched(bar, "Fill");
+  fillObject.GetComponent<platform::UiRect>()->sizeDelta = Vec2(-8);
   auto& fill = Fill(fillObject, kGreen);
+  kit::Rounded(*fillObject.GetComponent<platform::UiRect>(), 16);
   fill.fillMethod = platform::Image::FillMethod::Horizontal;
   fill.raycastTarget = false;
   auto& barFill = bar.AddComponent<quizdown::ProgressBarFill>();
   barFill.slider = &slider;
   barFill.fill = &fill;
   ui.fillSlider = &slider;
-  GameObject& ready = Element(layer, "Ready Texts", {0.5f, 0}, {0, 140}, {1000, 120});
-  Label(ready, setup.readyCaption.empty() ? ReadyCaptionFor(type) : setup.readyCaption, 54);
+  GameObject& ready = Backed(layer, "Ready Texts", {0.5f, 0}, {0, 110}, {1000, 150},
+                             setup.readyCaption.empty() ? ReadyCaptionFor(type) : setup.readyCaption, 54)
+                          .transform()
+                          .parent()
+                          ->gameObject();
   director.goReadyTexts = &ready;
   layer.SetActive(false);  // shown when the intro ends
 
   // Win content: captions only, so it never stops a press on the end panel that follows.
   GameObject& win = Stretched(canvasObject, "Win Content");
   auto& cgWin = win.AddComponent<platform::VisibilityGroup>();
-  Label(win, "Win Caption", {0.5f, 0.7f}, {0, 0}, {1000, 200}, final ? "<bounce>WINNER!</bounce>" : "<bounce>QUALIFIED!</bounce>",
-        130, kGold);
+  RimmedLabel(win, "Win Caption", {0.5f, 0.7f}, {0, 0}, {1000, 200},
+              final ? "<bounce>WINNER!</bounce>" : "<bounce>QUALIFIED!</bounce>", 130, kGold);
   cgWin.Hide();
   ui.cgWin = &cgWin;
 
-  // The end panel.
+  // The end panel, in the menu's panel look: rounded, raised, with a soft shadow.
   GameObject& panel = Element(canvasObject, "End Panel", {0.5f, 0.5f}, {0, -120}, {920, 1100});
   Fill(panel, kPanel);
+  kit::Rounded(*panel.GetComponent<platform::UiRect>(), kPanelCorner, 24, 0.08f);
   auto& endPanel = panel.AddComponent<quizdown::EndGamePanel>();
   GameObject& qualified = Element(panel, "Qualified Caption", {0.5f, 1}, {0, -60}, {860, 120});
-  Label(qualified, "ROUND OVER", 84, kGold);
+  kit::Caption(Label(qualified, "ROUND OVER", 84, kGold));
   GameObject& congrats = Element(panel, "Congrats Caption", {0.5f, 1}, {0, -60}, {860, 240});
-  Label(congrats, "CONGRATULATIONS!\nYOU WON THE MATCH!", 72, kGold);
+  kit::Caption(Label(congrats, "CONGRATULATIONS!\nYOU WON THE MATCH!", 72, kGold));
   congrats.SetActive(false);
   ui.qualifiedText = &qualified;
   ui.congratsText = &congrats;
-  ui.tPlayersLeft = &Label(panel, "Players Left", {0.5f, 1}, {0, -220}, {860, 110}, "", 66);
+  ui.tPlayersLeft = &RimmedLabel(panel, "Players Left", {0.5f, 1}, {0, -220}, {860, 110}, "", 66);
 
   GameObject& chestBox = Element(panel, "Chest", {0.5f, 0.5f}, {0, 0}, {700, 260});
   chest.chestAnimator = &chestBox.AddComponent<platform::Animator>();
-  Label(chestBox, "Chest Caption", {0.5f, 1}, {0, 0}, {700, 80}, "CHEST", 48);
-  GameObject& meter = Element(chestBox, "Chest Meter", {0.5f, 0.5f}, {0, -10}, {600, 60});
-  Fill(meter, Color::Rgb(0x1B2340)).raycastTarget = false;
-  auto& chestFill = Fill(Stretched(meter, "Chest Fill"), kGold);
+  RimmedLabel(chestBox, "Chest Caption", {0.5f, 1}, {0, 0}, {700, 80}, "CHEST", 52);
+  GameObject& chestIcon = Element(chestBox, "Chest Icon", {0.5f, 1}, {-120, 0}, {76, 76});
+  auto& chestImage = Fill(chestIcon, kGold);
+  chestImage.sprite = "builtin/chest";
+  chestImage.raycastTarget = false;
+  GameObject& meter = Element(chestBox, "Chest Meter", {0.5f, 0.5f}, {0, -10}, {600, 76});
+  Fill(meter, kTrack).raycastTarget = false;
+  kit::Rounded(*meter.GetComponent<platform::UiRect>(), 38);
+  GameObject& chestFillObject = Stretched(meter, "Chest Fill");
+  chestFillObject.GetComponent<platform::UiRect>()->sizeDelta = Vec2(-12);
+  kit::Rounded(*chestFillObject.GetComponent<platform::UiRect>(), 32);
+  auto& chestFill = Fill(chestFillObject, kGold);
   chestFill.fillMethod = platform::Image::FillMethod::Horizontal;
-  chestFill.fillAmount = 0;
+  // The stored value shows from the start; the chest redraws the meter when the round adds its points.
+  const int stored = std::clamp(quizdown::ReadPref(world.prefs(), quizdown::ChestManager::ppChest, 0), 0,
+                                quizdown::ChestManager::fullChest);
+  chestFill.fillAmount = static_cast<float>(stored) / static_cast<float>(quizdown::ChestManager::fullChest);
   chestFill.raycastTarget = false;
   chest.fillChestImage = &chestFill;
-  chest.progressionText = &Label(meter, "Chest Percent", {0.5f, 0.5f}, {0, 0}, {600, 60}, "", 44);
+  chest.progressionText = &RimmedLabel(meter, "Chest Percent", {0.5f, 0.5f}, {0, 0}, {600, 76},
+                                        std::to_string(stored * 100 / quizdown::ChestManager::fullChest) + "%", 48);
   GameObject& chestCoins = Element(chestBox, "Chest Coins", {0.5f, 0}, {0, 0}, {600, 80});
-  Label(chestCoins, "+" + std::to_string(quizdown::ChestManager::chestReward) + " COINS", 56, kGold);
+  std::string reward = "+";
+  reward += std::to_string(quizdown::ChestManager::chestReward);
+  reward += " COINS";
+  platform::Text& rewardText = Label(chestCoins, reward, 56, kGold);
+  kit::Caption(rewardText);
   chestCoins.SetActive(false);
   chest.coins = &chestCoins;
-  coins.coinsTexts = {&Label(panel, "Coins", {1, 1}, {-40, 70}, {300, 80}, "", 56, kGold)};
+  // The balance in a pill between the players left and the chest, the coin drawn beside it.
+  GameObject& coinPill = Element(panel, "Coins", {0.5f, 1}, {0, -322}, {320, 88});
+  Fill(coinPill, kTrack).raycastTarget = false;
+  kit::Rounded(*coinPill.GetComponent<platform::UiRect>(), 48);
+  GameObject& coinIcon = Element(coinPill, "Coin", {0, 0.5f}, {16, 0}, {72, 72});
+  auto& coinImage = Fill(coinIcon, kGold);
+  coinImage.sprite = "builtin/coin";
+  coinImage.raycastTarget = false;
+  coins.coinsTexts = {&RimmedLabel(coinPill, "Balance", {1, 0.5f}, {-24, 0}, {210, 90}, "", 56, kGold)};
+  coins.coinsTexts.front()->alignment = platform::TextAlignment::MiddleRight;
 
   platform::Ref<quizdown::GameUi> uiRef(&ui);
   platform::Button& next = MakeButton(panel, "Next Button", {0.5f, 0}, {0, 250}, {560, 150}, "NEXT", kGreen);
@@ -280,13 +340,15 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
     if (uiRef) uiRef->EndPanelMenuPressed();
   });
   panel.SetActive(false);
+  // Added while the panel is hidden, so it acts when the panel first shows.
+  panel.AddComponent<quizdown::HideOnShow>().hides = {&layer, &ready};
   ui.endGamePanel = &panel;
 
   // Lose content: above the end panel and taking every press, so a beaten player can only leave.
   GameObject& lose = Stretched(canvasObject, "Lose Content");
   auto& cgLose = lose.AddComponent<platform::VisibilityGroup>();
   Fill(lose, kDim);
-  Label(lose, "Lose Caption", {0.5f, 0.72f}, {0, 0}, {1000, 200}, "<pend>ELIMINATED</pend>", 130, kRed);
+  RimmedLabel(lose, "Lose Caption", {0.5f, 0.72f}, {0, 0}, {1000, 200}, "<pend>ELIMINATED</pend>", 130, kRed);
   platform::Button& loseMenu =
       MakeButton(lose, "Lose Menu Button", {0.5f, 0}, {0, 160}, {560, 150}, "BACK TO MENU", kRed);
   loseMenu.AddListener([uiRef] {
@@ -304,9 +366,9 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
     auto& group = card.AddComponent<platform::VisibilityGroup>();
     Fill(card, kDim);
     auto& animator = card.AddComponent<platform::Animator>();
-    Label(card, "Tutorial Title", {0.5f, 0.66f}, {0, 0}, {1000, 140}, "HOW TO PLAY", 96, kGold);
-    Label(card, "Tutorial Caption", {0.5f, 0.5f}, {0, 0}, {980, 400},
-          setup.tutorialCaption.empty() ? TutorialCaptionFor(type) : setup.tutorialCaption, 56);
+    RimmedLabel(card, "Tutorial Title", {0.5f, 0.66f}, {0, 0}, {1000, 140}, "HOW TO PLAY", 96, kGold);
+    RimmedLabel(card, "Tutorial Caption", {0.5f, 0.5f}, {0, 0}, {980, 400},
+                setup.tutorialCaption.empty() ? TutorialCaptionFor(type) : setup.tutorialCaption, 56);
     auto& overlay = card.AddComponent<quizdown::TutorialOverlay>();
     overlay.animator = &animator;
     overlay.group = &group;
@@ -326,6 +388,7 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   parts.bNext = &next;
   parts.bMenu = &menu;
   parts.bLoseMenu = &loseMenu;
+  parts.progressBar = &bar;
   return parts;
 }
 

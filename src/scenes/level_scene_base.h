@@ -72,12 +72,19 @@ struct LevelSceneParts {
   platform::Button* bMenu = nullptr;
   platform::Button* bLoseMenu = nullptr;  // on the lose content, above the end panel
   platform::Animator* animTutorial = nullptr;  // null without a tutorial
+  platform::GameObject* progressBar = nullptr;  // the race progress under the round caption
 };
 
 // What a level scene needs before its contestants: the long-lived managers, the country table the flags
 // come from, and, when the run starts at this scene (opened directly, not from the menu), the stored state
 // the menu would have put in force: the player's name and the haptics switch.
 void AddLevelSceneManagers(platform::World& world);
+
+// The round display's band at the top of the screen, in canvas units below the safe area's top edge: the
+// round caption, the place and the progress bar sit in it; play's camera keeps what is read below it.
+inline constexpr float kHudBandHeight = 200;
+// The ready caption's band at the bottom, above the safe area's bottom edge.
+inline constexpr float kHudBottomBandHeight = 270;
 
 // Builds what every level scene has: the director, the main camera and the intro, play and finish virtual
 // cameras, the round display on its canvas (round caption, place, progress bar, ready captions, win and

@@ -6,6 +6,7 @@
 #include "content/content_error.h"
 #include "content/country_loader.h"
 #include "content/names_loader.h"
+#include "content/publisher_loader.h"
 #include "content/quest_loader.h"
 #include "content/question_loader.h"
 #include "content/shop_loader.h"
@@ -19,6 +20,7 @@
 #include "menu/input_field_haptic.h"
 #include "menu/leaderboard_view.h"
 #include "menu/menu_manager.h"
+#include "menu/menu_stage_framing.h"
 #include "menu/menu_widgets.h"
 #include "menu/name_change_tutorial.h"
 #include "menu/quest_badge.h"
@@ -41,7 +43,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/visibility_group.h"
+#include "presentation/button_press_scale.h"
 #include "progression/chest_manager.h"
+#include "publisher/publisher_setup.h"
 #include "progression/currency_manager.h"
 #include "progression/quest_manager.h"
 #include "progression/quests_panel.h"
@@ -76,14 +80,21 @@ constexpr int kDancerHats[2] = {1, 3};       // cap, headphones
 // Outfits: bright colours that stay apart for every kind of colour vision.
 constexpr unsigned kOutfitColors[] = {0xFF8A3D, 0x3D8BFF, 0xFFD23D, 0xFF5FA2, 0x2EC4B6, 0x9B5DE5, 0x7BD66B, 0xF25F5C};
 
-// The screen, top to bottom (canvas units from the top edge; bottom rows from the bottom edge).
+// The screen by anchors: the top rows in canvas units from the top edge, the bottom rows from the bottom
+// edge, both inside the safe area; the stage fills whatever height the screen has between them.
 constexpr float kSide = 40;
 constexpr float kTopBarTop = 50, kTopBarHeight = 140;
-constexpr float kNameCardTop = 230, kNameCardHeight = 330, kCardWidth = 960;
+constexpr float kNameCardTop = 230, kNameCardHeight = 226, kCardWidth = 960;
+constexpr float kVictoriesTop = kNameCardTop + kNameCardHeight + 6, kVictoriesHeight = 80;
 constexpr float kHintTop = 575, kHintHeight = 120;
-constexpr float kMenuButtonsTop = 1310, kMenuButtonsHeight = 160;
-constexpr float kChestTop = 1500, kChestHeight = 100;
 constexpr float kPlayBottom = 90, kPlayHeight = 190;
+constexpr float kChestBottom = kPlayBottom + kPlayHeight + 40, kChestHeight = 100;
+constexpr float kMenuButtonsBottom = kChestBottom + kChestHeight + 30, kMenuButtonsHeight = 160;
+// The stage's band: below the hint, above the quests and shop buttons.
+constexpr float kStageTopClear = kHintTop + kHintHeight + 10;
+constexpr float kStageBottomClear = kMenuButtonsBottom + kMenuButtonsHeight + 10;
+// The dancers' outline with arms out and hats on, around each dancer's feet.
+constexpr float kDancerHalfWidth = 1.0f, kDancerHeight = 2.3f, kDancerHalfDepth = 0.45f;
 constexpr int kSelectorColumns = 4, kSelectorRowsPerPage = 6;
 constexpr float kSelectorRowHeight = 215;
 
@@ -99,6 +110,32 @@ GameObject& Screen(GameObject& canvas, const std::string& name, Color background
   auto& backdrop = go.AddComponent<platform::Image>();  // also keeps presses from the screen below
   backdrop.color = background;
   return go;
+}
+
+// A drawn icon (one of the atlas's built-ins), tinted.
+platform::Image& Icon(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
+                      const std::string& sprite, Color color) {
+  auto& image = Place(parent, name, anchor, position, {size, size}).AddComponent<platform::Image>();
+  image.sprite = sprite;
+  image.color = color;
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+// A top-bar button with its icon above a small caption.
+void StackIcon(platform::Button& button, const std::string& sprite) {
+  GameObject& go = button.gameObject();
+  for (platform::Transform* child : go.transform().children())
+    if (child->gameObject().name() == "Caption") {
+      auto* rect = child->gameObject().GetComponent<platform::UiRect>();
+      rect->anchorMin = {0, 0};
+      rect->anchorMax = {1, 0};
+      rect->pivot = {0.5f, 0};
+      rect->anchoredPosition = {0, 10};
+      rect->sizeDelta = {-16, 52};
+    }
+  Icon(go, "Icon", kTop, {0, -14}, 66, sprite, palette::white);
 }
 
 GameObject& Title(GameObject& parent, const std::string& text, float top, Color color = palette::white,
@@ -132,9 +169,6 @@ void AddLongLivedManagers(platform::World& w) {
     QuestionLoad load = LoadQuestions(content);
     LogContentErrors(load.errors);
     load.lists.AssignTo(questions);
-    // Every difficulty is asked: the AI's odds fall with it, and the harder questions are most of the bank.
-    questions.useDiff2 = true;
-    questions.useDiff3 = true;
   }
   auto& names = w.CreateObject("AI Manager").AddComponent<AiManager>();
   if (!AiManager::Instance) {
@@ -148,6 +182,12 @@ void AddLongLivedManagers(platform::World& w) {
     LogContentErrors(load.errors);
     quests.allQuests = std::move(load.quests);
     quests.canBeDrawn = QuestDrawRuleOf(w.registry());
+  }
+  auto& publisher = w.CreateObject("Publisher").AddComponent<PublisherSetup>();
+  if (!PublisherSetup::Instance) {
+    GameInfosLoad load = LoadGameInfos(content);
+    LogContentErrors(load.errors);
+    publisher.configuration = std::move(load.infos);
   }
 }
 
@@ -170,6 +210,13 @@ Stage BuildStage(platform::World& w) {
   camera.AddComponent<platform::Camera>().fieldOfView = kCameraFieldOfView;
   camera.transform().SetPosition(kCameraPosition);
   camera.transform().SetRotation(platform::VirtualCamera::LookRotation(glm::normalize(kCameraLooksAt - kCameraPosition)));
+  auto& framing = camera.AddComponent<MenuStageFraming>();
+  framing.topClear = kStageTopClear;
+  framing.bottomClear = kStageBottomClear;
+  for (const Vec3& at : kDancerPositions)
+    for (float x : {-kDancerHalfWidth, kDancerHalfWidth})
+      for (float y : {0.0f, kDancerHeight})
+        for (float z : {-kDancerHalfDepth, kDancerHalfDepth}) framing.points.push_back(at + Vec3(x, y, z));
 
   GameObject& podium = w.CreateObject("Podium");
   auto& podiumMesh = podium.AddComponent<platform::MeshRenderer>();
@@ -220,7 +267,7 @@ QuestsPanel& BuildQuestsPanel(GameObject& canvas, platform::VisibilityGroup& men
     auto& animator = cell.AddComponent<platform::Animator>();
     auto& title = Caption(Place(cell, "Title", kTopLeft, {36, -28}, {600, 140}), "", 48, palette::navy,
                           TextAlignment::TopLeft, CaptionStyle::OnPanel);
-    Panel(Place(cell, "Coin", kTopRight, {-36, -40}, {70, 70}), palette::gold, 35, false);
+    Icon(cell, "Coin", kTopRight, {-36, -40}, 70, "builtin/coin", palette::gold);
     auto& coins = Caption(Place(cell, "Reward", kTopRight, {-120, -30}, {180, 90}), "", 56, palette::orange,
                           TextAlignment::MiddleRight, CaptionStyle::OnPanel);
     GameObject& bar = Place(cell, "Progress", kBottomLeft, {36, 40}, {560, 100});
@@ -297,7 +344,10 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
   auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
   toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
   auto& toggleButton = toggle.AddComponent<platform::Button>();
-  auto& icon = Panel(Place(toggle, "Icon", kLeft, {40, 0}, {90, 90}), palette::white, 45, false);
+  toggle.AddComponent<ButtonPressScale>();
+  auto& icon = Icon(toggle, "Icon", kLeft, {40, 0}, 90, "builtin/haptics-on", palette::white);
+  settings.spIconOn = "builtin/haptics-on";
+  settings.spIconOff = "builtin/haptics-off";
   auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, 150}), "HAPTICS ON", 60);
   settings.iBtnHaptic = &toggleImage;
   settings.iHapticIcon = &icon;
@@ -348,6 +398,7 @@ void DressCountryCells(const std::vector<platform::Button*>& buttons, const std:
     style.cornerRadius = 24;
     style.shade = 0.1f;
     cell.AddComponent<ButtonHaptic>().hapticType = HapticKind::Selection;
+    cell.AddComponent<ButtonPressScale>();
     GameObject& flag = cell.world().CreateObject("Flag", &cell.transform());
     auto& flagRect = flag.AddComponent<platform::UiRect>();
     flagRect.anchorMin = {0.08f, 0.4f};
@@ -430,6 +481,7 @@ void BuildMenu(platform::World& w) {
   GameObject& canvas = w.CreateObject("Menu Canvas");
   canvas.AddComponent<platform::Canvas>();
   GameObject& main = Fill(canvas, "Main Menu");
+  main.GetComponent<platform::UiRect>()->insideSafeArea = true;
   auto& menuGroup = main.AddComponent<platform::VisibilityGroup>();
 
   // The panels are later siblings of the menu, so they are drawn over it.
@@ -455,20 +507,22 @@ void BuildMenu(platform::World& w) {
   coinPill.AddListener([toShop] {
     if (toShop) toShop->ShopPressed();
   });
-  Panel(Place(coinPill.gameObject(), "Coin", kLeft, {24, 0}, {90, 90}), palette::gold, 45, false).raycastTarget = false;
+  Icon(coinPill.gameObject(), "Coin", kLeft, {24, 0}, 90, "builtin/coin", palette::gold);
   auto& coinText = Caption(Place(coinPill.gameObject(), "Balance", kRight, {-24, 0}, {190, 120}), "", 60,
                            palette::white, TextAlignment::MiddleRight);
   currency.coinsTexts = {&coinText};
-  CaptionButton(main, "Settings", kTopRight, {-kSide, -kTopBarTop}, {250, kTopBarHeight}, "SETTINGS",
-                palette::deepBlue, 44)
-      .AddListener([toSettings] {
-        if (toSettings) toSettings->Show();
-      });
-  CaptionButton(main, "Leaderboard", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight}, "RANKS",
-                palette::deepBlue, 48)
-      .AddListener([toMenu] {
-        if (toMenu) toMenu->ShowLeaderboards();
-      });
+  auto& settingsButton = CaptionButton(main, "Settings", kTopRight, {-kSide, -kTopBarTop}, {250, kTopBarHeight}, "SETTINGS",
+                                       palette::deepBlue, 38);
+  settingsButton.AddListener([toSettings] {
+    if (toSettings) toSettings->Show();
+  });
+  StackIcon(settingsButton, "builtin/gear");
+  auto& ranksButton = CaptionButton(main, "Leaderboard", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight},
+                                    "RANKS", palette::deepBlue, 38);
+  ranksButton.AddListener([toMenu] {
+    if (toMenu) toMenu->ShowLeaderboards();
+  });
+  StackIcon(ranksButton, "builtin/trophy");
 
   // The player: flag, name and victories.
   GameObject& card = Place(main, "Player Card", kTop, {0, -kNameCardTop}, {kCardWidth, kNameCardHeight});
@@ -482,6 +536,7 @@ void BuildMenu(platform::World& w) {
     if (toCountries) toCountries->ShowCountrySelector();
   });
   flagButton.AddComponent<ButtonHaptic>();
+  flagButton.AddComponent<ButtonPressScale>();
   menu.myFlagImage = &flag;
 
   GameObject& nameObject = Place(card, "Player Name", kTopRight, {-36, -40}, {640, 146});
@@ -496,8 +551,8 @@ void BuildMenu(platform::World& w) {
                                         TextAlignment::MiddleLeft, CaptionStyle::OnPanel);
   auto& fieldHaptic = nameObject.AddComponent<InputFieldHaptic>();
   menu.ifPlayerName = &field;
-  menu.tVictories = &Caption(Place(card, "Victories", kTop, {0, -220}, {880, 90}), "", 60, palette::deepBlue,
-                             TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+  // Under the card, over the stage: with no victories yet it is simply not there, and the card stays full.
+  menu.tVictories = &Caption(Place(main, "Victories", kTop, {0, -kVictoriesTop}, {880, kVictoriesHeight}), "", 56);
 
   // The hint lets presses through to the name field beneath it; editing the name dismisses it.
   GameObject& hint = Place(main, "Name Hint", kTop, {0, -kHintTop}, {780, kHintHeight});
@@ -524,7 +579,7 @@ void BuildMenu(platform::World& w) {
   });
 
   // Quests and shop, with the badge that says a reward waits.
-  auto& quests = CaptionButton(main, "Quests", kTop, {-245, -kMenuButtonsTop}, {450, kMenuButtonsHeight}, "QUESTS",
+  auto& quests = CaptionButton(main, "Quests", kBottom, {-245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "QUESTS",
                                palette::orange, 64);
   quests.AddListener([toQuests] {
     if (toQuests) toQuests->QuestsPressed();
@@ -534,16 +589,15 @@ void BuildMenu(platform::World& w) {
   Caption(Fill(badge, "Mark"), "!", 60);
   menu.animQuestBadge = &badge.AddComponent<platform::Animator>();
   badge.AddComponent<QuestBadge>();
-  CaptionButton(main, "Shop", kTop, {245, -kMenuButtonsTop}, {450, kMenuButtonsHeight}, "SHOP", palette::deepBlue, 64)
+  CaptionButton(main, "Shop", kBottom, {245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "SHOP", palette::deepBlue, 64)
       .AddListener([toShop] {
         if (toShop) toShop->ShopPressed();
       });
 
   // The chest: how far the next reward is.
-  GameObject& chestRow = Place(main, "Chest", kTop, {0, -kChestTop}, {900, kChestHeight});
+  GameObject& chestRow = Place(main, "Chest", kBottom, {0, kChestBottom}, {900, kChestHeight});
   Panel(chestRow, palette::navy, 40);
-  GameObject& chestIcon = Place(chestRow, "Chest Icon", kLeft, {20, 0}, {80, 80});
-  Panel(chestIcon, palette::gold, 16, false);
+  GameObject& chestIcon = Icon(chestRow, "Chest Icon", kLeft, {20, 0}, 80, "builtin/chest", palette::gold).gameObject();
   chest.chestAnimator = &chestIcon.AddComponent<platform::Animator>();
   Caption(Place(chestRow, "Label", kLeft, {115, 0}, {170, 100}), "CHEST", 48, palette::white, TextAlignment::MiddleLeft);
   GameObject& meter = Place(chestRow, "Meter", kLeft, {295, 0}, {440, 56});

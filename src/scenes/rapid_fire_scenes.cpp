@@ -278,7 +278,7 @@ void BuildClock(platform::World& w, platform::Transform& canvas, quizdown::Rapid
   round.timeBar = &bar.gameObject();
   round.iTimeFill = &fill;
   round.tTimeLeft = &caption;
-  round.timeBarGradient.keys = {{0, Color::Rgb(0xE5484D)}, {0.5f, Color::Rgb(0xFFC83D)}, {1, Color::Rgb(0x4CD964)}};
+  round.timeBarGradient = platform::ColorGradient({{0, Color::Rgb(0xE5484D)}, {0.5f, Color::Rgb(0xFFC83D)}, {1, Color::Rgb(0x4CD964)}});
 }
 
 // The gauge: a lane for each contestant in the order given, each with a marker in the contestant's colour

@@ -3,20 +3,24 @@
 #include "scenes/dash_scenes.h"
 #include "scenes/effect_templates.h"
 #include "scenes/menu_scene.h"
+#include "scenes/publisher_templates.h"
 #include "scenes/rapid_fire_scenes.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
+#include "scenes/windup_scenes.h"
 
 namespace scenes {
 
 void RegisterAll(platform::World& world) {
   // Each scene family adds its registration call here as it is authored.
   RegisterEffectTemplates(world);
+  RegisterPublisherTemplates(world);
   RegisterShowcaseScene(world);
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
   RegisterRapidFireScenes(world);
+  RegisterWindUpScenes(world);
 }
 
 std::string StartScene(platform::World& world) {

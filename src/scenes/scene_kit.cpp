@@ -1,6 +1,7 @@
 #include "scenes/scene_kit.h"
 
 #include "platform/game_object.h"
+#include "presentation/caption_look.h"
 
 namespace scenes::kit {
 
@@ -64,11 +65,20 @@ platform::UiStyle& Rounded(platform::UiRect& element, float cornerRadius, float 
 }
 
 platform::UiStyle& Caption(platform::Text& text, float outline) {
-  auto& style = text.gameObject().AddComponent<platform::UiStyle>();
-  style.font = platform::UiStyle::Font::Display;
-  style.outlineWidth = outline;
-  style.outlineColor = platform::Color::Rgb(0x1B2340);
+  platform::UiStyle& style = quizdown::look::DressCaption(text);
+  if (outline > 0) style.outlineWidth = outline;
   return style;
+}
+
+platform::Text& BackedCaption(platform::World& world, const std::string& name, platform::Transform& parent, Vec2 anchor,
+                              Vec2 position, Vec2 size, const std::string& text, float fontSize, platform::Color color,
+                              float margin) {
+  platform::UiRect& backing = Element(world, name, parent, anchor, position, size, anchor);
+  quizdown::look::DressBacking(backing.gameObject().AddComponent<platform::Image>());
+  platform::Text& label = Label(Fill(world, "Caption", backing.transform(), margin), "", fontSize, color);
+  label.SetRichText(text);
+  Caption(label);
+  return label;
 }
 
 }  // namespace scenes::kit

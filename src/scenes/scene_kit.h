@@ -30,7 +30,13 @@ platform::Text& Label(platform::UiRect& element, const std::string& text, float 
                       platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter);
 // Rounded corners and a soft shadow.
 platform::UiStyle& Rounded(platform::UiRect& element, float cornerRadius, float shadowBlur = 0, float shade = 0);
-// White letters with a dark rim, in the display face: captions over the 3D view.
-platform::UiStyle& Caption(platform::Text& text, float outline = 10);
+// White letters with a dark rim, in the display face: captions over the 3D view, in the game's one caption
+// look. `outline` 0 sizes the rim for the font.
+platform::UiStyle& Caption(platform::Text& text, float outline = 0);
+// A caption on its soft dark backing, for captions that stand over open sky or a pale track: the backing
+// is the element placed (pivot at its anchor), the caption fills it inset by `margin`.
+platform::Text& BackedCaption(platform::World& world, const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
+                              platform::Vec2 position, platform::Vec2 size, const std::string& text, float fontSize,
+                              platform::Color color = platform::Color{}, float margin = 12);
 
 }  // namespace scenes::kit

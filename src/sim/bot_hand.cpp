@@ -63,6 +63,14 @@ void BotHand::Drag(platform::Vec2 from, platform::Vec2 to) {
   pointer_ = Pointer::Dragging;
 }
 
+void BotHand::MoveTo(platform::Vec2 to) {
+  if (pointer_ == Pointer::Idle || pointer_ == Pointer::Tapping) return;
+  from_ = pressAt_;
+  to_ = to;
+  dragFrame_ = 0;
+  pointer_ = Pointer::Dragging;
+}
+
 void BotHand::Release() {
   if (pointer_ == Pointer::Idle) return;
   world_.input().QueuePointerUp(pressAt_);

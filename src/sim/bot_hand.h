@@ -33,6 +33,8 @@ class BotHand {
   void Tap(platform::Vec2 pixels);
   // Presses at `from` and glides to `to` over dragFrames frames, then holds until Release.
   void Drag(platform::Vec2 from, platform::Vec2 to);
+  // While pressed, glides on from where the finger is to `to` over dragFrames frames, then holds.
+  void MoveTo(platform::Vec2 to);
   void Release();
   // Taps the button at its middle once it is what a finger would hit there and it has been looked at for
   // `lookSeconds` of real time. True while the button is reachable (tapped or still being looked at).

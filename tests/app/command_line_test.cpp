@@ -26,7 +26,7 @@ ProcessResult Quizdown(const std::string& args) {
 
 TEST(CommandLine, UnknownOptionsAndBadValuesGiveOneLineAndExitCode2) {
   const char* cases[] = {"--bogus", "--seed abc", "sim --rounds 0", "sim --bot-skill 2", "--content /no/such/folder",
-                         "sim --scene NoSuchScene"};
+                         "sim --scene NoSuchScene", "--safe-area 10,20", "--safe-area a,b,c,d"};
   for (const char* args : cases) {
     const ProcessResult run = Quizdown(args);
     EXPECT_EQ(run.exitCode, 2) << args << ": " << run.output;

@@ -5,6 +5,7 @@
 
 #include "content/country_loader.h"
 #include "content/names_loader.h"
+#include "content/publisher_loader.h"
 #include "content/quest_loader.h"
 #include "content/question_loader.h"
 #include "content/shop_loader.h"
@@ -20,7 +21,8 @@ const char* const kFiles[] = {quizdown::kCountriesFile,
                               quizdown::kQuestsFile,
                               quizdown::kShopItemsFile,
                               "questions/multi_choice/fuzz.json",
-                              "questions/free_entry/fuzz.json"};
+                              "questions/free_entry/fuzz.json",
+                              quizdown::kGameInfosFile};
 constexpr std::size_t kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
 
 }  // namespace
@@ -43,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: (void)quizdown::LoadNames(content); break;
     case 2: (void)quizdown::LoadQuests(content); break;
     case 3: (void)quizdown::LoadShopItems(content); break;
+    case 6: (void)quizdown::LoadGameInfos(content); break;
     default: (void)quizdown::LoadQuestions(content); break;
   }
   return 0;

@@ -127,7 +127,7 @@ TEST_F(MainMenu, VictoriesArePostedToTheLeaderboardAndListedInItsView) {
   EXPECT_TRUE(w.log().Contains(LogLevel::Info, "Social authentication successful."));
   EXPECT_TRUE(w.log().Contains(LogLevel::Info, "Reporting score 3 to leaderboard: " + id));
   EXPECT_TRUE(w.log().Contains(LogLevel::Info, "Reported score successfully."));
-  EXPECT_EQ(UiComponent<platform::Text>("Main Menu/Player Card/Victories").text, "VICTORIES: 3");
+  EXPECT_EQ(UiComponent<platform::Text>("Main Menu/Victories").text, "VICTORIES: 3");
 
   TapOn("Main Menu/Leaderboard");
   auto& view = UiComponent<quizdown::LeaderboardView>("Leaderboard");
@@ -146,13 +146,13 @@ TEST_F(MainMenu, VictoriesArePostedToTheLeaderboardAndListedInItsView) {
 
 TEST_F(MainMenu, TheVictoriesLineIsEmptyUntilTheFirstWin) {
   OpenMenu();
-  EXPECT_EQ(UiComponent<platform::Text>("Main Menu/Player Card/Victories").text, "");
+  EXPECT_EQ(UiComponent<platform::Text>("Main Menu/Victories").text, "");
   EXPECT_TRUE(w.log().Contains(LogLevel::Info, "Reporting score 0 to leaderboard: " + Menu().leaderboardId));
   w.prefs().SetInt("LevelManager.TotalMatchVictories", 1);
   w.Restart();
   menu_test::ResetProcessState();
   OpenMenu();
-  EXPECT_EQ(UiComponent<platform::Text>("Main Menu/Player Card/Victories").text, "VICTORIES: 1");
+  EXPECT_EQ(UiComponent<platform::Text>("Main Menu/Victories").text, "VICTORIES: 1");
 }
 
 TEST_F(MainMenu, TheDancersDanceAndNeverWearTheSameOutfit) {

@@ -96,6 +96,7 @@ TEST_F(Settings, TogglingTwiceRestoresTheStoredOnAndTheOnLook) {
   EXPECT_EQ(toggle.sprite, panel.spOff);
   EXPECT_EQ(toggle.color, panel.cOff);
   EXPECT_FLOAT_EQ(icon.color.a, 0.2f);
+  EXPECT_EQ(icon.sprite, "builtin/haptics-off");  // the struck-through drawing, not only a dimmer one
 
   w.haptics().ClearPlayed();
   TapOn("Settings Panel/Card/Haptics");
@@ -107,6 +108,7 @@ TEST_F(Settings, TogglingTwiceRestoresTheStoredOnAndTheOnLook) {
   EXPECT_EQ(toggle.sprite, panel.spOn);
   EXPECT_EQ(toggle.color, onColor);
   EXPECT_EQ(icon.color, (platform::Color{1, 1, 1, 1}));
+  EXPECT_EQ(icon.sprite, "builtin/haptics-on");
   // Switched back on, the tap itself is felt.
   ASSERT_EQ(w.haptics().played().size(), 1u);
   EXPECT_EQ(w.haptics().played()[0].kind, HapticKind::LightImpact);

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"an opening brace with no name opens nothing; its brace closes the block around it",
                   "a {\n{\nx\n}\ny\n}\n", "\n\ta {\n\t\tx\n\t}\n\ty\n\t}"},
         PrintCase{"a closing brace at the root is kept as a line", "}\nz\n", "\n\t}\n\tz"},
-        PrintCase{"reading stops at a NUL character", std::string("a {\nx\n}\n\0b {\n}\n", 17), "\n\ta {\n\t\tx\n\t}"}),
+        PrintCase{"reading stops at a NUL character", std::string("a {\nx\n}\n\0b {\n}\n", 15), "\n\ta {\n\t\tx\n\t}"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(GradleTree, PathsSkipEmptyPiecesAndAMissingPieceIsLogged) {

@@ -79,14 +79,16 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_TRUE(won.won);
   EXPECT_TRUE(quizdown::HasPref(w.prefs(), PrefKeys::ppPlayerCountry));
   ASSERT_EQ(won.rounds.size(), 5u);
-  for (const quizdown::RoundResult& round : won.rounds) {
+  // A first match plays the first-session sequence: one round of each kind there is.
+  const std::vector<std::string>& sequence = quizdown::LevelManager::Instance->firstSessionLevelSequence;
+  ASSERT_EQ(sequence.size(), 5u);
+  for (size_t i = 0; i < won.rounds.size(); ++i) {
+    const quizdown::RoundResult& round = won.rounds[i];
     SCOPED_TRACE(round.scene);
-    const bool final = &round == &won.rounds.back();
-    // The kinds not built yet give their first-session places to dash scenes; the final is the real one.
-    if (final)
-      EXPECT_TRUE(round.scene == scenes::kRapidFireStudioScene || round.scene == scenes::kRapidFireSkyScene);
-    else
-      EXPECT_TRUE(round.scene == scenes::kDash3QScene || round.scene == scenes::kDash4QScene);
+    const bool final = i + 1 == won.rounds.size();
+    EXPECT_EQ(round.scene, sequence[i]);
+    // The sequence ends in the real final.
+    if (final) EXPECT_TRUE(round.scene == scenes::kRapidFireStudioScene || round.scene == scenes::kRapidFireSkyScene);
     EXPECT_TRUE(round.qualified);
     EXPECT_LE(round.place, final ? 1 : 3);
   }

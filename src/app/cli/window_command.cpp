@@ -10,7 +10,10 @@
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_statistics.h"
 #include "app/desktop/screenshot.h"
+#include "platform/ui/ui_system.h"
 #include "platform/world.h"
+#include "publisher/advertisement/advertisement_facade.h"
+#include "publisher/quorvel.h"
 #include "render/gl.h"
 #include "render/renderer.h"
 #include "scenes/scene_catalog.h"
@@ -33,6 +36,23 @@ void Pace(DesktopWindow& window, const platform::World& world, Clock::time_point
   }
   window.SetSwapInterval(0);
   std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target)));
+}
+
+// With the debug ad network plugged in, keys try the gateway: B shows or hides a banner, I asks for an
+// interstitial, R for a rewarded video. The game itself never asks for one.
+void TryDebugAds(const std::string& typed) {
+  auto* ads = quizdown::QuorvelSDK::Advertisement();
+  if (!ads) return;
+  for (const char key : typed) {
+    if (key == 'b' || key == 'B') {
+      if (ads->BannerDisplayed())
+        ads->HideBanner();
+      else
+        ads->ShowBanner();
+    }
+    if (key == 'i' || key == 'I') ads->ShowInterstitial([](bool shown) { std::printf("debug ads: interstitial %s\n", shown ? "shown" : "refused"); });
+    if (key == 'r' || key == 'R') ads->ShowRewardedVideo([](bool rewarded) { std::printf("debug ads: rewarded video %s\n", rewarded ? "watched" : "refused"); });
+  }
 }
 
 }  // namespace
@@ -76,6 +96,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     return 1;
   }
   window.SetInput(&world.input());
+  world.ui().safeAreaInset = {w.safeTop, w.safeBottom, w.safeLeft, w.safeRight};
   world.SetScreenSize(window.FramebufferSize());
   render::Renderer::FrameStats drawn;
   world.onRender = [&] { drawn = renderer.Render(world, world.screenSize()); };
@@ -119,6 +140,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     world.SetScreenSize(window.FramebufferSize());
     world.Step(first ? 1.0f / 60.0f : static_cast<float>(since));
     first = false;
+    if (options.debugAds) TryDebugAds(world.input().textThisFrame());
     window.SwapBuffers();
     if (w.frameStatsSeconds > 0) {
       stats.Add(Seconds(Clock::now() - frameStart), drawn.drawCalls);

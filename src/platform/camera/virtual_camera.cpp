@@ -30,14 +30,7 @@ Quat VirtualCamera::AimFrom(const Vec3& from) const {
   return transform().rotation();
 }
 
-Quat VirtualCamera::LookRotation(const Vec3& forward, const Vec3& up) {
-  const Vec3 f = glm::normalize(forward);
-  Vec3 u = glm::normalize(up);
-  // Straight along the up axis: lean the top away from the way it looks.
-  if (std::abs(glm::dot(f, u)) > 0.9999f) u = f.y < 0 ? Forward() : -Forward();
-  const Vec3 r = glm::normalize(glm::cross(u, f));
-  return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
-}
+Quat VirtualCamera::LookRotation(const Vec3& forward, const Vec3& up) { return platform::LookRotation(forward, up); }
 
 void VirtualCamera::UpdatePose(float realSeconds) {
   const Vec3 wanted = WantedPosition();

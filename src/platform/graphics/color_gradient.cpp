@@ -4,18 +4,21 @@
 
 namespace platform {
 
-Color ColorGradient::Evaluate(float t) const {
-  if (keys.empty()) return Color{};
-  std::vector<Key> sorted = keys;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
-  if (t <= sorted.front().time) return sorted.front().color;
-  for (size_t i = 1; i < sorted.size(); ++i) {
-    if (t > sorted[i].time) continue;
-    const float span = sorted[i].time - sorted[i - 1].time;
-    const float f = span > 0 ? (t - sorted[i - 1].time) / span : 1.0f;
-    return Lerp(sorted[i - 1].color, sorted[i].color, f);
+ColorGradient::ColorGradient(std::vector<Key> keys) : keys_(std::move(keys)) {
+  std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.at < b.at; });
+}
+
+Color ColorGradient::Evaluate(float at) const {
+  if (keys_.empty()) return Color{1, 1, 1, 1};
+  if (at <= keys_.front().at) return keys_.front().color;
+  for (size_t i = 1; i < keys_.size(); ++i) {
+    const Key& to = keys_[i];
+    if (at > to.at) continue;
+    const Key& from = keys_[i - 1];
+    const float span = to.at - from.at;
+    return span > 0 ? Lerp(from.color, to.color, (at - from.at) / span) : to.color;
   }
-  return sorted.back().color;
+  return keys_.back().color;
 }
 
 }  // namespace platform

@@ -5,16 +5,23 @@
 
 namespace platform {
 
-// Colours placed along 0..1; a value between two keys blends them linearly, one outside the keys takes
-// the nearest. Keys may be given in any order. Without keys every value is white.
-struct ColorGradient {
+// Colours at points from 0 to 1, blended linearly between them; before the first and after the last key
+// the end colours hold. Keys are kept in order of their point.
+class ColorGradient {
+ public:
   struct Key {
-    float time = 0;
+    float at = 0;
     Color color;
   };
-  std::vector<Key> keys;
 
-  Color Evaluate(float t) const;
+  ColorGradient() = default;
+  explicit ColorGradient(std::vector<Key> keys);
+
+  Color Evaluate(float at) const;
+  const std::vector<Key>& keys() const { return keys_; }
+
+ private:
+  std::vector<Key> keys_;
 };
 
 }  // namespace platform

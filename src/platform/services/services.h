@@ -20,6 +20,8 @@ struct Services {
   std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
   ContentStore content = ContentStore::Embedded();
   Haptics haptics;
+  // The ad gateway answers with placeholder screens instead of finding no ad network (for trying it out).
+  bool debugAdNetwork = false;
 };
 
 }  // namespace platform

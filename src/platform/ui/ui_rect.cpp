@@ -6,6 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -67,7 +68,13 @@ void UiRect::SetOffsetMax(Vec2 value) {
   anchoredPosition += delta * pivot;
 }
 
-Rect UiRect::LayoutIn(const Rect& parent) const {
+Rect UiRect::LayoutIn(const Rect& outer) const {
+  Rect parent = outer;
+  if (insideSafeArea) {
+    const Rect safe = world().ui().SafeRect();
+    parent.min = glm::max(parent.min, safe.min);
+    parent.max = glm::max(parent.min, glm::min(parent.max, safe.max));
+  }
   const Vec2 low = parent.min + parent.size() * anchorMin;
   const Vec2 high = parent.min + parent.size() * anchorMax;
   const Vec2 size = (high - low) + sizeDelta;

@@ -33,6 +33,9 @@ class UiRect : public Component {
   Vec2 pivot{0.5f};
   Vec2 anchoredPosition{0};
   Vec2 sizeDelta{100};
+  // Laid out in the part of the parent's rect inside the screen's safe area (see UiSystem::safeAreaInset),
+  // clear of notches, rounded corners and system bars.
+  bool insideSafeArea = false;
 
   // Fills the parent's rect exactly.
   void SetStretch();

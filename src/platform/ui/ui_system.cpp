@@ -75,6 +75,15 @@ UiSystem::UiSystem(World& world) : world_(world) {}
 
 UiSystem::~UiSystem() = default;
 
+Rect UiSystem::SafeRect() const {
+  const Vec2 canvas = CanvasSize(world_);
+  const SafeAreaInset& in = safeAreaInset;
+  Rect r{{std::max(0.0f, in.left), std::max(0.0f, in.bottom)},
+         {canvas.x - std::max(0.0f, in.right), canvas.y - std::max(0.0f, in.top)}};
+  r.max = glm::max(r.max, r.min);
+  return r;
+}
+
 std::vector<UiSystem::DrawItem> UiSystem::DrawList() const {
   std::vector<GameObject*> roots = world_.RootObjects();
   auto order = [](const GameObject* go) {

@@ -19,12 +19,24 @@ class Selectable;
 // slider drags, the current selection and keyboard text for the focused field. Elements are the objects
 // under a Canvas that have a UiRect (or the Canvas itself), in draw order: canvases by sortOrder, then
 // roots in creation order, each object before its children, later siblings over earlier ones.
+// Room the screen keeps for itself at each edge (a notch, rounded corners, system bars), in canvas units.
+struct SafeAreaInset {
+  float top = 0, bottom = 0, left = 0, right = 0;
+  friend bool operator==(const SafeAreaInset&, const SafeAreaInset&) = default;
+};
+
 class UiSystem {
  public:
   explicit UiSystem(World& world);
   ~UiSystem();
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
+
+  // Set by the platform layer (the desktop leaves it at zero unless asked; a browser reports its own).
+  // Elements marked insideSafeArea lay out inside it.
+  SafeAreaInset safeAreaInset;
+  // The canvas less the inset (never inside out).
+  Rect SafeRect() const;
 
   // At the start of each frame, before Update: pointer hits on interface elements, then presses on
   // object colliders; keyboard text to the focused field.

@@ -27,6 +27,10 @@ class WorldText : public Component {
     richText = false;
   }
   std::vector<RichTextRun> Runs() const;
+  // Whether an eye at `eye` sees the letters the right way round: always for text that faces the camera;
+  // for text fixed in its plane, only from the side it is read from (the -z side, looking along +z).
+  // Seen from behind it would read mirrored, so it is not drawn.
+  bool ReadableFrom(Vec3 eye) const;
   std::string PlainText() const { return richText ? StripRichText(text) : text; }
 };
 

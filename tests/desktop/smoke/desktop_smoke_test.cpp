@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +50,22 @@ class Screenshot {
       for (int x = static_cast<int>(x0 * width()); x < static_cast<int>(x1 * width()); ++x, ++all) hits += test(At(x, y)) ? 1 : 0;
     return all ? static_cast<double>(hits) / static_cast<double>(all) : 0;
   }
+  // Relative luminance of a pixel, as contrast ratios are reckoned.
+  static double Luminance(Pixel p) {
+    auto channel = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
+  }
+  // Contrast between the letters of a caption and what they sit on (rim or backing), over a region in
+  // pixels: the letters are the brightest few, the ground the darker part the region is mostly made of.
+  double CaptionContrast(int x0, int y0, int x1, int y1) const {
+    std::vector<double> l;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) l.push_back(Luminance(At(x, y)));
+    if (l.empty()) return 0;
+    std::sort(l.begin(), l.end());
+    const double letters = l[l.size() * 97 / 100], ground = l[l.size() * 40 / 100];
+    return (letters + 0.05) / (ground + 0.05);
+  }
   size_t DistinctColours() const {
     std::set<unsigned> colours;
     for (size_t i = 0; i + 3 < image_.rgba.size(); i += 4 * 7)
@@ -87,12 +106,12 @@ class DesktopSmoke : public ::testing::Test {
     if (status != 0) ADD_FAILURE() << command << "\n" << text;
     return status == 0;
   }
-  std::optional<Screenshot> Shoot(const std::string& scene, double seconds, const std::string& size) {
+  std::optional<Screenshot> Shoot(const std::string& scene, double seconds, const std::string& size, const std::string& extra = "") {
     std::string stem = scene;
     std::replace(stem.begin(), stem.end(), ' ', '_');
     const std::string file = dir + "/" + stem + "_" + size + ".png";
     std::filesystem::remove(file);
-    if (!Run("--screenshot " + file + " --after " + std::to_string(seconds) + " --scene '" + scene + "' --window " + size)) return std::nullopt;
+    if (!Run("--screenshot " + file + " --after " + std::to_string(seconds) + " --scene '" + scene + "' --window " + size + " " + extra)) return std::nullopt;
     return Screenshot::Load(file);
   }
 };
@@ -159,6 +178,62 @@ TEST_F(DesktopSmoke, RapidFireFinalShowsStageContestantAndBoard) {
   EXPECT_GT(shot->Share(0.3, 0.2, 0.7, 0.5, Warm), 0.03);       // the player's orange bean and column
   EXPECT_GT(shot->Share(0.15, 0.72, 0.45, 0.74, White), 0.8);   // the top answer cards
   EXPECT_GT(shot->Share(0.65, 0.86, 0.9, 0.88, White), 0.8);    // and the bottom ones
+}
+
+// The round's captions read over whatever is behind them, and the question board sits below the round
+// display, on a phone shape and a taller one.
+TEST_F(DesktopSmoke, DashRoundCaptionsReadAndTheBoardIsClearOfTheRoundDisplay) {
+  for (const std::string size : {"540x960", "540x1170"}) {
+    const auto shot = Shoot("Dash 3Q", 12.0, size, "--bot-skill 1");
+    ASSERT_TRUE(shot);
+    const int w = shot->width(), h = shot->height();
+    const double unit = w / 1080.0;  // pixels a canvas unit: these shapes are as wide as the reference
+    auto px = [unit](double units) { return static_cast<int>(units * unit); };
+    // Round caption (top middle), place (top left), ready caption (bottom): letters against rim or backing.
+    EXPECT_GE(shot->CaptionContrast(w / 2 - px(230), px(34), w / 2 + px(230), px(114)), 4.5) << size << " round caption";
+    EXPECT_GE(shot->CaptionContrast(px(34), px(34), px(234), px(114)), 4.5) << size << " place";
+    EXPECT_GE(shot->CaptionContrast(w / 2 - px(480), h - px(250), w / 2 + px(480), h - px(120)), 4.5) << size << " ready caption";
+    // The board: the first row from the top that is mostly pale grey-white across the middle. It lies
+    // below the round display's band, and the band itself is the display's (its dark backings show).
+    auto boardRow = [&](int y) {
+      int pale = 0;
+      for (int x = w / 4; x < 3 * w / 4; ++x) {
+        const Pixel p = shot->At(x, y);
+        pale += p.r > 0.8f && p.g > 0.8f && p.b > 0.8f && std::abs(p.r - p.b) < 0.08f ? 1 : 0;
+      }
+      return pale > w / 2 * 8 / 10;
+    };
+    int top = -1;
+    for (int y = 0; y < h / 2 && top < 0; ++y)
+      if (boardRow(y)) top = y;
+    ASSERT_GE(top, 0) << size << ": no question board in the upper half";
+    EXPECT_GE(top, px(200)) << size << ": the board reaches into the round display";
+    EXPECT_GT(shot->Share(0.3, px(30) / static_cast<double>(h), 0.7, px(110) / static_cast<double>(h), Dark), 0.3) << size;
+  }
+}
+
+TEST_F(DesktopSmoke, MenuCaptionsReadOnTheirBacking) {
+  const std::string data = dir + "/data";
+  std::filesystem::create_directories(data);
+  // A player who has chosen a country, so the menu itself shows; the name hint is still to come.
+  std::ofstream(data + "/prefs.json") << R"({"version": 1, "values": {"PlayerCountry": "FR", "PlayerName": "Ada"}})";
+  const auto shot = Shoot("Menu", 3.0, "540x960");
+  ASSERT_TRUE(shot);
+  const double unit = shot->width() / 1080.0;
+  auto px = [unit](double units) { return static_cast<int>(units * unit); };
+  const int w = shot->width(), h = shot->height();
+  // The chest row and the name hint: white letters on navy.
+  EXPECT_GE(shot->CaptionContrast(w / 2 - px(300), h - px(410), w / 2 + px(300), h - px(330)), 4.5) << "chest row";
+  EXPECT_GE(shot->CaptionContrast(w / 2 - px(360), px(590), w / 2 + px(360), px(680)), 4.5) << "name hint";
+
+  // With a notch of 240 canvas units at the top the top bar moves down clear of it: the coin pill's navy
+  // leaves the rows it had.
+  const double pillRows = 70.0 * unit / h, pillRowsEnd = 150.0 * unit / h;
+  EXPECT_GT(shot->Share(0.05, pillRows, 0.3, pillRowsEnd, Dark), 0.5);
+  const auto notched = Shoot("Menu", 3.0, "540x960", "--safe-area 240,0,0,0");
+  ASSERT_TRUE(notched);
+  EXPECT_LT(notched->Share(0.05, pillRows, 0.3, pillRowsEnd, Dark), 0.05);
+  EXPECT_GT(notched->Share(0.05, pillRows + 240.0 * unit / h, 0.3, pillRowsEnd + 240.0 * unit / h, Dark), 0.5);
 }
 
 TEST_F(DesktopSmoke, FrameStatsEndWithTheirLine) {

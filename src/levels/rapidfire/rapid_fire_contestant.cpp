@@ -1,6 +1,7 @@
 #include "levels/rapidfire/rapid_fire_contestant.h"
 
 #include "platform/animation/animator.h"
+#include "platform/game_object.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/transform.h"
@@ -11,7 +12,10 @@
 namespace quizdown {
 
 void RapidFireContestant::ShowFlag(const std::string& flagSprite) {
-  if (flag) flag->material().texture = flagSprite;
+  if (!flag) return;
+  flag->material().texture = flagSprite;
+  // No country yet: no blank card in the flag's place.
+  flag->gameObject().SetActive(!flagSprite.empty());
 }
 
 void RapidFireContestant::ScoreRight() {

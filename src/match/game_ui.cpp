@@ -20,8 +20,6 @@ platform::Ref<GameUi> GameUi::Instance;
 
 namespace {
 
-bool IsRace(LevelType type) { return type == LevelType::DASH || type == LevelType::GAPJUMP; }
-
 float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 }  // namespace
@@ -40,7 +38,7 @@ void GameUi::Start() {
   if (tCurrentPlace) tCurrentPlace->SetRichText(PlaceText(1));
   if (fillSlider) fillSlider->SetValue(0);
 
-  const bool race = GameManager::Instance && IsRace(GameManager::Instance->levelType);
+  const bool race = GameManager::Instance && IsRaceKind(GameManager::Instance->levelType);
   if (tCurrentPlace) tCurrentPlace->gameObject().SetActive(race);
   if (fillSlider) fillSlider->gameObject().SetActive(race);
 }
@@ -48,7 +46,7 @@ void GameUi::Start() {
 void GameUi::Update() {
   timer += world().time().deltaTime;
   GameManager* director = GameManager::Instance.Get();
-  if (!director || !IsRace(director->levelType)) return;
+  if (!director || !IsRaceKind(director->levelType)) return;
 
   // Read through value_or: a plain optional read here trips a false maybe-uninitialised warning.
   const std::optional<platform::Vec3> player = director->levelKind ? director->levelKind->PlayerPosition() : std::nullopt;
@@ -71,7 +69,7 @@ void GameUi::Update() {
 
 int GameUi::GetPlayerPlaceIndex() const {
   GameManager* director = GameManager::Instance.Get();
-  if (!director || !IsRace(director->levelType)) return 0;
+  if (!director || !IsRaceKind(director->levelType)) return 0;
   return director->AisAheadOfPlayer();
 }
 

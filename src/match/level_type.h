@@ -9,4 +9,7 @@ inline constexpr int levelTypeCount = 5;
 // The enumeration name ("DASH", "TRAPDOOR", ...); "UNKNOWN" for a value outside the five.
 const char* LevelTypeName(LevelType type);
 
+// The kinds raced along a course, where a place and the progress to the finish mean something.
+inline bool IsRaceKind(LevelType type) { return type == LevelType::DASH || type == LevelType::GAPJUMP; }
+
 }  // namespace quizdown

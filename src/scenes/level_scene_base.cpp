@@ -241,7 +241,8 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   layer.GetComponent<platform::UiRect>()->insideSafeArea = true;
   director.gameUiLayer = &layer;
   ui.tRoundIndex = &Backed(layer, "Round Caption", {0.5f, 1}, {0, -24}, {500, 100}, "", 66);
-  ui.tCurrentPlace = &Backed(layer, "Place", {0, 1}, {24, -24}, {220, 100}, "1st", 70);
+  // Only races have a place to show; elsewhere its backing would stand empty.
+  if (quizdown::IsRaceKind(type)) ui.tCurrentPlace = &Backed(layer, "Place", {0, 1}, {24, -24}, {220, 100}, "1st", 70);
   GameObject& bar = Element(layer, "Progress Bar", {0.5f, 1}, {0, -142}, {620, 40});
   Fill(bar, Color::Rgb(0x1B2340, 0.75f)).raycastTarget = false;
   kit::Rounded(*bar.GetComponent<platform::UiRect>(), 20);
@@ -388,7 +389,6 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   parts.bNext = &next;
   parts.bMenu = &menu;
   parts.bLoseMenu = &loseMenu;
-  parts.progressBar = &bar;
   return parts;
 }
 

@@ -72,7 +72,6 @@ struct LevelSceneParts {
   platform::Button* bMenu = nullptr;
   platform::Button* bLoseMenu = nullptr;  // on the lose content, above the end panel
   platform::Animator* animTutorial = nullptr;  // null without a tutorial
-  platform::GameObject* progressBar = nullptr;  // the race progress under the round caption
 };
 
 // What a level scene needs before its contestants: the long-lived managers, the country table the flags

@@ -45,6 +45,8 @@
 #include "platform/ui/visibility_group.h"
 #include "presentation/button_press_scale.h"
 #include "progression/chest_manager.h"
+#include "publisher/privacy/idfa.h"
+#include "publisher/privacy/privacy_helper.h"
 #include "publisher/publisher_setup.h"
 #include "progression/currency_manager.h"
 #include "progression/quest_manager.h"
@@ -365,6 +367,26 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
   return settings;
 }
 
+// Asked once, on the first launch, over everything else: the answer is stored and it never shows again.
+void BuildPrivacyPanel(GameObject& canvas) {
+  GameObject& screen = Screen(canvas, "Privacy Panel", palette::dim);
+  auto& privacy = screen.AddComponent<PrivacyHelper>();
+  screen.AddComponent<IDFA>();
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1000});
+  Panel(card, palette::white);
+  Title(card, "YOUR PRIVACY", 60, palette::navy, CaptionStyle::OnPanel);
+  Caption(Place(card, "Question", kCenter, {0, 110}, {800, 400}),
+          "May we use your data to make\nthe ads you see personal?\n\nYou can play the same\neither way.", 52, palette::navy,
+          TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+  Ref<PrivacyHelper> target(&privacy);
+  CaptionButton(card, "Opt In", kBottom, {0, 240}, {640, 150}, "YES, PERSONAL ADS", palette::green, 52).AddListener([target] {
+    if (target) target->OptInPressed();
+  });
+  CaptionButton(card, "Opt Out", kBottom, {0, 60}, {640, 150}, "NO, THANKS", palette::deepBlue, 52).AddListener([target] {
+    if (target) target->OptOutPressed();
+  });
+}
+
 LeaderboardView& BuildLeaderboard(GameObject& canvas, const std::string& leaderboardId) {
   GameObject& screen = Screen(canvas, "Leaderboard", palette::dim);
   auto& view = screen.AddComponent<LeaderboardView>();
@@ -497,6 +519,7 @@ void BuildMenu(platform::World& w) {
   settingsPanel = &BuildSettingsPanel(canvas);
   BuildLeaderboard(canvas, menu.leaderboardId);
   menu.countrySelector = &BuildCountrySelector(canvas, countries);
+  BuildPrivacyPanel(canvas);
   Ref<ShopPanel> toShop(shopPanel);
   Ref<QuestsPanel> toQuests(questsPanel);
   Ref<SettingsPanel> toSettings(settingsPanel);

@@ -458,8 +458,6 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
     parts.vcamMain->follow = &focus.transform();
     parts.vcamMain->lookAt = &focus.transform();
   }
-  // The clock takes the place of the race progress, which means nothing before the flight.
-  if (parts.progressBar) parts.progressBar->SetActive(false);
   // Both on the round's own layer, under the result and the end panel that come over it.
   if (parts.director && parts.director->gameUiLayer) {
     BuildTimeBar(*parts.director->gameUiLayer, round);

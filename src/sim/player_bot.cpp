@@ -7,6 +7,7 @@
 #include "match/game_ui.h"
 #include "match/level_kind.h"
 #include "menu/menu_manager.h"
+#include "publisher/privacy/privacy_helper.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
@@ -66,6 +67,13 @@ void PlayerBot::PlayRound() {
 void PlayerBot::UseMenu() {
   if (world().sceneLoadPending() || !hand_->idle()) return;
   MenuManager& menu = *MenuManager::Instance;
+  // A first launch asks about privacy over everything else: the bot declines.
+  for (PrivacyHelper* privacy : world().FindObjectsOfType<PrivacyHelper>())
+    if (privacy->canvasGroup && privacy->canvasGroup->alpha > 0.5f) {
+      for (platform::Button* button : privacy->gameObject().GetComponentsInChildren<platform::Button>())
+        if (button->gameObject().name() == "Opt Out" && hand_->TapWhenReachable(*button, panelDelay)) return;
+      return;
+    }
   if (menu.countrySelector && menu.countrySelector->activeInHierarchy()) {
     // A fresh player is asked for a country first: any flag on the page will do.
     for (platform::Button* cell : menu.countrySelector->GetComponentsInChildren<platform::Button>())

@@ -242,7 +242,8 @@ TEST_F(RoundDisplay, OnlyTheRacesShowAPlaceAndAProgressBar) {
     GameUi& ui = Ui();
     const bool race = c.progress >= 0;
     EXPECT_EQ(ui.fillSlider->gameObject().activeInHierarchy(), race);
-    EXPECT_EQ(ui.tCurrentPlace->gameObject().activeInHierarchy(), race);
+    // A place is only made for races: elsewhere its backing would stand empty.
+    EXPECT_EQ(ui.tCurrentPlace && ui.tCurrentPlace->gameObject().activeInHierarchy(), race);
     EXPECT_EQ(ui.playerPlace, race ? 3 : 1);
     if (race) EXPECT_NEAR(ui.fillSlider->value(), c.progress, 1e-5);
     else EXPECT_EQ(ui.fillSlider->value(), 0);

@@ -40,7 +40,12 @@ inline void ResetProcessState() {
 
 class MenuScene : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
+  void SetUp() override {
+    ResetProcessState();
+    // The privacy question, asked on a first launch over everything, is answered: these tests are about the
+    // menu beneath it.
+    quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppOptIn, 0);
+  }
   void TearDown() override { ResetProcessState(); }
 
   // Loads the menu and runs its first frame.

@@ -215,8 +215,9 @@ TEST_F(DesktopSmoke, DashRoundCaptionsReadAndTheBoardIsClearOfTheRoundDisplay) {
 TEST_F(DesktopSmoke, MenuCaptionsReadOnTheirBacking) {
   const std::string data = dir + "/data";
   std::filesystem::create_directories(data);
-  // A player who has chosen a country, so the menu itself shows; the name hint is still to come.
-  std::ofstream(data + "/prefs.json") << R"({"version": 1, "values": {"PlayerCountry": "FR", "PlayerName": "Ada"}})";
+  // A player who has chosen a country and answered the privacy question, so the menu itself shows; the
+  // name hint is still to come.
+  std::ofstream(data + "/prefs.json") << R"({"version": 1, "values": {"PlayerCountry": "FR", "PlayerName": "Ada", "privacy.optIn": 0}})";
   const auto shot = Shoot("Menu", 3.0, "540x960");
   ASSERT_TRUE(shot);
   const double unit = shot->width() / 1080.0;

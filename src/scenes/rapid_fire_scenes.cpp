@@ -394,10 +394,6 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
   const float boardTop = kBoardY + round.questionBoard->gameObject().GetComponent<platform::UiRect>()->sizeDelta.y;
   BuildHeightLadder(w, hud, boardTop + kLadderBottomGap, onStage, player);
   if (parts.ui && parts.ui->tRoundIndex) round.roundText = &parts.ui->tRoundIndex->gameObject();
-  // The final has no place to show: the round display hides the place's caption, and its backing goes too.
-  if (parts.ui && parts.ui->tCurrentPlace)
-    if (platform::Transform* backing = parts.ui->tCurrentPlace->transform().parent())
-      if (backing->gameObject().GetComponent<platform::Image>()) backing->gameObject().SetActive(false);
   // The goal line sits under the clock and goes with it when time is up.
   if (parts.director && parts.director->goReadyTexts && round.timeBar)
     if (auto* ready = parts.director->goReadyTexts->GetComponent<platform::UiRect>()) {

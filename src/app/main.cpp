@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/cli/commands.h"
+#include "app/cli/option_checks.h"
 #include "platform/services/clock.h"
 #include "platform/services/log.h"
 
@@ -24,32 +25,29 @@ int main(int argc, char** argv) {
   cli.fallthrough();  // shared options may follow a command: quizdown check-content --content DIR
   cli.set_version_flag("--version", platform::ApplicationVersion(), "Print the version and exit");
   cli.option_defaults()->always_capture_default();
-  cli.add_option("--data-dir", options.dataDir, "Folder for saved preferences, scores and analytics (default: the user's data folder)");
+  cli.add_option("--data-dir", options.dataDir, "Folder for saved preferences, scores and analytics (default: the user's data folder)")
+      ->check(app::NotEmpty());
   cli.add_option("--content", options.contentDir, "Read content from this folder instead of the embedded copy")
       ->check(CLI::ExistingDirectory);
-  cli.add_option("--seed", options.seed, "Seed of the random draws (0: from the clock)");
+  cli.add_option("--seed", options.seed, "Seed of the random draws (0: from the clock)")->check(app::Seed());
   cli.add_flag("--verbose", options.verbose, "Show information lines of the log");
   cli.add_flag("--debug-ads", options.debugAds,
                "Plug the debug ad network into the ad gateway: placeholder screens instead of no network (in the window, "
                "keys B, I and R show a banner, an interstitial and a rewarded video)");
   cli.add_flag("--no-window", noWindow, "Run headless, without a window");
   cli.add_option("--headless-seconds", headlessSeconds, "Game seconds a run without a window lasts")
-      ->check(CLI::PositiveNumber);
-  cli.add_option("--scene", window.scene, "Scene to open instead of the start scene");
+      ->check(app::FiniteIn(0.001, 86400));
+  CLI::Option* windowScene = cli.add_option("--scene", window.scene, "Scene to open instead of the start scene")->check(app::NotEmpty());
   cli.add_option("--window", windowSize, "Window size in window units, WIDTHxHEIGHT")
-      ->check(CLI::Validator(
-          [](std::string& value) {
-            return std::regex_match(value, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? std::string()
-                                                                                         : std::string("expected WIDTHxHEIGHT, e.g. 540x960");
-          },
-          "WxH"));
+      ->check(app::WindowSize());
   CLI::Option* screenshot =
-      cli.add_option("--screenshot", window.screenshotPath, "Play --after seconds at a fixed 60 frames a second, save the window as this PNG and quit");
-  cli.add_option("--after", window.screenshotAfter, "Game seconds before the screenshot")->check(CLI::NonNegativeNumber)->needs(screenshot);
+      cli.add_option("--screenshot", window.screenshotPath, "Play --after seconds at a fixed 60 frames a second, save the window as this PNG and quit")
+          ->check(app::NotEmpty());
+  cli.add_option("--after", window.screenshotAfter, "Game seconds before the screenshot")->check(app::FiniteIn(0, 3600))->needs(screenshot);
   CLI::Option* frameStats = cli.add_option("--frame-stats", window.frameStatsSeconds,
                                            "Play this many seconds in the window, then print "
                                            "'frames: fps=F mean_ms=M p99_ms=P draws=D' (frame work times, draw calls a frame)")
-                                ->check(CLI::PositiveNumber);
+                                ->check(app::FiniteIn(0.1, 3600));
   screenshot->excludes(frameStats);
   std::string safeArea;
   cli.add_option("--safe-area", safeArea, "Canvas units the screen keeps at its edges, TOP,BOTTOM,LEFT,RIGHT (as on a phone with a notch)")
@@ -64,15 +62,17 @@ int main(int argc, char** argv) {
                                          "Let a bot play the player's part, taking the right door with this chance "
                                          "(no bot plays without it); the bot keeps a profile of its own unless "
                                          "--data-dir is given")
-                              ->check(CLI::Range(0.0, 1.0))
+                              ->check(app::FiniteIn(0, 1))
                               ->default_str("");
 
   CLI::App* simCommand = cli.add_subcommand("sim", "Play scenes or whole matches headless, with a bot in the player's place");
   simCommand->add_flag("--list-scenes", sim.listScenes, "List the registered scenes and their kinds");
-  simCommand->add_option("--scene", sim.scene, "Scene to play");
-  simCommand->add_option("--rounds", sim.rounds, "Rounds of the scene to play")->check(CLI::PositiveNumber);
-  simCommand->add_option("--matches", sim.matches, "Whole matches to play from the menu")->check(CLI::NonNegativeNumber);
-  simCommand->add_option("--bot-skill", sim.botSkill, "Chance that the bot answers right")->check(CLI::Range(0.0, 1.0));
+  CLI::Option* simScene = simCommand->add_option("--scene", sim.scene, "Scene to play")->check(app::NotEmpty());
+  CLI::Option* simRounds = simCommand->add_option("--rounds", sim.rounds, "Rounds of the scene to play")->check(CLI::Range(1, 1000000));
+  CLI::Option* simMatches = simCommand->add_option("--matches", sim.matches, "Whole matches to play from the menu")->check(CLI::Range(0, 1000000));
+  CLI::Option* simSkill =
+      simCommand->add_option("--bot-skill", sim.botSkill, "Chance that the bot answers right")->check(app::FiniteIn(0, 1));
+  simRounds->excludes(simMatches);  // a scene's rounds or whole matches from the menu, not both
   simCommand->add_flag("--bot-guess", sim.botGuesses, "The bot answers at random instead");
   // --seed, --data-dir and the other shared options may also follow the command.
   simCommand->fallthrough();
@@ -119,6 +119,9 @@ int main(int argc, char** argv) {
   }
 
   window.bot = botSkill->count() > 0;
+  // Options given before the command count for it too: `quizdown --bot-skill 0 sim ...` plays at skill 0.
+  if (window.bot && simSkill->count() == 0) sim.botSkill = window.botSkill;
+  if (windowScene->count() > 0 && simScene->count() == 0) sim.scene = window.scene;
   if (!safeArea.empty())
     std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &window.safeTop, &window.safeBottom, &window.safeLeft, &window.safeRight);
   platform::Log::SetVerbose(options.verbose);

@@ -1,10 +1,58 @@
 #include "content/json_fields.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/services/content_store.h"
 
 namespace quizdown {
+
+namespace {
+
+// Finds where a text stops being JSON, without exceptions: the parser's own report, turned into a line
+// and a column.
+struct SyntaxErrorFinder : nlohmann::json_sax<nlohmann::json> {
+  std::size_t position = 0;
+  std::string what;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception& e) override {
+    position = at;
+    what = e.what();
+    return false;
+  }
+};
+
+std::string WhereJsonStops(const std::string& text) {
+  SyntaxErrorFinder finder;
+  nlohmann::json::sax_parse(text, &finder);
+  const std::size_t at = std::min(finder.position > 0 ? finder.position - 1 : 0, text.size());
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  // The parser's words after its own position prefix ("[json.exception.parse_error.101] parse error at ...: ").
+  std::string why = finder.what;
+  if (const std::size_t colon = why.find(": "); colon != std::string::npos) why = why.substr(colon + 2);
+  return "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + (why.empty() ? "" : ": " + why);
+}
+
+}  // namespace
 
 std::optional<nlohmann::json> ReadJsonFile(const platform::ContentStore& content, const std::string& path,
                                            ContentErrors& errors) {
@@ -15,7 +63,7 @@ std::optional<nlohmann::json> ReadJsonFile(const platform::ContentStore& content
   }
   nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
   if (root.is_discarded()) {
-    errors.push_back({path, "", "not valid JSON"});
+    errors.push_back({path, "", WhereJsonStops(*text)});
     return std::nullopt;
   }
   return root;

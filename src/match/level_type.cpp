@@ -13,4 +13,10 @@ const char* LevelTypeName(LevelType type) {
   return "UNKNOWN";
 }
 
+std::optional<LevelType> LevelTypeNamed(const std::string& name) {
+  for (int type = 0; type < levelTypeCount; ++type)
+    if (name == LevelTypeName(static_cast<LevelType>(type))) return static_cast<LevelType>(type);
+  return std::nullopt;
+}
+
 }  // namespace quizdown

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 
 namespace quizdown {
 
@@ -8,6 +10,9 @@ inline constexpr int levelTypeCount = 5;
 
 // The enumeration name ("DASH", "TRAPDOOR", ...); "UNKNOWN" for a value outside the five.
 const char* LevelTypeName(LevelType type);
+// The kind an enumeration name names ("DASH" ...); nothing for any other text, such as a scene's
+// "MENU".
+std::optional<LevelType> LevelTypeNamed(const std::string& name);
 
 // The kinds raced along a course, where a place and the progress to the finish mean something.
 inline bool IsRaceKind(LevelType type) { return type == LevelType::DASH || type == LevelType::GAPJUMP; }

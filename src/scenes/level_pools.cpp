@@ -47,8 +47,7 @@ LevelPools LevelPoolsOf(const platform::SceneRegistry& registry) {
 std::function<bool(const quizdown::Quest&)> QuestDrawRuleOf(const platform::SceneRegistry& registry) {
   std::set<LevelType> kinds;
   for (const auto& [name, kind] : registry.Scenes())
-    for (int type = 0; type < quizdown::levelTypeCount; ++type)
-      if (kind == LevelTypeName(static_cast<LevelType>(type))) kinds.insert(static_cast<LevelType>(type));
+    if (const std::optional<LevelType> type = quizdown::LevelTypeNamed(kind)) kinds.insert(*type);
   return [kinds](const quizdown::Quest& quest) {
     const std::optional<LevelType> raisedBy = quizdown::LevelTypeRaising(quest.unit);
     return raisedBy ? kinds.count(*raisedBy) > 0 : !kinds.empty();

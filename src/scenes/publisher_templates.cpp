@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "publisher/advertisement/debug_ad_screen.h"
 #include "publisher/advertisement/debug_advertisement_manager.h"
+#include "publisher/privacy/example.h"
 #include "presentation/button_press_scale.h"
 #include "scenes/scene_kit.h"
 
@@ -14,6 +15,7 @@ namespace scenes {
 namespace {
 
 using platform::Color;
+using platform::GameObject;
 
 const Color kStrip = Color::Rgb(0x1B2340);
 const Color kScreen = Color::Rgb(0x24306B, 0.97f);
@@ -45,9 +47,29 @@ void BuildDebugInterstitial(platform::GameObject& root) {
   hide.gameObject().AddComponent<quizdown::ButtonPressScale>();
 }
 
+// The tracking prompt's sample screen: a button that asks for the answer and a line that shows it.
+void BuildTrackingExample(platform::World& w) {
+  GameObject& canvas = w.CreateObject("Example Canvas");
+  canvas.AddComponent<platform::Canvas>();
+  kit::Paint(kit::Fill(w, "Backdrop", canvas.transform()), kScreen);
+  auto& example = canvas.AddComponent<quizdown::Example>();
+  auto& status = kit::Element(w, "Status", canvas.transform(), {0.5f, 0.6f}, {0, 0}, {900, 120});
+  example.attStatus = &kit::Label(status, "NOT ASKED", 64, Color::Rgb(0xFFFFFF));
+  auto& ask = kit::Element(w, "Show Popup", canvas.transform(), {0.5f, 0.4f}, {0, 0}, {640, 160});
+  kit::Rounded(ask, 40, 16, 0.3f);
+  kit::Paint(ask, kHide);
+  kit::Caption(kit::Label(kit::Fill(w, "Caption", ask.transform()), "ASK FOR TRACKING", 56, Color::Rgb(0xFFFFFF)));
+  platform::Ref<quizdown::Example> target(&example);
+  ask.gameObject().AddComponent<platform::Button>().AddListener([target] {
+    if (target) target->ShowPopup();
+  });
+  ask.gameObject().AddComponent<quizdown::ButtonPressScale>();
+}
+
 }  // namespace
 
 void RegisterPublisherTemplates(platform::World& world) {
+  world.registry().AddScene(kTrackingExampleScene, BuildTrackingExample, "SAMPLE");
   world.registry().AddTemplate("BannerBackground", BuildBannerBackground);
   world.registry().AddTemplate(quizdown::DebugAdvertisementManager::DebugInterstitial, BuildDebugInterstitial);
 }

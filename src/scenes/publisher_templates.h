@@ -3,7 +3,10 @@
 
 namespace scenes {
 
-// The ad gateway's own templates: the banner's background strip and the debug network's placeholder screen.
+inline constexpr const char* kTrackingExampleScene = "Tracking Example";
+
+// The publisher layer's templates (the banner's background strip, the debug ad network's placeholder
+// screen) and the tracking prompt's sample screen.
 void RegisterPublisherTemplates(platform::World& world);
 
 }  // namespace scenes

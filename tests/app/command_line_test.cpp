@@ -26,13 +26,25 @@ ProcessResult Quizdown(const std::string& args) {
 
 TEST(CommandLine, UnknownOptionsAndBadValuesGiveOneLineAndExitCode2) {
   const char* cases[] = {"--bogus", "--seed abc", "sim --rounds 0", "sim --bot-skill 2", "--content /no/such/folder",
-                         "sim --scene NoSuchScene", "--safe-area 10,20", "--safe-area a,b,c,d"};
+                         "sim --scene NoSuchScene", "--safe-area 10,20", "--safe-area a,b,c,d",
+                         // Not a number, or past what is meant: refused, never wrapped, clamped or run for ever.
+                         "--frame-stats nan", "--headless-seconds 1e18", "--screenshot x.png --after nan",
+                         "--bot-skill nan", "--seed -1", "--seed 18446744073709551616", "--seed 100000000000000000000000",
+                         "--seed ''", "--screenshot ''", "--window 99999x99999", "--window 10x99999",
+                         // Contradictions, and scenes that have no round to play.
+                         "--scene Menu sim --matches 1", "sim --scene Menu --rounds 1", "sim --rounds 2 --matches 1"};
   for (const char* args : cases) {
     const ProcessResult run = Quizdown(args);
     EXPECT_EQ(run.exitCode, 2) << args << ": " << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << args << ": " << run.output;
     EXPECT_EQ(run.output.rfind("quizdown: ", 0), 0u) << args << ": " << run.output;
   }
+}
+
+TEST(CommandLine, OptionsBeforeTheCommandCountForIt) {
+  const ProcessResult run = Quizdown("--bot-skill 0 --seed 4 sim --scene 'Wind Up 8' --rounds 1");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("round 1: eliminated"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, VersionAndHelp) {

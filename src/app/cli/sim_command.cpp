@@ -6,6 +6,7 @@
 #include "app/app_services.h"
 #include "app/cli/commands.h"
 #include "app/cli/temporary_data_dir.h"
+#include "match/level_type.h"
 #include "platform/world.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
@@ -16,6 +17,12 @@ namespace app {
 namespace {
 
 double Rate(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; }
+
+bool IsLevelScene(platform::World& world, const std::string& scene) {
+  for (const auto& [name, kind] : world.registry().Scenes())
+    if (name == scene) return quizdown::LevelTypeNamed(kind).has_value();
+  return false;
+}
 
 }  // namespace
 
@@ -44,6 +51,13 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
       code = 2;
     } else if (!sim.scene.empty() && !world.registry().FindScene(sim.scene)) {
       std::fprintf(stderr, "quizdown: no scene named '%s' (see quizdown sim --list-scenes)\n", sim.scene.c_str());
+      code = 2;
+    } else if (!sim.scene.empty() && sim.matches > 0) {
+      std::fprintf(stderr, "quizdown: sim plays rounds of --scene or whole --matches from the menu, not both\n");
+      code = 2;
+    } else if (!sim.scene.empty() && !IsLevelScene(world, sim.scene)) {
+      std::fprintf(stderr, "quizdown: '%s' is not a level scene: it has no rounds to play (see quizdown sim --list-scenes)\n",
+                   sim.scene.c_str());
       code = 2;
     } else {
       quizdown::SimRunner runner(world, {sim.botSkill, sim.botGuesses});

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
                                          "--data-dir is given")
                               ->check(app::FiniteIn(0, 1))
                               ->default_str("");
+  cli.add_flag("--debug-overlay", window.debugOverlay, "Draw the debug text overlay (the steering values, say) in the window");
 
   CLI::App* simCommand = cli.add_subcommand("sim", "Play scenes or whole matches headless, with a bot in the player's place");
   simCommand->add_flag("--list-scenes", sim.listScenes, "List the registered scenes and their kinds");

@@ -189,7 +189,8 @@ int GameManager::AisAheadOfPlayer() const {
   // Without a player runner nobody is behind it.
   const float playerZ = player ? player->z : -std::numeric_limits<float>::infinity();
   int ahead = 0;
-  for (const platform::Vec3& ai : levelKind->AiPositions())
+  levelKind->AiPositionsInto(aiPositions_);
+  for (const platform::Vec3& ai : aiPositions_)
     if (ai.z > playerZ) ++ahead;
   return ahead;
 }

@@ -90,6 +90,8 @@ class GameManager : public platform::Component {
   platform::Routine _EndIntroAfterDur();
   platform::Routine _ShowTutorial();
   platform::Routine _WinMatch();
+
+  mutable std::vector<platform::Vec3> aiPositions_;  // scratch of AisAheadOfPlayer, read every frame
 };
 
 }  // namespace quizdown

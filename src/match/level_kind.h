@@ -51,6 +51,9 @@ class LevelKind : public platform::Component {
   // forward axis (z), the final the height (y); in both, ties go to the player. Empty: no player.
   virtual std::optional<platform::Vec3> PlayerPosition() const = 0;
   virtual std::vector<platform::Vec3> AiPositions() const = 0;
+  // The same into a list the caller keeps, for reading every frame without allocating; a kind that
+  // overrides it reuses the list's room.
+  virtual void AiPositionsInto(std::vector<platform::Vec3>& out) const { out = AiPositions(); }
 };
 
 }  // namespace quizdown

@@ -1,11 +1,20 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/ref.h"
 #include "platform/routine.h"
 
 namespace platform {
+
+// One address per C++ type, to key lookups by kind without comparing type names.
+template <typename T>
+inline constexpr char kTypeKey = 0;
+template <typename T>
+constexpr const void* TypeKey() {
+  return &kTypeKey<T>;
+}
 
 class GameObject;
 class Transform;
@@ -67,7 +76,17 @@ class Component : public Lifetimed {
   friend class GameObject;
   friend class World;
 
+  // The per-frame hooks a kind of component has its own version of: the frame calls only those.
+  enum Hook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  template <typename T>
+  static constexpr unsigned char HooksOf() {
+    return (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0 : kFixedUpdate) |
+           (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kLateUpdate);
+  }
+
   GameObject* gameObject_ = nullptr;
+  unsigned char hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -8,17 +8,20 @@ GameObject::GameObject(World& world, std::string name) : world_(world), name_(st
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().active_ || t->gameObject().destroyed_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool active) {
   if (active == active_ || destroyed_) return;
-  const bool wasActive = activeInHierarchy();
+  const bool wasActive = activeInHierarchy_;
   active_ = active;
+  RefreshActiveInHierarchy();
   world_.ActivationChanged(*this, wasActive);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  const bool now = active_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the descendants follow from this one: nothing changes below
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 GameObject* GameObject::Find(const std::string& path) const {
@@ -37,6 +40,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   world_.Register(ref);
 }
 

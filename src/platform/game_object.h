@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/interned_name.h"
 #include "platform/transform.h"
 
 namespace platform {
@@ -23,27 +25,44 @@ class GameObject : public Lifetimed {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    tagId_ = InternName(tag_);
+  }
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+  // For comparisons made every frame: keep `InternName("Tag")` and compare numbers.
+  bool CompareTag(NameId tag) const { return tagId_ == tag; }
+  NameId tagId() const { return tagId_; }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Kept up to date as the object, its parents and its place in the tree change: read in constant time.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    component->hooks_ = Component::HooksOf<T>();
     Attach(std::move(component));
     return ref;
   }
+  // The first live component of the kind; the answer is remembered until the object's components change.
   template <typename T>
   T* GetComponent() const {
+    const void* key = TypeKey<T>();
+    for (const auto& [k, found] : lookups_)
+      if (k == key) return static_cast<T*>(found);
+    T* result = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        result = t;
+        break;
+      }
+    lookups_.emplace_back(key, result);
+    return result;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -89,17 +108,25 @@ class GameObject : public Lifetimed {
     for (Transform* child : transform_.children())
       child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
+  friend class Transform;
   void Attach(std::unique_ptr<Component> component);
+  // Works out activeInHierarchy again for this object and, where it changed, its descendants.
+  void RefreshActiveInHierarchy();
+  void ComponentsChanged() { lookups_.clear(); }
 
   World& world_;
   std::string name_;
   std::string tag_ = "Untagged";
+  NameId tagId_ = InternName(tag_);
   int layer_ = 0;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool persistent_ = false;
   bool destroyed_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Answers of GetComponent by kind (a kind without one answers null), dropped when components change.
+  mutable std::vector<std::pair<const void*, void*>> lookups_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/coroutine_compat.h"
+#include "platform/routine_frames.h"
 
 namespace platform {
 
@@ -27,6 +28,8 @@ class Routine {
     RoutineWait wait;
     co::coroutine_handle<promise_type> child;  // a nested routine this one waits for
     bool started = false;
+    static void* operator new(std::size_t size) { return TakeRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { GiveRoutineFrame(frame, size); }
     Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
     co::suspend_always initial_suspend() noexcept { return {}; }
     co::suspend_always final_suspend() noexcept { return {}; }

@@ -27,7 +27,15 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return 0;
-  auto entry = std::make_unique<Entry>(Entry{&owner, nextId_++, h});
+  // Entries of ended routines are used again, so starting one in a warm frame allocates nothing here.
+  std::unique_ptr<Entry> entry;
+  if (spare_.empty()) {
+    entry = std::make_unique<Entry>(Entry{&owner, nextId_++, h});
+  } else {
+    entry = std::move(spare_.back());
+    spare_.pop_back();
+    *entry = Entry{&owner, nextId_++, h};
+  }
   Entry& ref = *entry;
   const RoutineId id = ref.id;  // a routine that ends without waiting is swept away below
   entries_.push_back(std::move(entry));
@@ -130,7 +138,17 @@ void RoutineScheduler::Sweep() {
       e->root.destroy();
       e->root = {};
     }
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->root; }), entries_.end());
+  size_t kept = 0;  // in order, and into the spares without a buffer
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i]->root) {
+      spare_.push_back(std::move(entries_[i]));
+    } else if (kept != i) {
+      entries_[kept++] = std::move(entries_[i]);
+    } else {
+      ++kept;
+    }
+  }
+  entries_.resize(kept);
 }
 
 }  // namespace platform

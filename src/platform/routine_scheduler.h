@@ -39,6 +39,7 @@ class RoutineScheduler {
 
   const Time& time_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> spare_;
   RoutineId nextId_ = 1;
   int depth_ = 0;  // ticks in progress (a routine may start or stop others while running)
 };

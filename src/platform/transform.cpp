@@ -17,7 +17,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   const Quat worldRot = rotation();
   DetachFromParent();
   parent_ = parent;
+  Touch();
   if (parent_) parent_->children_.push_back(this);
+  owner_.RefreshActiveInHierarchy();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -29,9 +31,14 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Touch();
+  owner_.RefreshActiveInHierarchy();
 }
 
-void Transform::SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+void Transform::SetLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  Touch();
+}
 
 Vec3 Transform::localEulerAngles() const {
   if (eulerHintRotation_ == localRotation_) {
@@ -52,6 +59,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -70,7 +78,20 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-Mat4 Transform::localToWorld() const { return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix(); }
+std::uint64_t Transform::WorldStamp() const {
+  std::uint64_t newest = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+  return newest;
+}
+
+const Mat4& Transform::localToWorld() const {
+  const std::uint64_t stamp = WorldStamp();
+  if (stamp != worldStamp_) {
+    world_ = parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+    worldStamp_ = stamp;
+  }
+  return world_;
+}
 
 int Transform::SiblingIndex() const {
   if (!parent_) return 0;

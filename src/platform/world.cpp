@@ -25,6 +25,7 @@ World::~World() {
   // Components see a whole world while they go: destroy every object before the subsystems.
   for (GameObject* root : RootObjects()) Destroy(*root);
   objects_.clear();
+  if (services_.prefs) services_.prefs->Save();  // quitting
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -53,6 +54,11 @@ GameObject* World::Spawn(const std::string& templateName, const Vec3& position, 
 
 void World::Register(Component& component) {
   components_.push_back(&component);
+  if (component.hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(&component);
+  if (component.hooks_ & Component::kUpdate) updates_.push_back(&component);
+  if (component.hooks_ & Component::kLateUpdate) lateUpdates_.push_back(&component);
+  for (auto& [key, index] : typeIndex_)
+    if (void* typed = index->cast(&component)) index->entries.push_back({&component, typed});
   pendingAwake_.push_back(&component);
   if (buildDepth_ == 0) FlushAwake();
 }
@@ -103,26 +109,37 @@ void World::ActivationChanged(GameObject& object, bool wasActive) {
 }
 
 void World::RunPendingStarts() {
-  // Components that come into being during a Start also start in this pass.
-  std::vector<Component*> waiting;
+  // Components that come into being during a Start also start in this pass. Those that cannot start yet
+  // wait in a list kept between frames, so waiting costs no allocation.
+  if (pendingStart_.empty()) return;
+  waitingStart_.clear();
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c->destroyed_ || c->started_) continue;
     if (!c->IsActiveAndEnabled()) {
-      waiting.push_back(c);
+      waitingStart_.push_back(c);
       continue;
     }
     c->started_ = true;
     c->Start();
   }
-  pendingStart_ = std::move(waiting);
+  pendingStart_.swap(waitingStart_);
+}
+
+const std::vector<World::TypedEntry>& World::BuildIndex(const void* key, void* (*cast)(Component*)) const {
+  auto index = std::make_unique<TypeIndex>();
+  index->cast = cast;
+  for (Component* c : components_)
+    if (void* typed = cast(c)) index->entries.push_back({c, typed});
+  typeIndex_.emplace_back(key, std::move(index));
+  return typeIndex_.back().second->entries;
 }
 
 template <typename Hook>
-void World::ForEachStarted(Hook hook) {
-  const size_t count = components_.size();
+void World::ForEachStarted(const std::vector<Component*>& list, Hook hook) {
+  const size_t count = list.size();  // components made during the pass wait for the next frame
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->started_ && c->IsActiveAndEnabled()) hook(*c);
   }
 }
@@ -135,6 +152,7 @@ void World::Step(float realSeconds) {
   const double frameEnd = time_.time + gameSeconds;
 
   input_->BeginFrame();
+  debugOverlay_.BeginFrame();
   RunPendingStarts();
 
   // Fixed steps of game time: none while the time scale is 0.
@@ -143,7 +161,7 @@ void World::Step(float realSeconds) {
     time_.time = time_.fixedTime;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachStarted([](Component& c) { c.FixedUpdate(); });
+    ForEachStarted(fixedUpdates_, [](Component& c) { c.FixedUpdate(); });
     physics_->Step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
@@ -152,17 +170,19 @@ void World::Step(float realSeconds) {
 
   ui_->ProcessInput(*input_);
   RunPendingStarts();
-  ForEachStarted([](Component& c) { c.Update(); });
+  ForEachStarted(updates_, [](Component& c) { c.Update(); });
   routines_.Tick();
   delayedCalls_.Tick();
   tweens_->Update(gameSeconds, realSeconds);
-  ForEachStarted([](Component& c) { c.LateUpdate(); });
+  ForEachStarted(lateUpdates_, [](Component& c) { c.LateUpdate(); });
   cameras_->LateUpdate(realSeconds);
   if (onRender) onRender();
   routines_.TickEndOfFrame();
   ApplyPendingSceneLoad();
   CollectDestroyed();
   input_->EndFrame();
+  // The frame's preference changes, the new scene's included, become durable together.
+  services_.prefs->EndFrame();
 }
 
 void World::Destroy(GameObject& object) {
@@ -179,6 +199,7 @@ void World::DestroyTree(GameObject& object) {
     if (!c.destroyed_) Destroy(c);
   }
   object.destroyed_ = true;
+  object.activeInHierarchy_ = false;
   object.EndLifetime();
 }
 
@@ -190,6 +211,7 @@ void World::Destroy(Component& c) {
   }
   if (c.awoken_) c.OnDestroy();
   c.destroyed_ = true;
+  c.gameObject().ComponentsChanged();
   c.EndLifetime();
   routines_.StopAll(c);
   delayedCalls_.CancelAll(c);
@@ -237,6 +259,13 @@ void World::CollectDestroyed() {
   hasDestroyed_ = false;
   auto dead = [](Component* c) { return c->destroyed_; };
   components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_})
+    list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+  for (auto& [key, index] : typeIndex_) {
+    auto& entries = index->entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const TypedEntry& e) { return e.component->destroyed_; }),
+                  entries.end());
+  }
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead), pendingAwake_.end());
   for (auto& go : objects_) {
@@ -260,9 +289,14 @@ GameObject* World::FindObject(const std::string& name) const {
 
 std::vector<GameObject*> World::RootObjects() const {
   std::vector<GameObject*> roots;
+  RootObjectsInto(roots);
+  return roots;
+}
+
+void World::RootObjectsInto(std::vector<GameObject*>& roots) const {
+  roots.clear();
   for (auto& go : objects_)
     if (!go->destroyed_ && !go->transform().parent()) roots.push_back(go.get());
-  return roots;
 }
 
 }  // namespace platform

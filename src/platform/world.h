@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug_overlay.h"
 #include "platform/delayed_calls.h"
 #include "platform/game_object.h"
 #include "platform/routine_scheduler.h"
@@ -54,6 +55,7 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   SceneRegistry& registry() { return registry_; }
+  DebugOverlay& debugOverlay() { return debugOverlay_; }
 
   // Screen size in pixels (the window's framebuffer); headless runs use a phone-sized screen.
   Vec2 screenSize() const { return screenSize_; }
@@ -79,24 +81,35 @@ class World {
   const std::string& sceneName() const { return sceneName_; }
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
 
+  // Components of a kind (and of kinds derived from it) in creation order, read from a per-kind index that
+  // registration keeps: no search of the scene, and ForEachObjectOfType allocates nothing.
+  template <typename T, typename Visit>
+  void ForEachObjectOfType(Visit visit, bool includeInactive = false) const {
+    const std::vector<TypedEntry>& entries = IndexOf<T>();
+    const size_t count = entries.size();  // components made during the visit wait for the next one
+    for (size_t i = 0; i < count; ++i) {
+      const TypedEntry& e = entries[i];
+      if (!e.component->destroyed_ && (includeInactive || e.component->gameObject().activeInHierarchy()))
+        visit(static_cast<T*>(e.typed));
+    }
+  }
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy())) out.push_back(t);
+    ForEachObjectOfType<T>([&](T* t) { out.push_back(t); }, includeInactive);
     return out;
   }
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy())) return t;
+    for (const TypedEntry& e : IndexOf<T>())
+      if (!e.component->destroyed_ && (includeInactive || e.component->gameObject().activeInHierarchy()))
+        return static_cast<T*>(e.typed);
     return nullptr;
   }
   GameObject* FindWithTag(const std::string& tag) const;
   GameObject* FindObject(const std::string& name) const;
   std::vector<GameObject*> RootObjects() const;
+  void RootObjectsInto(std::vector<GameObject*>& out) const;
 
   // Called after LateUpdate each frame by a backend that draws.
   std::function<void()> onRender;
@@ -104,6 +117,24 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+
+  struct TypedEntry {
+    Component* component;
+    void* typed;  // the component as the indexed kind
+  };
+  struct TypeIndex {
+    void* (*cast)(Component*);  // the component as the kind, or null
+    std::vector<TypedEntry> entries;
+  };
+  template <typename T>
+  const std::vector<TypedEntry>& IndexOf() const {
+    const void* key = TypeKey<T>();
+    for (const auto& [k, index] : typeIndex_)
+      if (k == key) return index->entries;
+    return BuildIndex(key, [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+  }
+  // A kind asked for the first time: indexed from every component there is, and from then on at registration.
+  const std::vector<TypedEntry>& BuildIndex(const void* key, void* (*cast)(Component*)) const;
 
   // Components made while a scene or template is being built wake up together once it is complete.
   struct BuildScope {
@@ -123,12 +154,13 @@ class World {
   void ApplyPendingSceneLoad();
   void CollectDestroyed();
   template <typename Hook>
-  void ForEachStarted(Hook hook);
+  void ForEachStarted(const std::vector<Component*>& list, Hook hook);
 
   Services services_;
   Time time_;
   Vec2 screenSize_{1080, 1920};
   SceneRegistry registry_;
+  DebugOverlay debugOverlay_;
   RoutineScheduler routines_{time_};
   DelayedCalls delayedCalls_{time_};
   std::unique_ptr<PhysicsWorld> physics_;
@@ -140,8 +172,12 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order: the order of every hook
+  // Those with their own version of each per-frame hook, in creation order.
+  std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+  mutable std::vector<std::pair<const void*, std::unique_ptr<TypeIndex>>> typeIndex_;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> waitingStart_;  // scratch of RunPendingStarts
   int buildDepth_ = 0;
   bool hasDestroyed_ = false;
   std::string sceneName_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace quizdown {
 
@@ -42,23 +41,41 @@ float NeededTan(const std::vector<BandPoint>& points, platform::Vec3 eye, float 
 
 BandFit FitPointsInBand(const std::vector<BandPoint>& points, platform::Vec3 eye, float aspect, float minPitch, float maxPitch,
                         float minFov, float maxFov) {
-  BandFit fit;
+  // The need falls to a floor and rises again as the pitch turns through its range: a coarse pass over the
+  // whole range, then fine ones only where the answer lies, find what a fine pass over all of it would.
+  const auto need = [&](float pitch) { return NeededTan(points, eye, aspect, pitch); };
+  const int fineSteps = std::max(0, static_cast<int>(std::floor((maxPitch - minPitch) / kPitchStep + 1e-3f)));
+  const auto at = [&](int step) { return minPitch + static_cast<float>(step) * kPitchStep; };
+  constexpr int kCoarse = 8;  // fine steps in a coarse one: 2 degrees
+  int bestStep = 0;
   float best = std::numeric_limits<float>::infinity();
-  std::vector<std::pair<float, float>> needs;  // pitch, tangent needed
-  for (float pitch = minPitch; pitch <= maxPitch + 1e-4f; pitch += kPitchStep) {
-    needs.emplace_back(pitch, NeededTan(points, eye, aspect, pitch));
-    best = std::min(best, needs.back().second);
+  for (int step = 0; step <= fineSteps; step += kCoarse) {
+    const float n = need(at(step));
+    if (n < best) {
+      best = n;
+      bestStep = step;
+    }
+  }
+  for (int step = std::max(0, bestStep - kCoarse + 1); step <= std::min(fineSteps, bestStep + kCoarse - 1); ++step) {
+    const float n = need(at(step));
+    if (n < best) {
+      best = n;
+      bestStep = step;
+    }
   }
   // When the width decides the view, a range of pitches does about as well: take its middle, which
-  // centres what is framed in its band rather than pushing it to one edge.
-  float low = maxPitch, high = minPitch;
-  for (const auto& [pitch, need] : needs)
-    if (need <= best * 1.01f) {
-      low = std::min(low, pitch);
-      high = std::max(high, pitch);
-    }
-  const float bestPitch = low <= high ? (low + high) / 2 : (minPitch + maxPitch) / 2;
-  fit.pitchDegrees = bestPitch;
+  // centres what is framed in its band rather than pushing it to one edge. Each end is walked out coarsely
+  // from the best pitch, then pinned down finely.
+  const float good = best * 1.01f;
+  const auto edge = [&](int direction) {
+    int inside = bestStep;
+    for (int step = bestStep + direction * kCoarse; step >= 0 && step <= fineSteps && need(at(step)) <= good; step += direction * kCoarse)
+      inside = step;
+    for (int step = inside + direction; step >= 0 && step <= fineSteps && need(at(step)) <= good; step += direction) inside = step;
+    return inside;
+  };
+  BandFit fit;
+  fit.pitchDegrees = std::isfinite(best) ? (at(edge(-1)) + at(edge(1))) / 2 : (minPitch + maxPitch) / 2;
   const float maxTan = std::tan(glm::radians(maxFov) / 2);
   fit.fits = best <= maxTan * 1.0001f;
   const float fov = std::isfinite(best) ? glm::degrees(2 * std::atan(best)) : maxFov;

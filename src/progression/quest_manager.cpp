@@ -246,8 +246,11 @@ void QuestManager::SaveQuests() {
   for (int which = 0; which < 3; ++which) {
     const SlotKeys& keys = kSlotKeys[static_cast<size_t>(which)];
     const QuestRef& quest = *Slot(which);
-    WritePref(store, keys.index, quest ? quest->index : -1);
-    WritePref(store, keys.progress, quest ? quest->progress : 0);
+    // A slot left empty (no quest could be drawn, as with content that has none) keeps what is stored, so
+    // such content never costs the player a quest.
+    if (!quest) continue;
+    WritePref(store, keys.index, quest->index);
+    WritePref(store, keys.progress, quest->progress);
   }
   WritePref(store, ppQuestsCompleted, QuestsCompleted);
   if (QuestsPanel::Instance) QuestsPanel::Instance->UpdateQuests();

@@ -6,6 +6,9 @@ namespace render {
 
 void AtlasPage::MarkRows(int first, int end) {
   if (end <= first) return;
+  // The gap rows around an item go too: the texture starts undefined, and filtering reads just past the edge.
+  first = std::max(0, first - kEdgeRows);
+  end = std::min(kSize, end + kEdgeRows);
   if (dirtyFirst_ == dirtyEnd_) {
     dirtyFirst_ = first;
     dirtyEnd_ = end;

@@ -14,9 +14,10 @@ class GlTexture {
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
 
-  void Create(int size, const std::vector<std::uint8_t>& rgba);
-  // Sends rows [first, end) of `rgba` again.
-  void UpdateRows(const std::vector<std::uint8_t>& rgba, int first, int end);
+  // An empty texture (no pixels are sent: the page's used rows follow with UpdateRows).
+  void Create(int size);
+  // Sends rows [first, end) of `rgba`, a size x size RGBA image.
+  void UpdateRows(const std::uint8_t* rgba, int first, int end);
   void Bind(int unit) const;
 
  private:

@@ -40,8 +40,18 @@ GlyphQuad GlyphAtlas::Glyph(FontFace face, char32_t c) {
   if (!font) return {};
   const auto key = std::make_pair(static_cast<int>(face), c);
   if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-  GlyphQuad quad;
   const auto bitmap = font->BakeDistanceField(c, kBakeSize, kPadding, kDistanceScale);
+  return Place(key, bitmap ? &*bitmap : nullptr);
+}
+
+void GlyphAtlas::AddBaked(FontFace face, char32_t c, const Font::Bitmap& bitmap) {
+  if (!faces_[static_cast<int>(face)]) return;  // its face did not load: the letters come from the other one
+  const auto key = std::make_pair(static_cast<int>(face), c);
+  if (glyphs_.count(key) == 0) Place(key, &bitmap);
+}
+
+GlyphQuad GlyphAtlas::Place(std::pair<int, char32_t> key, const Font::Bitmap* bitmap) {
+  GlyphQuad quad;
   if (bitmap) {
     const auto place = page_.Reserve(bitmap->width, bitmap->height);
     if (!place) {

@@ -24,6 +24,8 @@ class GlyphAtlas final : public GlyphSource {
   void SetFace(FontFace face, std::unique_ptr<Font> font);
   // Bakes the printable ASCII letters of both faces now, so a first use mid-game costs nothing.
   void Prepare();
+  // A letter baked ahead of time (see baked_glyphs.h), placed as if it had been baked now.
+  void AddBaked(FontFace face, char32_t c, const Font::Bitmap& bitmap);
 
   const FontMetrics& Metrics(FontFace face) override;
   GlyphQuad Glyph(FontFace face, char32_t c) override;
@@ -32,6 +34,7 @@ class GlyphAtlas final : public GlyphSource {
 
  private:
   const Font* FontFor(FontFace face) const;
+  GlyphQuad Place(std::pair<int, char32_t> key, const Font::Bitmap* bitmap);
   class NoMetrics;
   std::unique_ptr<Font> faces_[2];
   std::map<std::pair<int, char32_t>, GlyphQuad> glyphs_;

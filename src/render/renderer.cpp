@@ -19,6 +19,7 @@
 #include "render/gl_quads.h"
 #include "render/gl_sky.h"
 #include "render/gl_texture.h"
+#include "render/baked_glyphs.h"
 #include "render/glyph_atlas.h"
 #include "render/quad_batches.h"
 #include "render/scene_collector.h"
@@ -133,11 +134,15 @@ bool Renderer::Init(const platform::ContentStore& content) {
   if (!s->post.Create()) platform::Log::Warning("Full-screen passes are not available on this GL; they are skipped.");
   s->glyphs.SetFace(FontFace::Display, LoadFont(content, kDisplayFont));
   s->glyphs.SetFace(FontFace::Body, LoadFont(content, kBodyFont));
+  // Letters baked with the content are decoded, not worked out again; anything else is baked now.
+  if (const auto baked = LoadBakedGlyphs(content, BakeKey(content.Read(kDisplayFont).value_or(""),
+                                                          content.Read(kBodyFont).value_or(""))))
+    for (const BakedGlyph& g : *baked) s->glyphs.AddBaked(g.face, g.code, g.bitmap);
   s->glyphs.Prepare();
   s->meshes.Create();
   s->quadBuffer.Create();
-  s->atlas.Create(AtlasPage::kSize, s->page.pixels());
-  s->page.TakeDirtyRows();
+  s->atlas.Create(AtlasPage::kSize);
+  if (const auto rows = s->page.TakeDirtyRows(); rows.second > rows.first) s->atlas.UpdateRows(s->page.pixels(), rows.first, rows.second);
   state_ = std::move(s);
   return true;
 }

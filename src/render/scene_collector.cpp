@@ -126,12 +126,9 @@ bool SceneCollector::GroundBelow(Vec3 p, float reach, float& height) const {
 
 void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
   surfaces_.clear();
-  struct Caster {
-    Vec3 min, max;
-  };
-  std::vector<Caster> casters;
-  for (platform::MeshRenderer* r : world.FindObjectsOfType<platform::MeshRenderer>()) {
-    if (!r->enabled()) continue;
+  casters_.clear();
+  world.ForEachObjectOfType<platform::MeshRenderer>([&](platform::MeshRenderer* r) {
+    if (!r->enabled()) return;
     const Mat4 model = r->transform().localToWorld();
     const platform::Material& material = r->material();
     // World bounds of the shape, for shadows to land on and be cast from, and to leave out what the
@@ -153,12 +150,12 @@ void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const 
                   view.Depth(Vec3(model[3])));
     }
     if (r->castsBlobShadow) {
-      casters.push_back({lo, hi});
+      casters_.push_back({lo, hi});
     } else if (material.color.a > 0.5f) {
       surfaces_.push_back({lo, hi});
     }
-  }
-  for (const Caster& c : casters) {
+  });
+  for (const Box& c : casters_) {
     const Vec3 centre = (c.min + c.max) * 0.5f;
     float ground = 0;
     if (!GroundBelow(Vec3(centre.x, c.min.y, centre.z), 0.05f, ground)) continue;
@@ -173,8 +170,8 @@ void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const 
 
 void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
   const float clock = static_cast<float>(world.time().time);
-  for (platform::CharacterVisual* c : world.FindObjectsOfType<platform::CharacterVisual>()) {
-    if (!c->enabled()) continue;
+  world.ForEachObjectOfType<platform::CharacterVisual>([&](platform::CharacterVisual* c) {
+    if (!c->enabled()) return;
     const Mat4 root = glm::translate(c->transform().localToWorld(), c->offset);
     const float seed = SeedOf(c);
 
@@ -222,17 +219,17 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     const Vec3 feet(root[3]);
     float ground = 0;
     const float scale = glm::length(Vec3(root[0]));
-    if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) continue;
+    if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) return;
     const bool hasGround = GroundBelow(feet, 0.3f * c->height * scale, ground);
     BuildCharacter(look, pose, root, static_cast<float>(realTime_) + seed * 3, view, hasGround ? &ground : nullptr, sprites_, out);
-  }
+  });
   for (auto it = motions_.begin(); it != motions_.end();) it = it->second.lastFrame < frame_ - 1 ? motions_.erase(it) : std::next(it);
 }
 
 void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
   const float dt = world.time().deltaTime;
-  for (platform::ParticleEffect* e : world.FindObjectsOfType<platform::ParticleEffect>()) {
-    if (!e->enabled()) continue;
+  world.ForEachObjectOfType<platform::ParticleEffect>([&](platform::ParticleEffect* e) {
+    if (!e->enabled()) return;
     EffectState& s = effects_[e];
     if (s.lastFrame < frame_ - 1) s = EffectState{};
     s.lastFrame = frame_;
@@ -247,14 +244,14 @@ void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, con
       s.seconds += dt;
       if (s.seconds - s.stoppedAt > ParticleLifetime(e->kind)) s.wasPlaying = false;
     } else {
-      continue;
+      return;
     }
-    if (!s.wasPlaying) continue;
+    if (!s.wasPlaying) return;
     ParticleMoment m;
     m.kind = e->kind;
     m.position = e->transform().position();
     // Bursts fly a few metres at most at scale 1.
-    if (!frustum_.MayContainSphere(m.position, 12.0f * std::abs(e->transform().lossyScale().x) + 1)) continue;
+    if (!frustum_.MayContainSphere(m.position, 12.0f * std::abs(e->transform().lossyScale().x) + 1)) return;
     m.rotation = e->transform().rotation();
     m.scale = std::abs(e->transform().lossyScale().x);
     m.seconds = s.seconds;
@@ -263,13 +260,13 @@ void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, con
     m.duration = e->duration;
     m.seed = static_cast<unsigned>(SeedOf(e) * 1000.0f) * 7919u + static_cast<unsigned>(s.timesPlayed) * 104729u;
     PaintParticles(m, view, sprites_, out);
-  }
+  });
   for (auto it = effects_.begin(); it != effects_.end();) it = it->second.lastFrame < frame_ - 1 ? effects_.erase(it) : std::next(it);
 }
 
 void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
-  for (platform::WorldText* t : world.FindObjectsOfType<platform::WorldText>()) {
-    if (!t->enabled() || t->text.empty() || t->fontSize <= 0 || !t->ReadableFrom(view.position)) continue;
+  world.ForEachObjectOfType<platform::WorldText>([&](platform::WorldText* t) {
+    if (!t->enabled() || t->text.empty() || t->fontSize <= 0 || !t->ReadableFrom(view.position)) return;
     const platform::UiStyle* style = t->gameObject().GetComponent<platform::UiStyle>();
     const FontFace face = style && style->font == platform::UiStyle::Font::Body ? FontFace::Body : FontFace::Display;
     TextBox box;
@@ -302,7 +299,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     const size_t first = out.effects.size();
     AddTextQuads(layout, glyphs_, paint, seconds, [&](Vec2 p) { return origin + right * p.x + up * p.y; }, out.effects);
     out.CloseGroup(first, view.Depth(placed));
-  }
+  });
   shownTexts_.Prune(frame_);
 }
 

@@ -35,7 +35,8 @@ struct SceneView {
 };
 
 // Reads the 3D scene of a world into draw buckets: shapes of MeshRenderers, posed contestants, soft
-// shadows on the surfaces below, particle effects and world labels. It only reads the world; the
+// shadows on the surfaces below, particle effects and world labels, each kind read from the world's
+// per-kind index in one pass (no search of the scene). It only reads the world; the
 // crossfades between a contestant's motions and the tails of stopped effects are remembered here.
 class SceneCollector {
  public:
@@ -62,7 +63,8 @@ class SceneCollector {
 
   SpriteSource& sprites_;
   GlyphSource& glyphs_;
-  std::vector<Box> surfaces_;
+  // Scratch of a frame, kept so that gathering allocates nothing once warmed up.
+  std::vector<Box> surfaces_, casters_;
   Frustum frustum_;
   long frame_ = 0;
   double realTime_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/debug_overlay.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -19,6 +20,9 @@ using platform::Vec2;
 using platform::Vec3;
 
 namespace {
+
+constexpr float kDebugLineFill = 0.8f;   // of a debug line's height its letters take
+constexpr float kDebugOutline = 0.12f;  // of the letters' size: a dark rim, readable on any scene
 
 Color Scaled(Color c, float rgb, float alpha = 1) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha}; }
 
@@ -121,7 +125,33 @@ void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Q
     }
     out.resize(kept);
   }
+  AddDebugOverlay(world, out);
   shown_.Prune(frame_);
+}
+
+void UiGeometry::AddDebugOverlay(platform::World& world, std::vector<Quad>& out) {
+  const platform::DebugOverlay& overlay = world.debugOverlay();
+  if (!overlay.shown || overlay.lines().empty()) return;
+  const float scale = platform::CanvasScale(world);
+  const float canvasTop = platform::CanvasSize(world).y;
+  TextPaint paint;
+  paint.color = Color::Rgb(0xFFFFFF);
+  paint.outlineColor = Color::Rgb(0x000000);
+  for (const platform::DebugOverlay::Line& line : overlay.lines()) {
+    // Pixels down from the top left to canvas units up from the bottom left.
+    const Vec2 size = line.size / scale;
+    const Vec2 min{line.position.x / scale, canvasTop - line.position.y / scale - size.y};
+    TextBox box;
+    box.rect = {min, min + size};
+    box.fontSize = size.y * kDebugLineFill;
+    box.alignment = platform::TextAlignment::MiddleLeft;
+    box.wordWrap = false;
+    paint.outlineWidth = box.fontSize * kDebugOutline;
+    platform::RichTextRun run;
+    run.text = line.text;
+    const TextLayout layout = LayOutText({run}, box, glyphs_.Metrics(FontFace::Body));
+    AddTextQuads(layout, glyphs_, paint, 0, [](Vec2 p) { return Vec3(p, 1); }, out);
+  }
 }
 
 void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platform::Image& image, const platform::UiStyle* style,

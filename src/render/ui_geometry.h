@@ -48,6 +48,7 @@ class UiGeometry {
   static FontFace FaceFor(const platform::UiStyle* style, float fontSize);
 
  private:
+  void AddDebugOverlay(platform::World& world, std::vector<Quad>& out);
   void AddText(const platform::UiSystem::DrawItem& item, const platform::Text& text, const platform::UiStyle* style,
                double now, long frame, std::vector<Quad>& out);
   SpriteSource& sprites_;

@@ -16,6 +16,7 @@
 #include "platform/graphics/sky_gradient.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time.h"
+#include "scenes/contestant_parts.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
 #include "scenes/scene_kit.h"

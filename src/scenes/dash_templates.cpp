@@ -17,8 +17,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/world_text.h"
-#include "presentation/nameplate_face_camera.h"
 #include "presentation/player_nameplate.h"
+#include "scenes/contestant_parts.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes::dash {
@@ -74,10 +74,6 @@ constexpr float kPadLength = 2.5f;
 constexpr float kFinishFloorBack = -8;
 constexpr float kFinishFloorAhead = 18;
 constexpr float kConfettiDur = 2.5f;
-// Runners.
-const Vec3 kRunnerBox{0.9f, 1.5f, 0.9f};
-constexpr float kNameplateY = 2.1f;
-constexpr float kNameSize = 0.3f;
 
 GameObject& Child(GameObject& parent, const std::string& name, Vec3 localPosition = Vec3(0)) {
   GameObject& go = parent.world().CreateObject(name, &parent.transform());
@@ -294,30 +290,9 @@ platform::ParticleEffect& Effect(GameObject& runner, const std::string& name, co
   return effect;
 }
 
-// What both runners are made of: a body that keeps upright, a box, the animation state and the bean.
-platform::CharacterVisual& RunnerBody(GameObject& root, bool gravity) {
-  root.SetLayer(kRunnerLayer);
-  auto& body = root.AddComponent<platform::Rigidbody>();
-  body.useGravity = gravity;
-  body.freezeRotation = true;
-  Volume(root, {0, kRunnerBox.y / 2, 0}, kRunnerBox, false);
-  root.AddComponent<platform::Animator>();
-  return root.AddComponent<platform::CharacterVisual>();
-}
-
-platform::WorldText& Nameplate(GameObject& root, Color color) {
-  GameObject& plate = Child(root, "Nameplate", {0, kNameplateY, 0});
-  auto& text = plate.AddComponent<platform::WorldText>();
-  text.fontSize = kNameSize;
-  text.color = color;
-  text.faceCamera = false;
-  plate.AddComponent<quizdown::NameplateFaceCamera>();
-  return text;
-}
-
 void BuildPlayerRunner(GameObject& root) {
   root.SetTag("Player");
-  auto& look = RunnerBody(root, false);  // moved to its place every step: nothing to fall
+  auto& look = ContestantBody(root, kRunnerLayer, false);  // moved to its place every step: nothing to fall
   look.isPlayer = true;
   look.eyeStyle = platform::CharacterVisual::EyeStyle::Determined;
   auto& runner = root.AddComponent<quizdown::DashPlayerController>();
@@ -338,7 +313,7 @@ void BuildPlayerRunner(GameObject& root) {
 
 void BuildAiRunner(GameObject& root) {
   root.SetTag("AI");
-  auto& look = RunnerBody(root, true);
+  auto& look = ContestantBody(root, kRunnerLayer, true);
   auto& runner = root.AddComponent<quizdown::DashAiController>();
   runner.animator = root.GetComponent<platform::Animator>();
   runner.flag = &look;

@@ -7,6 +7,7 @@
 #include "scenes/rapid_fire_scenes.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
+#include "scenes/trapdoor_scenes.h"
 #include "scenes/windup_scenes.h"
 
 namespace scenes {
@@ -20,6 +21,7 @@ void RegisterAll(platform::World& world) {
   RegisterMenuScene(world);
   RegisterDashScenes(world);
   RegisterRapidFireScenes(world);
+  RegisterTrapDoorScenes(world);
   RegisterWindUpScenes(world);
 }
 

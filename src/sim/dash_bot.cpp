@@ -26,14 +26,14 @@ const platform::Vec2 kThumb{0.5f, 0.3f};    // where on the screen a drag starts
 DoorsBehavior* NextSegment(platform::World& world, float z) {
   DoorsBehavior* next = nullptr;
   float nextDoorZ = std::numeric_limits<float>::infinity();
-  for (DoorsBehavior* segment : world.FindObjectsOfType<DoorsBehavior>()) {
-    if (segment->doors.empty() || !segment->doors.front()) continue;
+  world.ForEachObjectOfType<DoorsBehavior>([&](DoorsBehavior* segment) {  // from the kind's index, no allocation
+    if (segment->doors.empty() || !segment->doors.front()) return;
     const float doorZ = segment->doors.front()->transform().position().z;
     if (doorZ > z && doorZ < nextDoorZ) {
       next = segment;
       nextDoorZ = doorZ;
     }
-  }
+  });
   return next;
 }
 

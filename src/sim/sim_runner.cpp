@@ -36,11 +36,11 @@ bool SimRunner::ReadSettledRound(RoundResult& round) const {
   if (!director || !director->isPaused) return false;
   round.decided = true;
   round.qualified = director->playerHasQualifiedThisRound;
-  round.place = 1 + director->AisAheadOfPlayer();
-  // The final ranks by height, not along a course.
+  // Races rank along the course; in the other kinds the place stays 1, as the round display shows it.
+  round.place = 1 + (IsRaceKind(director->levelType) ? director->AisAheadOfPlayer() : 0);
+  // The final ranks by height.
   if (director->levelType == LevelType::RAPIDFIRE && director->levelKind) {
     const auto player = director->levelKind->PlayerPosition();
-    round.place = 1;
     for (const platform::Vec3& ai : director->levelKind->AiPositions())
       if (!player || ai.y > player->y) ++round.place;
   }

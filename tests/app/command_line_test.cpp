@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -45,6 +47,17 @@ TEST(CommandLine, OptionsBeforeTheCommandCountForIt) {
   const ProcessResult run = Quizdown("--bot-skill 0 --seed 4 sim --scene 'Wind Up 8' --rounds 1");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("round 1: eliminated"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, ContentWithoutACountryIsRefusedAtStart) {
+  const std::string folder = std::string(QUIZDOWN_TEST_TMP) + "/no-countries";
+  std::filesystem::create_directories(folder + "/countries");
+  std::ofstream(folder + "/countries/countries.json") << R"({"countries": []})";
+  for (const char* command : {"--no-window", "sim --matches 1"}) {
+    const ProcessResult run = Quizdown(std::string(command) + " --content " + folder + " --data-dir " + folder + "/data");
+    EXPECT_EQ(run.exitCode, 1) << command << ": " << run.output;
+    EXPECT_NE(run.output.find("no usable country"), std::string::npos) << run.output;
+  }
 }
 
 TEST(CommandLine, VersionAndHelp) {

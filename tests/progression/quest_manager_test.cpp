@@ -230,9 +230,19 @@ TEST_F(Quests, AnEmptyPoolLeavesTheSlotsEmptyAndEveryCallSafe) {
   q.ResetSingleGameQuests();
   q.ClaimObjectiveRewards(0);
   EXPECT_FALSE(q.RewardsAvailable());
-  EXPECT_EQ(w.prefs().GetInt("quest.a.index"), -1);
+  EXPECT_FALSE(w.prefs().HasKey("quest.a.index"));  // nothing to store, nothing stored
   w.Restart();
   EXPECT_FALSE(Start().questA);
+}
+
+TEST_F(Quests, ContentWithoutQuestsLeavesTheStoredSlotsAsTheyWere) {
+  w.prefs().SetInt("quest.a.index", 2);
+  w.prefs().SetInt("quest.a.progress", 4);
+  QuestPoolDefs().clear();
+  QuestManager& q = Start();
+  q.IncrementQuestProgress(1, Unit::MATCHWIN);
+  EXPECT_EQ(w.prefs().GetInt("quest.a.index"), 2);
+  EXPECT_EQ(w.prefs().GetInt("quest.a.progress"), 4);
 }
 
 TEST_F(Quests, ALaterTrackerDestroysItselfAndTheFirstKeepsCounting) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fake_sources.h"
+#include "platform/debug_overlay.h"
 #include "platform/game_object.h"
 #include "platform/graphics/ui_style.h"
 #include "platform/ui/button.h"
@@ -287,6 +288,28 @@ TEST_F(UiGeometryTest, TextPicksItsFaceAndCarriesItsOutline) {
   // 8 units at size 100 is 4 pixels of a field baked 50 pixels to the size.
   EXPECT_FLOAT_EQ(letters[0][0].param, 4);
   EXPECT_EQ(glyphs.lastFace, render::FontFace::Display);
+}
+
+TEST_F(UiGeometryTest, DebugOverlayLinesDrawOverEverythingFromTheTopLeftOnlyWhileShown) {
+  auto& panel = Element({0, 0}, {1080, 1920});
+  panel.AddComponent<Image>();
+  platform::DebugOverlay& overlay = w->debugOverlay();
+  overlay.shown = true;
+  overlay.Label({0, 20}, {500, 20}, "ab");
+  const auto quads = Build();
+  const auto letters = OfMode(quads, QuadMode::Text);
+  ASSERT_EQ(letters.size(), 2u);
+  // After the panel, within the line's box 20 to 40 pixels down from the top, from the left edge.
+  EXPECT_EQ(static_cast<int>(quads.back()[0].mode), static_cast<int>(QuadMode::Text));
+  for (const Quad& q : letters) {
+    // Letters' quads reach a little past their glyphs, for the rim.
+    EXPECT_GE(Low(q).x, -2);
+    EXPECT_LT(Low(q).x, 40);
+    EXPECT_GE(Low(q).y, 1920 - 40 - 2);
+    EXPECT_LE(High(q).y, 1920 - 20 + 2);
+  }
+  overlay.shown = false;
+  EXPECT_TRUE(OfMode(Build(), QuadMode::Text).empty());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ bool Expected(const testing_support::LogCapture::Line& line) {
 
 // Shipped quests, by their place in the quest file.
 constexpr int kWinAMatch = 0;
-constexpr int kQualifyFromTrapDoors = 14;  // a kind not built yet: its slot must be given a new quest
+constexpr int kGapJumpAnswers = 19;  // a kind not built yet: its slot must be given a new quest
 constexpr int kAnswer50 = 16;
 
 struct Seen {
@@ -97,7 +97,7 @@ TEST_P(ShippedMatches, PlayFromTheMenuWithEveryDifficultyToastsInRoundsAndNoStra
   testing_support::TestWorld w{scenes::RegisterAll, c.seed};
   // A returning player: quests stored, one of a kind this game does not have, one a right answer from done.
   w.prefs().SetInt("quest.a.index", kWinAMatch);
-  w.prefs().SetInt("quest.b.index", kQualifyFromTrapDoors);
+  w.prefs().SetInt("quest.b.index", kGapJumpAnswers);
   w.prefs().SetInt("quest.c.index", kAnswer50);
   w.prefs().SetInt("quest.c.progress", 49);
 
@@ -112,7 +112,7 @@ TEST_P(ShippedMatches, PlayFromTheMenuWithEveryDifficultyToastsInRoundsAndNoStra
     if (match == 0) {
       // The stale slot got a quest that can be completed; none shows a kind this game lacks.
       const quizdown::QuestManager& quests = *quizdown::QuestManager::Instance;
-      EXPECT_NE(quests.questB->index, kQualifyFromTrapDoors);
+      EXPECT_NE(quests.questB->index, kGapJumpAnswers);
     }
   }
   // Let the menu run a little, so a card raised on the way back is seen there.

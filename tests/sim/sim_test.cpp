@@ -26,27 +26,19 @@
 #include "scenes/menu_scene.h"
 #include "scenes/rapid_fire_scenes.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/trapdoor_scenes.h"
 #include "sim/player_bot.h"
 #include "sim/sim_runner.h"
 #include "support/case_name.h"
 #include "support/test_world.h"
+#include "sim/process_reset.h"
 
 namespace {
 
 using quizdown::DIP;
 using quizdown::PrefKeys;
 
-// Values a process keeps across worlds, set back to those of a fresh start.
-void ResetProcess() {
-  quizdown::CountryManager::myCountry.reset();
-  quizdown::CountryManager::staticCountries.clear();
-  DIP::Player::playerName.clear();
-  DIP::Stats::totalMatchVictories = 0;
-  quizdown::LevelManager::IsPlayingMatch = false;
-  quizdown::LevelManager::IsFinalRound = false;
-  quizdown::LevelManager::CurrentRoundIndex = 0;
-  quizdown::LevelManager::PlayersLeft = 0;
-}
+using sim_test::ResetProcess;
 
 class Sim : public ::testing::Test {
  protected:
@@ -82,6 +74,7 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   // A first match plays the first-session sequence: one round of each kind there is.
   const std::vector<std::string>& sequence = quizdown::LevelManager::Instance->firstSessionLevelSequence;
   ASSERT_EQ(sequence.size(), 5u);
+  EXPECT_TRUE(sequence[2] == scenes::kTrapDoor10Scene || sequence[2] == scenes::kTrapDoor14Scene);
   for (size_t i = 0; i < won.rounds.size(); ++i) {
     const quizdown::RoundResult& round = won.rounds[i];
     SCOPED_TRACE(round.scene);

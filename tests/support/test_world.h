@@ -20,6 +20,8 @@ class ForwardingPreferenceStore : public platform::PreferenceStore {
   void SetInt(const std::string& key, int v) override { target_.SetInt(key, v); }
   void SetString(const std::string& key, const std::string& v) override { target_.SetString(key, v); }
   void DeleteKey(const std::string& key) override { target_.DeleteKey(key); }
+  void EndFrame() override { target_.EndFrame(); }
+  void Save() override { target_.Save(); }
 
  private:
   platform::PreferenceStore& target_;

@@ -3,6 +3,7 @@
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "content/playable_content.h"
 #include "platform/world.h"
 #include "scenes/scene_catalog.h"
 
@@ -14,6 +15,10 @@ int RunHeadless(const AppOptions& options, double seconds, const std::string& sc
   std::string dataDir;
   platform::World world(MakeDesktopServices(options, &dataDir));
   scenes::RegisterAll(world);
+  if (const auto why = quizdown::UnplayableContent(world.content())) {
+    std::fprintf(stderr, "quizdown: %s\n", why->c_str());
+    return 1;
+  }
   std::printf("quizdown %s (no window): data in %s, content from %s\n", platform::ApplicationVersion().c_str(),
               dataDir.c_str(), world.content().Describe().c_str());
   const std::string start = sceneAsked.empty() ? scenes::StartScene(world) : sceneAsked;

@@ -5,6 +5,7 @@
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
 #include "match/level_type.h"
 #include "platform/world.h"
@@ -40,8 +41,15 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
   }
   int code = 0;
   {
-    platform::World world(MakeDesktopServices(run));
+    platform::Services services = MakeDesktopServices(run);
+    // A profile made for this run is removed at its end: its preferences need no durable writes.
+    if (temporary) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    platform::World world(std::move(services));
     scenes::RegisterAll(world);
+    if (const auto why = quizdown::UnplayableContent(world.content())) {
+      std::fprintf(stderr, "quizdown: %s\n", why->c_str());
+      return 1;
+    }
     if (sim.listScenes) {
       for (const auto& [name, kind] : world.registry().Scenes()) std::printf("%s %s\n", name.c_str(), kind.c_str());
       return 0;

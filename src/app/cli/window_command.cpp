@@ -6,6 +6,7 @@
 
 #include "app/app_services.h"
 #include "app/cli/commands.h"
+#include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_statistics.h"
@@ -27,14 +28,12 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The frame-rate target: paced by sleeping when the game sets one, by the display's refresh otherwise.
+// The frame-rate target, or 60 when the game sets none. The display's refresh is asked for too; where it
+// gives none (a virtual display, some desktops) the swap returns at once and the sleep paces the loop.
 void Pace(DesktopWindow& window, const platform::World& world, Clock::time_point frameStart) {
-  const int target = world.time().targetFrameRate;
-  if (target <= 0) {
-    window.SetSwapInterval(1);
-    return;
-  }
-  window.SetSwapInterval(0);
+  static constexpr int kDefaultRate = 60;
+  const int target = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : kDefaultRate;
+  window.SetSwapInterval(world.time().targetFrameRate > 0 ? 0 : 1);
   std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target)));
 }
 
@@ -85,6 +84,10 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   }
   platform::World world(MakeDesktopServices(run));
   scenes::RegisterAll(world);
+  if (const auto why = quizdown::UnplayableContent(world.content())) {
+    std::fprintf(stderr, "quizdown: %s\n", why->c_str());
+    return 1;
+  }
   const std::string scene = w.scene.empty() ? scenes::StartScene(world) : w.scene;
   if (!world.registry().FindScene(scene)) {
     std::fprintf(stderr, "quizdown: no scene named '%s' (see quizdown sim --list-scenes)\n", scene.c_str());
@@ -96,10 +99,17 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     return 1;
   }
   window.SetInput(&world.input());
+  // Paused or hidden, the game may never come back: what it has changed is stored at once.
+  window.onHidden = [&world] { world.prefs().Save(); };
+  struct ForgetWorld {  // the window outlives the world
+    DesktopWindow& window;
+    ~ForgetWorld() { window.onHidden = nullptr; }
+  } forgetWorld{window};
   world.ui().safeAreaInset = {w.safeTop, w.safeBottom, w.safeLeft, w.safeRight};
   world.SetScreenSize(window.FramebufferSize());
   render::Renderer::FrameStats drawn;
   world.onRender = [&] { drawn = renderer.Render(world, world.screenSize()); };
+  world.debugOverlay().shown = w.debugOverlay;
   if (w.bot) world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = w.botSkill;
   world.LoadSceneNow(scene);
 
@@ -139,13 +149,18 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     window.PollEvents();
     world.SetScreenSize(window.FramebufferSize());
     world.Step(first ? 1.0f / 60.0f : static_cast<float>(since));
-    first = false;
     if (options.debugAds) TryDebugAds(world.input().textThisFrame());
     window.SwapBuffers();
+    if (first && w.frameStatsSeconds > 0) {
+      // For start-up timing from outside: the line comes the moment the first frame is on screen.
+      std::printf("frame-stats: first frame shown\n");
+      std::fflush(stdout);
+    }
     if (w.frameStatsSeconds > 0) {
       stats.Add(Seconds(Clock::now() - frameStart), drawn.drawCalls);
       if (Seconds(Clock::now() - start) >= w.frameStatsSeconds) break;
     }
+    first = false;
     Pace(window, world, frameStart);
   }
   if (w.frameStatsSeconds > 0) {

@@ -57,6 +57,8 @@ bool DesktopWindow::Open(int width, int height, const std::string& title, std::s
   glfwSetMouseButtonCallback(window_, OnButton);
   glfwSetCharCallback(window_, OnChar);
   glfwSetKeyCallback(window_, OnKey);
+  glfwSetWindowIconifyCallback(window_, OnIconify);
+  glfwSetWindowFocusCallback(window_, OnFocus);
   SetSwapInterval(1);
   return true;
 }
@@ -104,6 +106,16 @@ void DesktopWindow::OnButton(GLFWwindow* window, int button, int action, int) {
   const platform::Vec2 p = self->CursorPixels(x, y);
   if (action == GLFW_PRESS) self->input_->QueuePointerDown(p);
   if (action == GLFW_RELEASE) self->input_->QueuePointerUp(p);
+}
+
+void DesktopWindow::OnIconify(GLFWwindow* window, int iconified) {
+  DesktopWindow* self = Owner(window);
+  if (self && iconified && self->onHidden) self->onHidden();
+}
+
+void DesktopWindow::OnFocus(GLFWwindow* window, int focused) {
+  DesktopWindow* self = Owner(window);
+  if (self && !focused && self->onHidden) self->onHidden();
 }
 
 void DesktopWindow::OnChar(GLFWwindow* window, unsigned int codepoint) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/math.h"
@@ -36,7 +37,12 @@ class DesktopWindow {
   platform::Vec2 FramebufferSize() const;
   platform::Vec2 WindowSize() const;
 
+  // Called from PollEvents when the window is minimised or loses the focus: the game is paused or hidden.
+  std::function<void()> onHidden;
+
  private:
+  static void OnIconify(GLFWwindow* window, int iconified);
+  static void OnFocus(GLFWwindow* window, int focused);
   static void OnCursor(GLFWwindow* window, double x, double y);
   static void OnButton(GLFWwindow* window, int button, int action, int mods);
   static void OnChar(GLFWwindow* window, unsigned int codepoint);

@@ -39,7 +39,7 @@ DoorsBehavior* DashCameraFraming::SegmentAhead() const {
   return nullptr;
 }
 
-std::vector<Vec3> DashCameraFraming::DoorAndBoardCorners(Vec3 o) const {
+std::array<Vec3, 8> DashCameraFraming::DoorAndBoardCorners(Vec3 o) const {
   return {o + Vec3(doorLeft, 0, doorZ),          o + Vec3(doorRight, 0, doorZ),
           o + Vec3(doorLeft, doorTop, doorZ),    o + Vec3(doorRight, doorTop, doorZ),
           o + Vec3(boardLeft, boardBottom, boardZ), o + Vec3(boardRight, boardBottom, boardZ),
@@ -111,7 +111,8 @@ void DashCameraFraming::LateUpdate() {
   runner.top = 0.02f;
   runner.bottom = (playerBottomClear + safe.bottom) / canvas.y;
 
-  std::vector<BandPoint> points;
+  std::vector<BandPoint>& points = points_;
+  points.clear();
   const Vec3 p = player->position();
   // Its head clear of the caption at the bottom, so the player always finds it.
   ScreenBand head = runner;

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "presentation/band_framing.h"
 
 namespace platform {
 class Transform;
@@ -48,7 +50,7 @@ class DashCameraFraming : public platform::Component {
   // The segment whose doors are ahead of the player, or null once past the last.
   DoorsBehavior* SegmentAhead() const;
   // What is framed for a segment whose origin is at `segmentOrigin`.
-  std::vector<platform::Vec3> DoorAndBoardCorners(platform::Vec3 segmentOrigin) const;
+  std::array<platform::Vec3, 8> DoorAndBoardCorners(platform::Vec3 segmentOrigin) const;
   // The screen rect (pixels) a name label covers as the main camera shows it now; false when behind it.
   static bool LabelRect(const platform::WorldText& label, platform::Vec2* min, platform::Vec2* max);
 
@@ -59,6 +61,7 @@ class DashCameraFraming : public platform::Component {
 
   std::vector<platform::Ref<DoorsBehavior>> segments_;  // along the course
   std::vector<platform::Ref<platform::WorldText>> names_;  // the runners' labels
+  std::vector<BandPoint> points_;  // this frame's, kept so a frame allocates nothing
   bool posed_ = false;
   float pitch_ = 0;
   float fieldOfView_ = 60;

@@ -33,9 +33,14 @@ std::optional<platform::Vec3> DashRace::PlayerPosition() const {
 
 std::vector<platform::Vec3> DashRace::AiPositions() const {
   std::vector<platform::Vec3> out;
+  AiPositionsInto(out);
+  return out;
+}
+
+void DashRace::AiPositionsInto(std::vector<platform::Vec3>& out) const {
+  out.clear();
   for (const auto& ai : dashAis)
     if (ai) out.push_back(ai->transform().position());
-  return out;
 }
 
 void DashRace::RemoveDashAi(DashAiController* p) {

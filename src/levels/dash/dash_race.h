@@ -23,6 +23,7 @@ class DashRace : public LevelKind {
   void OnRoundSettled(const RoundOutcome& outcome) override;
   std::optional<platform::Vec3> PlayerPosition() const override;
   std::vector<platform::Vec3> AiPositions() const override;
+  void AiPositionsInto(std::vector<platform::Vec3>& out) const override;
 
   // Takes `p` out of the race and removes its runner from the scene.
   void RemoveDashAi(DashAiController* p);

@@ -25,9 +25,10 @@ void CameraBrain::SwitchedOff(Camera& camera) {
 }
 
 Camera* CameraBrain::mainCamera() const {
+  static const NameId kMainCamera = InternName("MainCamera");  // asked for many times a frame
   Camera* first = nullptr;
   for (Camera* camera : cameras_) {
-    if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    if (camera->gameObject().CompareTag(kMainCamera)) return camera;
     if (!first) first = camera;
   }
   return first;

@@ -14,7 +14,18 @@ BoxCollider::~BoxCollider() {
 
 Rigidbody* BoxCollider::attachedRigidbody() const { return world().physics().AttachedBody(*this); }
 
-Bounds BoxCollider::bounds() const { return MakeOrientedBox(transform().localToWorld(), center, size).aabb; }
+Bounds BoxCollider::bounds() const { return worldBox().aabb; }
+
+const OrientedBox& BoxCollider::worldBox() const {
+  const uint64_t stamp = transform().WorldStamp();
+  if (stamp != boxStamp_ || center != boxCenter_ || size != boxSize_) {
+    box_ = MakeOrientedBox(transform().localToWorld(), center, size);
+    boxStamp_ = stamp;
+    boxCenter_ = center;
+    boxSize_ = size;
+  }
+  return box_;
+}
 
 void BoxCollider::OnEnable() { world().physics().Register(*this); }
 void BoxCollider::OnDisable() { world().physics().Unregister(*this); }

@@ -3,6 +3,7 @@
 
 #include "platform/component.h"
 #include "platform/physics/bounds.h"
+#include "platform/physics/box_shape.h"
 
 namespace platform {
 
@@ -22,6 +23,8 @@ class BoxCollider final : public Component {
   Rigidbody* attachedRigidbody() const;
   // The world AABB enclosing the box as the transform rotates and scales it.
   Bounds bounds() const;
+  // The box in the world; worked out again only when the transform chain, centre or size has changed.
+  const OrientedBox& worldBox() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -34,6 +37,10 @@ class BoxCollider final : public Component {
   mutable Rigidbody* cachedBody_ = nullptr;
   mutable uint32_t cachedEpoch_ = 0;
   mutable uint64_t cachedChain_ = 0;
+  mutable uint64_t cachedStamp_ = 0;  // the transform chain's stamp when the body was last confirmed
+  mutable OrientedBox box_;
+  mutable uint64_t boxStamp_ = 0;
+  mutable Vec3 boxCenter_{0}, boxSize_{0};
 };
 
 }  // namespace platform

@@ -81,11 +81,17 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 void PhysicsWorld::Forget(Rigidbody& body) { Unregister(body); }
 
 Rigidbody* PhysicsWorld::AttachedBody(const BoxCollider& collider) {
-  // Cached: finding it walks the parents and casts their components.
+  // Cached: finding it walks the parents and casts their components. A collider whose transforms have not
+  // changed at all (a level piece) has the same parents: no walk is needed to know.
+  const uint64_t stamp = collider.transform().WorldStamp();
+  if (collider.cachedEpoch_ == bodyEpoch_ && collider.cachedStamp_ == stamp) return collider.cachedBody_;
   uint64_t chain = 0;
   for (const Transform* t = &collider.transform(); t; t = t->parent())
     chain = Mix(chain, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t)));
-  if (collider.cachedEpoch_ == bodyEpoch_ && collider.cachedChain_ == chain) return collider.cachedBody_;
+  if (collider.cachedEpoch_ == bodyEpoch_ && collider.cachedChain_ == chain) {
+    collider.cachedStamp_ = stamp;
+    return collider.cachedBody_;
+  }
   Rigidbody* found = nullptr;
   for (const Transform* t = &collider.transform(); t && !found; t = t->parent()) {
     for (const auto& component : t->gameObject().components()) {
@@ -99,6 +105,7 @@ Rigidbody* PhysicsWorld::AttachedBody(const BoxCollider& collider) {
   collider.cachedBody_ = found;
   collider.cachedEpoch_ = bodyEpoch_;
   collider.cachedChain_ = chain;
+  collider.cachedStamp_ = stamp;
   return found;
 }
 
@@ -185,18 +192,6 @@ void PhysicsWorld::Integrate(float dt) {
 void PhysicsWorld::BuildProxies() {
   proxies_.clear();
   proxies_.reserve(colliders_.size());
-  // Level pieces sit side by side under one parent: its matrix is worked out once for the run of them.
-  const Transform* lastParent = nullptr;
-  Mat4 lastParentMatrix(1);
-  auto worldMatrix = [&](const Transform& t) {
-    const Transform* parent = t.parent();
-    if (!parent) return t.localMatrix();
-    if (parent != lastParent) {
-      lastParent = parent;
-      lastParentMatrix = parent->localToWorld();
-    }
-    return lastParentMatrix * t.localMatrix();
-  };
   for (BoxCollider* collider : colliders_) {
     if (!collider->IsActiveAndEnabled()) continue;
     const int index = static_cast<int>(proxies_.size());
@@ -213,7 +208,7 @@ void PhysicsWorld::BuildProxies() {
         proxy.dynamic = !collider->isTrigger && it->dynamic;
       }
     }
-    proxy.box = MakeOrientedBox(worldMatrix(collider->transform()), collider->center, collider->size);
+    proxy.box = collider->worldBox();  // kept by the collider: static level pieces cost nothing to place
     proxy.layer = collider->gameObject().layer();
     proxy.trigger = collider->isTrigger;
   }
@@ -347,7 +342,9 @@ void PhysicsWorld::SolvePenetrations() {
         const float depth = Penetration(owner, contacts_[k].other);
         if (depth > kPenetrationSlop) deepest_.emplace_back(depth, contacts_[k].other);
       }
-      std::stable_sort(deepest_.begin(), deepest_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      // Insertion sort, stable: a library stable sort would take a buffer from the heap every step.
+      for (size_t i = 1; i < deepest_.size(); ++i)
+        for (size_t j = i; j > 0 && deepest_[j - 1].first < deepest_[j].first; --j) std::swap(deepest_[j - 1], deepest_[j]);
       for (const auto& [depth, other] : deepest_) moved |= Resolve(owner, other);
     }
     if (!moved) break;
@@ -402,8 +399,8 @@ void PhysicsWorld::ReportPairs() {
   exits_.clear();
   {
     // Merge of two sorted lists: what stopped touching leaves, what started is reported below.
-    std::vector<Pair> kept;
-    kept.reserve(touching_.size());
+    std::vector<Pair>& kept = kept_;
+    kept.clear();
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < current_.size()) {
       if (j == current_.size() || (i < touching_.size() && PairLess(touching_[i], current_[j]))) {
@@ -415,7 +412,7 @@ void PhysicsWorld::ReportPairs() {
         ++j;
       }
     }
-    touching_ = std::move(kept);
+    touching_.swap(kept);
   }
   for (const Pair& pair : exits_) Deliver(pair, false);
   for (const Pair& pair : enters_) {
@@ -474,7 +471,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, unsigned layerMask
     if (!collider->IsActiveAndEnabled() || (collider->isTrigger && !hitTriggers)) continue;
     const int layer = collider->gameObject().layer();
     if (!ValidLayer(layer) || (layerMask & LayerMask(layer)) == 0) continue;
-    const OrientedBox box = MakeOrientedBox(collider->transform().localToWorld(), collider->center, collider->size);
+    const OrientedBox& box = collider->worldBox();
     float distance = 0;
     Vec3 normal(0);
     if (!RayHitsBox(unit, box, distance, normal) || distance > nearest || (found && distance == nearest)) continue;

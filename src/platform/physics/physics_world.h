@@ -138,7 +138,7 @@ class PhysicsWorld {
   std::vector<std::pair<float, int>> deepest_;
   std::vector<float> boundsLow_[3], boundsHigh_[3];  // proxies' AABBs by axis, for the broadphase
   std::vector<unsigned char> near_;
-  std::vector<Pair> current_, enters_, exits_;
+  std::vector<Pair> current_, enters_, exits_, kept_;
 };
 
 }  // namespace platform

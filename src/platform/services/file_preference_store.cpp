@@ -29,6 +29,16 @@ std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
 
 FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
 
+FilePreferenceStore::~FilePreferenceStore() { Save(); }
+
+void FilePreferenceStore::EndFrame() {
+  if (pending_) Write();
+}
+
+void FilePreferenceStore::Save() {
+  if (pending_ || !saved_) Write();
+}
+
 void FilePreferenceStore::Load() {
   const std::string folder = FolderOf(path_);
   std::string error;
@@ -96,7 +106,8 @@ void FilePreferenceStore::SetAside(const std::string& reason) {
   }
 }
 
-void FilePreferenceStore::Changed() {
+void FilePreferenceStore::Write() {
+  pending_ = false;
   nlohmann::ordered_json entries = nlohmann::ordered_json::object();
   for (const auto& [key, value] : values_) {
     if (const int* number = std::get_if<int>(&value)) {
@@ -115,7 +126,13 @@ void FilePreferenceStore::Changed() {
   const std::string folder = FolderOf(path_);
   if (!folder.empty()) CreateDirectories(folder);  // it may have been removed since the start
   saved_ = WriteWholeFileAtomic(path_, text, &error);
-  if (!saved_) Log::Warning("Preferences not saved to " + path_ + " (" + error + "); the change is kept for this session only.");
+  if (saved_) {
+    lastFailure_.clear();
+  } else if (error != lastFailure_) {
+    // An unwritable folder fails the same way at every change: say so once, and again when the reason changes.
+    lastFailure_ = error;
+    Log::Warning("Preferences not saved to " + path_ + " (" + error + "); the change is kept for this session only.");
+  }
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/services/file_system.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,8 @@ void SetError(std::string* error, const std::string& message) {
 }
 
 std::string Reason() { return std::strerror(errno); }
+
+std::atomic<std::uint64_t> durableWrites{0};
 
 bool WriteAll(int fd, const std::string& contents) {
   size_t written = 0;
@@ -80,7 +83,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
   return contents;
 }
 
+std::uint64_t DurableWriteCount() { return durableWrites.load(std::memory_order_relaxed); }
+
 bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
+  durableWrites.fetch_add(1, std::memory_order_relaxed);
   const std::string temp = path + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,9 @@ namespace platform {
 // synced, renamed over the target, and the folder synced, so a crash leaves the old or the new file.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error = nullptr);
 bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr);
+// How many durable writes this process has begun (each one a sync of the file and of its folder), so tests
+// and figures can tell what a run costs the storage.
+std::uint64_t DurableWriteCount();
 bool AppendToFile(const std::string& path, const std::string& contents, std::string* error = nullptr);
 bool CreateDirectories(const std::string& path, std::string* error = nullptr);
 bool FileExists(const std::string& path);

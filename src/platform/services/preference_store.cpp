@@ -16,13 +16,22 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, const std::
   return defaultValue;
 }
 
+// Writing the value a key already holds changes nothing, so it costs no write of the medium.
 void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
-  values_[key] = value;
+  auto [it, added] = values_.try_emplace(key, value);
+  if (!added) {
+    if (const int* old = std::get_if<int>(&it->second); old && *old == value) return;
+    it->second = value;
+  }
   Changed();
 }
 
 void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
-  values_[key] = value;
+  auto [it, added] = values_.try_emplace(key, value);
+  if (!added) {
+    if (const std::string* old = std::get_if<std::string>(&it->second); old && *old == value) return;
+    it->second = value;
+  }
   Changed();
 }
 

@@ -15,6 +15,11 @@ class PreferenceStore {
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
+  // The frame loop calls this once at the end of every frame: a store that collects the frame's changes
+  // makes them durable here, so a change is on its medium by the end of the frame that made it.
+  virtual void EndFrame() {}
+  // Makes every change so far durable now: an explicit save, quit, pause, the app being hidden.
+  virtual void Save() {}
 };
 
 using PreferenceValue = std::variant<int, std::string>;

@@ -28,20 +28,18 @@ struct Inherited {
 
 void Collect(GameObject& object, Inherited state, std::vector<UiSystem::DrawItem>& out) {
   if (!object.activeSelf()) return;
-  // One pass over the components: this runs over every object of the scene each frame.
-  bool isCanvas = false;
-  const UiRect* rect = nullptr;
-  for (const auto& component : object.components()) {
-    if (!component->IsAlive()) continue;
-    Component* c = component.get();
-    if (dynamic_cast<Canvas*>(c)) {
-      isCanvas = true;
-    } else if (auto* r = dynamic_cast<UiRect*>(c)) {
-      if (!rect) rect = r;
-    } else if (auto* group = dynamic_cast<VisibilityGroup*>(c); group && group->enabled()) {
-      state.alpha *= group->alpha;
-      state.interactable = state.interactable && group->interactable;
-      state.blocksInput = state.blocksInput && group->blocksInput;
+  // This runs over every object of the scene when the interface is laid out: the object's remembered
+  // lookups answer at once, and only an object with a visibility group has its components gone over.
+  const bool isCanvas = object.GetComponent<Canvas>() != nullptr;
+  const UiRect* rect = object.GetComponent<UiRect>();
+  if (object.GetComponent<VisibilityGroup>()) {
+    for (const auto& component : object.components()) {
+      if (!component->IsAlive()) continue;
+      if (auto* group = dynamic_cast<VisibilityGroup*>(component.get()); group && group->enabled()) {
+        state.alpha *= group->alpha;
+        state.interactable = state.interactable && group->interactable;
+        state.blocksInput = state.blocksInput && group->blocksInput;
+      }
     }
   }
   if (isCanvas) {
@@ -85,17 +83,29 @@ Rect UiSystem::SafeRect() const {
 }
 
 std::vector<UiSystem::DrawItem> UiSystem::DrawList() const {
-  std::vector<GameObject*> roots = world_.RootObjects();
+  std::vector<DrawItem> items;
+  DrawListInto(items);
+  return items;
+}
+
+void UiSystem::DrawListInto(std::vector<DrawItem>& items) const {
+  world_.RootObjectsInto(roots_);
   auto order = [](const GameObject* go) {
     const Canvas* canvas = go->GetComponent<Canvas>();
     return canvas ? canvas->sortOrder : 0;
   };
-  std::stable_sort(roots.begin(), roots.end(), [&order](const GameObject* a, const GameObject* b) { return order(a) < order(b); });
-  std::vector<DrawItem> items;
+  // Insertion sort: stable like the order of creation, and without the buffer a library stable sort takes.
+  for (size_t i = 1; i < roots_.size(); ++i) {
+    GameObject* go = roots_[i];
+    const int key = order(go);
+    size_t j = i;
+    for (; j > 0 && order(roots_[j - 1]) > key; --j) roots_[j] = roots_[j - 1];
+    roots_[j] = go;
+  }
+  items.clear();
   Inherited start;
   start.rect = {Vec2(0), CanvasSize(world_)};
-  for (GameObject* root : roots) Collect(*root, start, items);
-  return items;
+  for (GameObject* root : roots_) Collect(*root, start, items);
 }
 
 GameObject* UiSystem::HitTest(Vec2 canvasPoint) const { return HitTest(DrawList(), canvasPoint); }
@@ -156,7 +166,10 @@ void UiSystem::ProcessInput(Input& input) {
   // Laying out the interface costs a walk of the scene: only a frame in which the pointer acts needs it.
   const bool dragging = input.GetPointer() && dynamic_cast<Slider*>(pressed_.Get());
   GameObject* hit = nullptr;
-  if (input.GetPointerDown() || input.GetPointerUp() || dragging) hit = HitTest(DrawList(), point);
+  if (input.GetPointerDown() || input.GetPointerUp() || dragging) {
+    DrawListInto(hitItems_);
+    hit = HitTest(hitItems_, point);
+  }
   pointerOverInterface_ = hit != nullptr;
 
   if (input.GetPointerDown()) {

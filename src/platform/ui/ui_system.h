@@ -62,6 +62,8 @@ class UiSystem {
   };
   // Every active element in draw order (bottom first), for the renderer and for hit tests.
   std::vector<DrawItem> DrawList() const;
+  // The same into a list the caller keeps: its room is reused, so a warm list costs no allocation.
+  void DrawListInto(std::vector<DrawItem>& out) const;
   // The top-most element at a canvas point that takes hits: an interactable button, field or slider, or
   // an image or text marked raycastTarget, with every group above blocking. Null over empty canvas.
   GameObject* HitTest(Vec2 canvasPoint) const;
@@ -78,6 +80,8 @@ class UiSystem {
   Ref<GameObject> selected_;
   Ref<Selectable> pressed_;
   bool pointerOverInterface_ = false;
+  mutable std::vector<DrawItem> hitItems_;  // scratch of the frames in which the pointer acts
+  mutable std::vector<GameObject*> roots_;
 };
 
 }  // namespace platform

@@ -180,6 +180,19 @@ TEST_F(DesktopSmoke, RapidFireFinalShowsStageContestantAndBoard) {
   EXPECT_GT(shot->Share(0.65, 0.86, 0.9, 0.88, White), 0.8);    // and the bottom ones
 }
 
+// On a 9:16 and a 9:21 phone alike, the three doors stand side by side in the middle of the screen, each in
+// its colour.
+TEST_F(DesktopSmoke, TrapDoorRoundShowsItsThreeDoorsOnTallScreens) {
+  for (const char* size : {"540x960", "540x1170"}) {
+    SCOPED_TRACE(size);
+    const auto shot = Shoot("Trap Door 14", 14.0, size);
+    ASSERT_TRUE(shot);
+    EXPECT_GT(shot->Share(0.17, 0.5, 0.33, 0.6, [](Pixel p) { return p.r > 0.7f && p.b < 0.35f && p.g < 0.8f; }), 0.3);
+    EXPECT_GT(shot->Share(0.42, 0.5, 0.58, 0.6, [](Pixel p) { return p.b > 0.7f && p.r < 0.55f; }), 0.3);
+    EXPECT_GT(shot->Share(0.67, 0.5, 0.83, 0.6, [](Pixel p) { return p.g > 0.45f && p.r < 0.3f && p.b < 0.65f; }), 0.3);
+  }
+}
+
 // The round's captions read over whatever is behind them, and the question board sits below the round
 // display, on a phone shape and a taller one.
 TEST_F(DesktopSmoke, DashRoundCaptionsReadAndTheBoardIsClearOfTheRoundDisplay) {

@@ -1,4 +1,5 @@
-// A writer process killed at random moments never loses a completed write nor leaves a damaged file.
+// A writer process killed at random moments never loses the changes of a frame that had ended, nor leaves a
+// damaged file.
 // Processes are a desktop matter: the web build has neither fork nor signals.
 #if !defined(__EMSCRIPTEN__) && defined(QUIZDOWN_PREFS_WRITER)
 
@@ -120,8 +121,8 @@ TEST(FilePreferenceStoreCrash, KilledWriterNeverLosesACompletedWrite) {
       writes += static_cast<long long>(w.reported.size());
     }
     const int lastReported = w.reported.empty() ? stored : w.reported.back();
-    ASSERT_GE(counter, lastReported) << "a write the writer reported was lost";
-    ASSERT_LE(counter, lastReported + 1) << "more than the one write in flight at the kill landed";
+    ASSERT_GE(counter, lastReported) << "the change of a frame that had ended was lost";
+    ASSERT_LE(counter, lastReported + 1) << "more than the one frame in flight at the kill landed";
     stored = counter;
   }
   std::printf("[ prefs crash ] %d runs, %d killed after writing, %lld reported writes, %d stored\n", kRuns,

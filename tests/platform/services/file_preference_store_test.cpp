@@ -103,6 +103,7 @@ TEST(FilePreferenceStore, FileHoldsVersionAndTypedValues) {
   store.SetInt("key", 12);
   store.SetString("other", "text");
   store.SetString("digits", "12");  // text that looks like a number stays text
+  store.EndFrame();
 
   const auto data = nlohmann::json::parse(ReadBytes(path), nullptr, false);
   const auto expected =
@@ -166,6 +167,7 @@ TEST(FilePreferenceStore, DamagedFileIsMovedAsideWithOneWarning) {
     EXPECT_FALSE(Exists(path));
 
     store.SetInt("fresh", 1);
+    store.EndFrame();
     log.Clear();
     FilePreferenceStore reloaded(path);
     EXPECT_EQ(reloaded.values(), (Values{{"fresh", 1}}));
@@ -184,6 +186,7 @@ TEST(FilePreferenceStore, FolderInPlaceOfTheFileIsMovedAside) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, MovedWarning(path, "it is a folder, not a file", 1)));
   EXPECT_EQ(ReadBytes(path + ".damaged-1/inside.txt"), "kept");
   store.SetInt("coins", 3);
+  store.EndFrame();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 3);
 }
@@ -236,6 +239,7 @@ TEST(FilePreferenceStore, DamagedFileThatCannotBeMovedStaysUntilTheFirstChange) 
   EXPECT_EQ(ReadBytes(path), "{broken");
 
   store.SetInt("coins", 2);
+  store.EndFrame();
   EXPECT_TRUE(store.saved());
   log.Clear();
   EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 2}}));
@@ -254,6 +258,7 @@ TEST(FilePreferenceStore, LeftoverTemporaryFileIsIgnored) {
   FilePreferenceStore store(path);
   EXPECT_EQ(store.values(), (Values{{"coins", 9}}));
   store.SetInt("coins", 10);
+  store.EndFrame();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 10);
 
@@ -271,34 +276,91 @@ TEST(FilePreferenceStore, MissingFolderIsCreated) {
   LogCapture log;
   FilePreferenceStore store(path);
   store.SetInt("coins", 4);
+  store.EndFrame();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 4);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
-TEST(FilePreferenceStore, FailedWriteWarnsAndKeepsTheValueInMemory) {
+TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory) {
   TempFolder tmp;
   const std::string path = tmp.File("prefs.json");
   FilePreferenceStore store(path);
   store.SetInt("coins", 1);
+  store.EndFrame();
   // A folder where the temporary file goes makes every write fail, as a full disk would.
   std::filesystem::create_directory(path + ".tmp");
   LogCapture log;
-  store.SetInt("coins", 5);
-
+  for (int frame = 0; frame < 50; ++frame) {
+    store.SetInt("coins", 5 + frame);
+    store.EndFrame();
+  }
   EXPECT_FALSE(store.saved());
-  EXPECT_EQ(store.GetInt("coins"), 5);
-  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(store.GetInt("coins"), 54);
+  ASSERT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Preferences not saved to " + path + " (cannot create " + path +
                                                   ".tmp: " + std::strerror(EISDIR) +
                                                   "); the change is kept for this session only."))
-      << (log.lines().empty() ? "no log line" : log.lines().front().message);
+      << log.lines().front().message;
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 1);
+
+  // Another reason is told; so is the same one again once a write has got through in between.
+  std::filesystem::remove(path + ".tmp");
+  std::filesystem::create_symlink(tmp.File("gone/prefs.json.tmp"), path + ".tmp");
+  store.SetInt("coins", 60);
+  store.EndFrame();
+  ASSERT_EQ(log.Count(LogLevel::Warning), 2);
+  EXPECT_NE(log.lines().back().message.find(std::strerror(ENOENT)), std::string::npos) << log.lines().back().message;
 
   std::filesystem::remove(path + ".tmp");
   store.SetInt("gems", 2);
+  store.EndFrame();
   EXPECT_TRUE(store.saved());
-  EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 5}, {"gems", 2}}));
+  EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 60}, {"gems", 2}}));
+  std::filesystem::create_directory(path + ".tmp");
+  store.SetInt("gems", 3);
+  store.EndFrame();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+  std::filesystem::remove(path + ".tmp");
+  store.Save();  // a failed write is tried again on a save, with no new change
+  EXPECT_TRUE(store.saved());
+  EXPECT_EQ(FilePreferenceStore(path).GetInt("gems"), 3);
+}
+
+// Changes wait for the end of their frame and go in one write; a frame without changes writes nothing.
+TEST(FilePreferenceStore, AFrameOfChangesIsOneWriteAtItsEnd) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  platform::Services services;
+  services.prefs = std::make_unique<FilePreferenceStore>(path);
+  platform::World world(std::move(services));
+  auto& store = static_cast<FilePreferenceStore&>(world.prefs());
+  const auto writes = [start = platform::DurableWriteCount()]() { return platform::DurableWriteCount() - start; };
+
+  world.prefs().SetInt("coins", 1);
+  world.prefs().SetString("name", "Ana");
+  world.prefs().SetInt("coins", 2);
+  EXPECT_EQ(writes(), 0u);
+  EXPECT_TRUE(store.pending());
+  world.Step(1.0f / 60);
+  EXPECT_EQ(writes(), 1u);
+  EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 2}, {"name", std::string("Ana")}}));
+
+  world.Step(1.0f / 60);
+  world.prefs().SetInt("coins", 2);  // the value it has: no change
+  world.prefs().SetString("name", "Ana");
+  world.prefs().DeleteKey("missing");
+  world.Step(1.0f / 60);
+  EXPECT_EQ(writes(), 1u);
+
+  world.prefs().SetInt("coins", 3);
+  world.prefs().Save();  // an explicit save does not wait for the frame
+  EXPECT_EQ(writes(), 2u);
+  EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 3);
+  world.Step(1.0f / 60);
+  EXPECT_EQ(writes(), 2u);
+  world.prefs().Save();
+  EXPECT_EQ(writes(), 2u) << "nothing left to save";
 }
 
 }  // namespace

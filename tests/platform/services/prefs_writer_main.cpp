@@ -1,6 +1,7 @@
 // Helper of the preference store's crash test, run as its own process and killed at a random moment.
-// Writes "counter" = stored + 1, stored + 2, ... and reports each value on standard output only after
-// SetInt has returned, so the test knows which writes had completed when the kill came.
+// Plays frames that each set "counter" = stored + 1, stored + 2, ... (and a second key with it), and
+// reports each value on standard output only after the frame has ended, so the test knows which frames
+// had ended when the kill came.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   if (!store.HasKey("padding")) store.SetString("padding", std::string(4096, 'x'));
   for (int i = 1; i <= count; ++i) {
     store.SetInt("counter", start + i);
+    store.SetInt("frame parity", i % 2);
+    store.EndFrame();
     if (!store.saved()) return 1;
     std::printf("%d\n", start + i);
     std::fflush(stdout);

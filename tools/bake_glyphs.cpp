@@ -1,0 +1,44 @@
+// Bakes the distance-field letters of the game's two fonts into content/fonts/glyphs.png and glyphs.json,
+// so the game decodes them at start-up instead of working them out. Run it again whenever a font or the
+// atlas's field settings change (a render test says when the committed bake no longer matches).
+//   bake_glyphs <content folder>
+#include <cstdio>
+#include <string>
+
+#include <stb/stb_image_write.h>
+
+#include "platform/services/content_store.h"
+#include "platform/services/file_system.h"
+#include "render/baked_glyphs.h"
+#include "render/font.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <content folder>\n", argv[0]);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const platform::ContentStore content = platform::ContentStore::FromDirectory(folder);
+  const auto displayBytes = content.Read("fonts/eurofurence-bold.ttf");
+  const auto bodyBytes = content.Read("fonts/quicksand-bold.ttf");
+  render::Font display, body;
+  if (!displayBytes || !bodyBytes || !display.Load(*displayBytes) || !body.Load(*bodyBytes)) {
+    std::fprintf(stderr, "bake_glyphs: the fonts under %s/fonts cannot be read\n", folder.c_str());
+    return 1;
+  }
+  const auto bake = render::BakeGlyphs(display, body, render::BakeKey(*displayBytes, *bodyBytes));
+  if (!bake) {
+    std::fprintf(stderr, "bake_glyphs: the letters do not fit the bake image\n");
+    return 1;
+  }
+  const std::string image = folder + "/" + render::kBakedGlyphsImage;
+  const std::string index = folder + "/" + render::kBakedGlyphsIndex;
+  std::string error;
+  if (!stbi_write_png(image.c_str(), bake->width, bake->height, 1, bake->grey.data(), bake->width) ||
+      !platform::WriteWholeFileAtomic(index, bake->index, &error)) {
+    std::fprintf(stderr, "bake_glyphs: cannot write %s or %s %s\n", image.c_str(), index.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("bake_glyphs: %s (%dx%d) and %s\n", image.c_str(), bake->width, bake->height, index.c_str());
+  return 0;
+}

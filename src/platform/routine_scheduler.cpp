@@ -37,7 +37,7 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     *entry = Entry{&owner, nextId_++, h};
   }
   Entry& ref = *entry;
-  const RoutineId id = ref.id;  // a routine that ends without waiting is swept away below
+  const RoutineId id = ref.id;  // a routine that ends at once is swept below
   entries_.push_back(std::move(entry));
   ++depth_;
   Advance(ref);

@@ -2,6 +2,7 @@
 
 #include "scenes/dash_scenes.h"
 #include "scenes/effect_templates.h"
+#include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/publisher_templates.h"
 #include "scenes/rapid_fire_scenes.h"
@@ -21,6 +22,7 @@ void RegisterAll(platform::World& world) {
   RegisterMenuScene(world);
   RegisterDashScenes(world);
   RegisterRapidFireScenes(world);
+  RegisterGapJumpScenes(world);
   RegisterTrapDoorScenes(world);
   RegisterWindUpScenes(world);
 }

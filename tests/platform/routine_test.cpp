@@ -143,3 +143,27 @@ TEST(FrameLoop, FixedStepsFollowGameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Quick : Component {
+  int runs = 0;
+  Routine _Done() {
+    ++runs;
+    co_return;
+  }
+};
+
+// A routine that ends without waiting is over by the time StartRoutine returns; later ones still start.
+TEST(RoutineStart, ARoutineThatEndsAtOnceIsSafeToStartAgain) {
+  TestWorld w;
+  auto& quick = w->CreateObject("Quick").AddComponent<Quick>();
+  const auto first = quick.StartRoutine(quick._Done());
+  const auto second = quick.StartRoutine(quick._Done());
+  EXPECT_EQ(quick.runs, 2);
+  EXPECT_NE(first, second);
+  w.Step();
+  EXPECT_EQ(quick.runs, 2);
+}
+
+}  // namespace

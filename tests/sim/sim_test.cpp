@@ -23,6 +23,7 @@
 #include "presentation/player_crown.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
+#include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/rapid_fire_scenes.h"
 #include "scenes/scene_catalog.h"
@@ -71,6 +72,8 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_TRUE(won.won);
   EXPECT_TRUE(quizdown::HasPref(w.prefs(), PrefKeys::ppPlayerCountry));
   ASSERT_EQ(won.rounds.size(), 5u);
+  // The first session's second round is a gap jump, typed through the answer field.
+  EXPECT_TRUE(won.rounds[1].scene == scenes::kGapJump3QScene || won.rounds[1].scene == scenes::kGapJump4QScene);
   // A first match plays the first-session sequence: one round of each kind there is.
   const std::vector<std::string>& sequence = quizdown::LevelManager::Instance->firstSessionLevelSequence;
   ASSERT_EQ(sequence.size(), 5u);
@@ -171,8 +174,8 @@ TEST_P(SimRound, RunnersStayOnTheTrackKeepMovingAndSpreadOverTheDoors) {
   EXPECT_EQ(watch.offTrack, 0);
   EXPECT_EQ(watch.stalls, 0);
   EXPECT_FALSE(watch.aiDoors.empty());
-  // Two doors and a hard question send every AI through the wrong one in about a third of rounds (12 %
-  // right for each of nine), so the spread is asked of the wider segments.
+  // At two doors every wrong AI takes the one wrong door, and on a hard question (12 % right) no AI of
+  // eleven is right about a quarter of the time; with three or more doors the wrong ones spread.
   for (const auto& [segment, doors] : watch.aiDoors)
     if (segment->doors.size() > 2) EXPECT_GE(doors.size(), 2u) << segment->doors.size() << " doors";
 }

@@ -11,7 +11,7 @@ namespace quizdown {
 
 void WindUpScoreboardSlot::Start() {
   // An empty row shows no flag.
-  if (iFlag) iFlag->color = platform::Color(1, 1, 1, 0);
+  if (iFlag) iFlag->color = platform::Color{1, 1, 1, 0};
 }
 
 void WindUpScoreboardSlot::PostDistance(float distance, const WindUpAiController* ai) {
@@ -25,7 +25,7 @@ void WindUpScoreboardSlot::PostDistance(float distance, const WindUpAiController
   }
   if (iFlag) {
     iFlag->sprite = flagSprite;
-    iFlag->color = platform::Color(1, 1, 1, 1);
+    iFlag->color = platform::Color{1, 1, 1, 1};
   }
   if (tDistance) tDistance->SetRichText(platform::FormatF2(distance) + "<size=24>m</size>");
   isPosted = true;

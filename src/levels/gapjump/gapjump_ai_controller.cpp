@@ -1,0 +1,67 @@
+#include "levels/gapjump/gapjump_ai_controller.h"
+
+#include <cstddef>
+
+#include "match/ai_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/game_object.h"
+#include "platform/graphics/character_visual.h"
+#include "platform/services/log.h"
+#include "platform/ui/world_text.h"
+#include "platform/world.h"
+
+namespace quizdown {
+
+namespace {
+constexpr int kRightAnswerChance[] = {32, 20, 6};  // difficulty 1, 2, 3
+}  // namespace
+
+int GapJumpAiController::RightAnswerChance(int difficulty) {
+  if (difficulty < 1 || difficulty > 3) return 0;
+  return kRightAnswerChance[difficulty - 1];
+}
+
+void GapJumpAiController::Start() {
+  SetUpRunner();
+  const std::string name = AiManager::Instance ? AiManager::Instance->GetRandomUsername() : gameObject().name();
+  if (nameText) nameText->SetPlainText(name);
+  const auto& table = CountryManager::staticCountries;
+  if (!table.empty()) country = table[static_cast<size_t>(world().random().Range(0, static_cast<int>(table.size())))];
+  if (flag) flag->flagSprite = country.flagSprite;
+}
+
+void GapJumpAiController::StartRound() {
+  isRunning = true;
+  hasStarted = true;
+  if (animator) animator->Play("Run");
+}
+
+void GapJumpAiController::AnswerQuestion(QuestionRef question) {
+  currentQuestion = std::move(question);
+  StartRoutine(_Delay());
+}
+
+void GapJumpAiController::Answer() { StartRoutine(_Delay()); }
+
+platform::Routine GapJumpAiController::_Delay() {
+  if (!currentQuestion) {
+    // Nothing to answer: this runner stays at the gap.
+    platform::Log::Error("No question!");
+    co_return;
+  }
+  co_await platform::WaitForSeconds(world().random().Range(minAnswerDelayTime, maxAnswerDelayTime));
+  if (currentQuestion && GetGoodAnswer(*currentQuestion))
+    Jump();
+  else
+    RetryAnswer();
+}
+
+bool GapJumpAiController::GetGoodAnswer(const Question& question) {
+  return world().random().Range(0, 100) < RightAnswerChance(question.difficulty);
+}
+
+void GapJumpAiController::RetryAnswer() {
+  Invoke("Answer", retryDelay, [this] { Answer(); });
+}
+
+}  // namespace quizdown

@@ -1,0 +1,147 @@
+#include "scenes/gapjump_scenes.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "levels/dash/dash_camera_focus.h"
+#include "levels/gapjump/gapjump_ai_controller.h"
+#include "levels/gapjump/gapjump_player_controller.h"
+#include "levels/gapjump/gapjump_race.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/game_object.h"
+#include "platform/graphics/character_visual.h"
+#include "platform/physics/physics_world.h"
+#include "platform/time.h"
+#include "scenes/course_surroundings.h"
+#include "scenes/dash_templates.h"
+#include "scenes/gapjump_templates.h"
+#include "scenes/level_scene_base.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec3;
+
+// ---- Tuning ----
+// Forward speed of every runner, world units a second (given to the runners per physics step). With
+// 26-unit segments a runner covers the stretch from one landing to the next gap in about 2.3 s, so most
+// of a round is spent at the gaps, where the answers decide it.
+constexpr float kRunSpeed = 10.0f;
+constexpr float kMovementSpeed = kRunSpeed / platform::Time::kFixedDeltaTime;
+// The start: the player stands level with the front row and ties go to the player. The rows behind lose
+// about a sixth of a second each, small beside an AI's 5.8 to 8.7 s of thinking at every gap. Six a row
+// and rows close together keep even the biggest crowd on the start area (14 units deep).
+constexpr float kFrontRowZ = -2.5f;
+constexpr float kRowSpacing = 1.5f;
+const float kFrontRowAiX[] = {-3.0f, 3.0f, 6.0f};  // beside the player, who starts at x = 0
+const float kBackRowX[] = {-4.3f, -2.2f, 1.8f, 3.6f, 5.4f, 7.2f};  // none in the player's lane
+
+// Bright bean colours and hats, handed out in turn; the player's orange stays its own.
+constexpr unsigned kRunnerColours[] = {0x3D8BFF, 0x43C46B, 0xB86BFF, 0xFF5C8A, 0xFFC93C, 0x2EC4B6,
+                                       0x9B5DE5, 0xF25F5C, 0x7BD66B, 0xFF9F1C, 0x4CC9F0, 0xE056FD};
+constexpr unsigned kPlayerColour = 0xFF7B3A;
+constexpr platform::CharacterVisual::EyeStyle kEyes[] = {
+    platform::CharacterVisual::EyeStyle::Round, platform::CharacterVisual::EyeStyle::Happy,
+    platform::CharacterVisual::EyeStyle::Sleepy, platform::CharacterVisual::EyeStyle::Determined};
+
+// Cameras: the intro looks down the course from above the start; play follows the player from behind and
+// above, aimed past the gap ahead so the runner sits low on the screen, under the question panel; the
+// finish camera turns to the player's face.
+const Vec3 kIntroCameraPosition{1.5f, 14.0f, -24.0f};
+const Vec3 kIntroCameraEuler{24, 0, 0};
+constexpr float kMainLooksAhead = 10.0f;
+constexpr float kMainFollowShareX = 0.3f;
+const Vec3 kMainFollowOffset{0, 11.0f, -11.0f - kMainLooksAhead};
+const Vec3 kFinishFollowOffset{0, 2.5f, 6.0f};
+constexpr float kFollowDamping = 0.12f;  // real seconds
+
+// The AIs' odds and thinking time are fixed; the crowd sets how soon the third of them is through, so
+// both how often a player who misses now and then is beaten and how long a lost round lasts. A bigger
+// crowd would press a 60 %-right player harder (24 and 32 beat it 15 % and 8 % of the time) but every
+// runner costs frame time on a phone; 20 and 22 keep the frame near the dash level's.
+struct GapJumpScene {
+  const char* name;
+  int questions;
+  int opponents;
+};
+constexpr GapJumpScene kScenes[] = {{kGapJump3QScene, 3, 20}, {kGapJump4QScene, 4, 22}};
+constexpr int kMaxSegments = 4;
+
+Vec3 AiStart(int i) {
+  constexpr int front = static_cast<int>(std::size(kFrontRowAiX));
+  constexpr int perRow = static_cast<int>(std::size(kBackRowX));
+  if (i < front) return {kFrontRowAiX[i], 0, kFrontRowZ};
+  const int back = i - front;
+  return {kBackRowX[back % perRow], 0, kFrontRowZ - kRowSpacing * static_cast<float>(1 + back / perRow)};
+}
+
+void BuildGapJump(platform::World& w, const GapJumpScene& scene) {
+  AddLevelSceneManagers(w);
+  w.physics().IgnoreLayerCollision(gapjump::kRunnerLayer, gapjump::kRunnerLayer);
+  BuildCourseSurroundings(
+      w, static_cast<float>(scene.questions) * (static_cast<float>(gapjump::kSegmentLength) + gapjump::kGapLength));
+  w.Spawn(dash::kStartArea);
+
+  auto& race = w.CreateObject("Gap Jump Race").AddComponent<quizdown::GapJumpRace>();
+  GameObject* playerObject = w.Spawn(gapjump::kPlayerRunner, {0, 0, kFrontRowZ});
+  if (auto* player = playerObject ? playerObject->GetComponent<quizdown::GapJumpPlayerController>() : nullptr) {
+    player->movementSpeed = kMovementSpeed;
+    if (auto* look = playerObject->GetComponent<platform::CharacterVisual>()) {
+      look->bodyColor = Color::Rgb(kPlayerColour);
+      look->outfit = 1;
+    }
+    race.gapJumpPlayer = player;
+  }
+  for (int i = 0; i < scene.opponents; ++i) {
+    GameObject* aiObject = w.Spawn(gapjump::kAiRunner, AiStart(i));
+    auto* ai = aiObject ? aiObject->GetComponent<quizdown::GapJumpAiController>() : nullptr;
+    if (!ai) continue;
+    aiObject->SetName("Runner " + std::to_string(i + 1));
+    ai->movementSpeed = kMovementSpeed;
+    if (auto* look = aiObject->GetComponent<platform::CharacterVisual>()) {
+      look->bodyColor = Color::Rgb(kRunnerColours[static_cast<size_t>(i) % std::size(kRunnerColours)]);
+      look->eyeStyle = kEyes[static_cast<size_t>(i) % std::size(kEyes)];
+      look->outfit = i % 5;
+    }
+    race.gapJumpAis.emplace_back(ai);
+  }
+
+  LevelSceneSetup setup;
+  setup.levelType = quizdown::LevelType::GAPJUMP;
+  setup.questionType = quizdown::QuestionManager::QuestionType::FREE_ENTRY;
+  setup.levelKind = &race;
+  setup.howManyQuestionsPerRound = scene.questions;
+  setup.gapJumpSegmentPrefab = {gapjump::kSegment};
+  setup.gapJumpFinishPrefab = {gapjump::FinishTemplate(std::min(scene.questions, kMaxSegments))};
+  if (playerObject) setup.cameraTarget = &playerObject->transform();
+  setup.introCameraPosition = kIntroCameraPosition;
+  setup.introCameraEuler = kIntroCameraEuler;
+  setup.mainFollowOffset = kMainFollowOffset;
+  setup.finishFollowOffset = kFinishFollowOffset;
+  const LevelSceneParts parts = BuildLevelSceneBase(w, setup);
+  if (parts.vcamMain && playerObject) {
+    parts.vcamMain->followDamping = kFollowDamping;
+    auto& focus = w.CreateObject("Camera Focus").AddComponent<quizdown::DashCameraFocus>();
+    focus.target = &playerObject->transform();
+    focus.trackMiddleX = (gapjump::kTrackLeft + gapjump::kTrackRight) / 2;
+    focus.followShareX = kMainFollowShareX;
+    focus.ahead = kMainLooksAhead;
+    focus.LateUpdate();  // in place before the first frame's camera pose
+    parts.vcamMain->follow = &focus.transform();
+    parts.vcamMain->lookAt = &focus.transform();
+  }
+}
+
+}  // namespace
+
+void RegisterGapJumpScenes(platform::World& world) {
+  gapjump::RegisterGapJumpTemplates(world, kMaxSegments);
+  for (const GapJumpScene& scene : kScenes)
+    world.registry().AddScene(scene.name, [scene](platform::World& w) { BuildGapJump(w, scene); }, "GAPJUMP");
+}
+
+}  // namespace scenes

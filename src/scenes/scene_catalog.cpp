@@ -5,6 +5,7 @@
 #include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/publisher_templates.h"
+#include "scenes/rapid_fire_scenes.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/trapdoor_scenes.h"
@@ -20,6 +21,7 @@ void RegisterAll(platform::World& world) {
   RegisterSplashScene(world);
   RegisterMenuScene(world);
   RegisterDashScenes(world);
+  RegisterRapidFireScenes(world);
   RegisterGapJumpScenes(world);
   RegisterTrapDoorScenes(world);
   RegisterWindUpScenes(world);

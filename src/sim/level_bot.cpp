@@ -5,6 +5,7 @@
 #include "match/level_kind.h"
 #include "platform/services/random.h"
 #include "sim/dash_bot.h"
+#include "sim/rapid_fire_bot.h"
 #include "sim/gapjump_bot.h"
 #include "sim/trapdoor_bot.h"
 #include "sim/windup_bot.h"
@@ -14,6 +15,7 @@ namespace quizdown {
 std::unique_ptr<LevelBot> MakeLevelBot(LevelKind& kind) {
   switch (kind.levelType()) {
     case LevelType::DASH: return std::make_unique<DashBot>(kind);
+    case LevelType::RAPIDFIRE: return std::make_unique<RapidFireBot>(kind);
     case LevelType::GAPJUMP: return std::make_unique<GapJumpBot>(kind);
     case LevelType::TRAPDOOR: return std::make_unique<TrapDoorBot>(kind);
     case LevelType::WINDUP: return std::make_unique<WindUpBot>(kind);

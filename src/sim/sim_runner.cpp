@@ -38,6 +38,12 @@ bool SimRunner::ReadSettledRound(RoundResult& round) const {
   round.qualified = director->playerHasQualifiedThisRound;
   // Races rank along the course; in the other kinds the place stays 1, as the round display shows it.
   round.place = 1 + (IsRaceKind(director->levelType) ? director->AisAheadOfPlayer() : 0);
+  // The final ranks by height.
+  if (director->levelType == LevelType::RAPIDFIRE && director->levelKind) {
+    const auto player = director->levelKind->PlayerPosition();
+    for (const platform::Vec3& ai : director->levelKind->AiPositions())
+      if (!player || ai.y > player->y) ++round.place;
+  }
   return true;
 }
 

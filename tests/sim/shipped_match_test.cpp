@@ -54,7 +54,7 @@ bool Expected(const testing_support::LogCapture::Line& line) {
 
 // Shipped quests, by their place in the quest file.
 constexpr int kWinAMatch = 0;
-constexpr int kRapidFireAnswers = 21;  // a kind not built yet: its slot must be given a new quest
+constexpr int kGapJumpAnswers = 19;  // every kind is built now: a stored quest of any kind stays drawable
 constexpr int kAnswer50 = 16;
 
 struct Seen {
@@ -95,9 +95,10 @@ class ShippedMatches : public ::testing::TestWithParam<MatchCase> {
 TEST_P(ShippedMatches, PlayFromTheMenuWithEveryDifficultyToastsInRoundsAndNoStrayLines) {
   const MatchCase& c = GetParam();
   testing_support::TestWorld w{scenes::RegisterAll, c.seed};
-  // A returning player: quests stored, one of a kind this game does not have, one a right answer from done.
+  // A returning player: quests stored (one of the last kind to arrive), one a right answer from done. A slot
+  // holding a quest no kind can complete is redrawn (the quest tests show it); the shipped file has none left.
   w.prefs().SetInt("quest.a.index", kWinAMatch);
-  w.prefs().SetInt("quest.b.index", kRapidFireAnswers);
+  w.prefs().SetInt("quest.b.index", kGapJumpAnswers);
   w.prefs().SetInt("quest.c.index", kAnswer50);
   w.prefs().SetInt("quest.c.progress", 49);
 
@@ -109,11 +110,6 @@ TEST_P(ShippedMatches, PlayFromTheMenuWithEveryDifficultyToastsInRoundsAndNoStra
     const quizdown::MatchResult result = runner.PlayMatch(scenes::kMenuScene);
     ASSERT_TRUE(result.finished) << "match " << match;
     won += result.won ? 1 : 0;
-    if (match == 0) {
-      // The stale slot got a quest that can be completed; none shows a kind this game lacks.
-      const quizdown::QuestManager& quests = *quizdown::QuestManager::Instance;
-      EXPECT_NE(quests.questB->index, kRapidFireAnswers);
-    }
   }
   // Let the menu run a little, so a card raised on the way back is seen there.
   for (int i = 0; i < 30; ++i) {

@@ -11,16 +11,21 @@
 #include "levels/dash/dash_race.h"
 #include "levels/dash/door_object.h"
 #include "levels/dash/doors_behavior.h"
+#include "levels/rapidfire/rapid_fire_behavior.h"
+#include "levels/rapidfire/rapid_fire_player_controller.h"
 #include "state/dip.h"
 #include "match/game_manager.h"
+#include "match/game_ui.h"
 #include "match/level_manager.h"
 #include "menu/country_manager.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
+#include "presentation/player_crown.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
 #include "scenes/gapjump_scenes.h"
 #include "scenes/menu_scene.h"
+#include "scenes/rapid_fire_scenes.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/trapdoor_scenes.h"
 #include "sim/player_bot.h"
@@ -48,7 +53,14 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   // Every scene load, told apart by its objects: the same level may come twice in a row.
   std::vector<std::string> scenesShown;
   platform::Ref<platform::GameObject> sceneMark;
+  // The final's match-win sequence as the player sees it: the crown, then the congratulation.
+  bool crownShown = false;
+  bool congratulated = false;
   runner.onFrame = [&] {
+    if (auto* round = quizdown::RapidFireBehavior::Instance.Get(); round && round->player && round->player->crown)
+      crownShown |= round->player->crown->transform().localScale().x > 0.99f;
+    if (auto* ui = quizdown::GameUi::Instance.Get(); ui && ui->congratsText && quizdown::LevelManager::IsFinalRound)
+      congratulated |= crownShown && ui->congratsText->activeInHierarchy();
     if (sceneMark) return;
     scenesShown.push_back(w->sceneName());
     sceneMark = &w->CreateObject("Scene Mark");
@@ -69,10 +81,15 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   for (size_t i = 0; i < won.rounds.size(); ++i) {
     const quizdown::RoundResult& round = won.rounds[i];
     SCOPED_TRACE(round.scene);
+    const bool final = i + 1 == won.rounds.size();
     EXPECT_EQ(round.scene, sequence[i]);
+    // The sequence ends in the real final.
+    if (final) EXPECT_TRUE(round.scene == scenes::kRapidFireStudioScene || round.scene == scenes::kRapidFireSkyScene);
     EXPECT_TRUE(round.qualified);
-    EXPECT_LE(round.place, 3);
+    EXPECT_LE(round.place, final ? 1 : 3);
   }
+  EXPECT_TRUE(crownShown);
+  EXPECT_TRUE(congratulated);
   // Menu, five rounds each through its end panel, and the menu again.
   ASSERT_EQ(scenesShown.size(), 7u);
   EXPECT_EQ(scenesShown.front(), scenes::kMenuScene);
@@ -82,14 +99,17 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppMatchesPlayed, 0), 1);
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppTotalMatchVictories, 0), 1);
 
-  // A bot that always takes a wrong door is out after the first round and goes back by the menu button.
+  // A bot that always takes a wrong door is out in the first round where three AIs beat it (hard
+  // questions trip the AIs too, so not always the first) and goes back by the menu button.
   runner.bot().choices.skill = 0;
   const quizdown::MatchResult lost = runner.PlayMatch(scenes::kMenuScene);
   ASSERT_TRUE(lost.finished);
   EXPECT_FALSE(lost.won);
-  ASSERT_EQ(lost.rounds.size(), 1u);
-  EXPECT_FALSE(lost.rounds[0].qualified);
-  EXPECT_GE(lost.rounds[0].place, 4);
+  ASSERT_FALSE(lost.rounds.empty());
+  ASSERT_LT(lost.rounds.size(), 5u);
+  for (size_t i = 0; i + 1 < lost.rounds.size(); ++i) EXPECT_TRUE(lost.rounds[i].qualified);
+  EXPECT_FALSE(lost.rounds.back().qualified);
+  EXPECT_GE(lost.rounds.back().place, 4);
   EXPECT_EQ(w->sceneName(), scenes::kMenuScene);
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppMatchesPlayed, 0), 2);
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppTotalMatchVictories, 0), 1);

@@ -169,6 +169,17 @@ TEST_F(DesktopSmoke, DashRoundShowsSkyTrackAndRunners) {
   }), 0.04);
 }
 
+TEST_F(DesktopSmoke, RapidFireFinalShowsStageContestantAndBoard) {
+  // Past the intro and the first-play tutorial: the first question waits on the board.
+  const auto shot = Shoot("Rapid Fire Studio", 9.0, "540x960");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(shot->DistinctColours(), 300u);
+  EXPECT_GT(shot->Share(0.0, 0.0, 1.0, 0.03, [](Pixel p) { return p.b > 0.25f && p.b > p.g + 0.1f && p.r < 0.5f; }), 0.8);
+  EXPECT_GT(shot->Share(0.3, 0.2, 0.7, 0.5, Warm), 0.03);       // the player's orange bean and column
+  EXPECT_GT(shot->Share(0.15, 0.72, 0.45, 0.74, White), 0.8);   // the top answer cards
+  EXPECT_GT(shot->Share(0.65, 0.86, 0.9, 0.88, White), 0.8);    // and the bottom ones
+}
+
 // On a 9:16 and a 9:21 phone alike, the three doors stand side by side in the middle of the screen, each in
 // its colour.
 TEST_F(DesktopSmoke, TrapDoorRoundShowsItsThreeDoorsOnTallScreens) {

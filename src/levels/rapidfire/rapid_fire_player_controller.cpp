@@ -1,0 +1,32 @@
+#include "levels/rapidfire/rapid_fire_player_controller.h"
+
+#include "menu/country_manager.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/transform.h"
+
+namespace quizdown {
+
+void RapidFirePlayerController::Start() {
+  if (CountryManager::myCountry) ShowFlag(CountryManager::myCountry->flagSprite);
+  currentScaleAmount = 1;
+}
+
+void RapidFirePlayerController::OnCorrectAnswer() { ScoreRight(); }
+
+void RapidFirePlayerController::OnWrongAnswer() {
+  ScoreWrong([] {});
+}
+
+void RapidFirePlayerController::OnLoseMatch() {
+  if (vcam) {
+    // Without a follow target the camera stands at its own object: put that where it is seen from now,
+    // aimed as it is, so letting go does not jump.
+    vcam->transform().SetPosition(vcam->position());
+    vcam->transform().SetRotation(vcam->rotation());
+    vcam->follow.Reset();
+    vcam->lookAt.Reset();
+  }
+  RapidFireContestant::OnLoseMatch();
+}
+
+}  // namespace quizdown

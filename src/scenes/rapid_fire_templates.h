@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/world.h"
+
+namespace scenes::rapidfire {
+
+inline constexpr const char* kPlayerContestant = "Rapid Fire Player";
+inline constexpr const char* kAiContestant = "Rapid Fire AI";
+
+// Where a contestant's name display sits above its feet, at size 1; a win raises it by 0.6 more.
+inline constexpr float kNameY = 2.2f;
+
+// The two contestants of the final: a bean with its happy and angry effects, a crown waiting at size 0
+// on its head, and the name and flag display above.
+void RegisterRapidFireTemplates(platform::World& world);
+
+}  // namespace scenes::rapidfire

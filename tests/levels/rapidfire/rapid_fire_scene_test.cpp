@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "levels/rapidfire/rapid_fire_ai_controller.h"
+#include "levels/rapidfire/rapid_fire_behavior.h"
+#include "levels/rapidfire/rapid_fire_player_controller.h"
+#include "levels/rapidfire/rapid_fire_question_board.h"
+#include "match/game_manager.h"
+#include "match/level_manager.h"
+#include "menu/country_manager.h"
+#include "platform/game_object.h"
+#include "platform/graphics/character_visual.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/transform.h"
+#include "platform/world.h"
+#include "presentation/player_crown.h"
+#include "scenes/rapid_fire_scenes.h"
+#include "scenes/scene_catalog.h"
+#include "sim/player_bot.h"
+#include "sim/sim_runner.h"
+#include "support/test_world.h"
+
+namespace {
+
+using platform::LogLevel;
+using quizdown::RapidFireBehavior;
+
+void ResetProcess() {
+  quizdown::CountryManager::myCountry.reset();
+  quizdown::CountryManager::staticCountries.clear();
+  quizdown::LevelManager::IsPlayingMatch = false;
+  quizdown::LevelManager::IsFinalRound = false;
+  quizdown::LevelManager::CurrentRoundIndex = 0;
+}
+
+int Answers(const quizdown::RapidFireContestant& c) { return c.psHappy->timesPlayed() + c.psAngry->timesPlayed(); }
+
+class RapidFireScene : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { ResetProcess(); }
+  void TearDown() override { ResetProcess(); }
+  testing_support::TestWorld w{scenes::RegisterAll};
+};
+
+TEST_P(RapidFireScene, TheBotPlaysTheFinalThroughTheBoardAndWinsItCleanly) {
+  const auto known = w->registry().Scenes();
+  const auto entry = std::find_if(known.begin(), known.end(), [&](const auto& s) { return s.first == GetParam(); });
+  ASSERT_NE(entry, known.end());
+  EXPECT_EQ(entry->second, "RAPIDFIRE");
+
+  quizdown::SimRunner runner(w.world(), {1.0, false});
+  int outOfBounds = 0;
+  runner.onFrame = [&] {
+    RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
+    if (!round || !round->isTicking) return;
+    auto inBounds = [](const quizdown::RapidFireContestant& c) {
+      const platform::Vec3 p = c.transform().position();
+      return std::abs(p.x) < 6 && std::abs(p.z) < 1 && p.y >= 0;
+    };
+    outOfBounds += inBounds(*round->player) ? 0 : 1;
+    for (const auto& ai : round->ais) outOfBounds += inBounds(*ai) ? 0 : 1;
+  };
+  const quizdown::RoundResult result = runner.PlayRound(GetParam());
+  ASSERT_TRUE(result.decided);
+  EXPECT_TRUE(result.qualified);
+  EXPECT_EQ(result.place, 1);
+  // Intro, tutorial, the 0.42 s start, 30 s of answers, 2.6 s to the result, the 4 s celebration.
+  EXPECT_GE(result.gameSeconds, 38.0);
+  EXPECT_LE(result.gameSeconds, 50.0);
+  EXPECT_EQ(outOfBounds, 0);
+  for (const auto& line : w.log().lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.message;
+
+  RapidFireBehavior& round = *RapidFireBehavior::Instance;
+  ASSERT_EQ(round.ais.size(), 3u);
+  EXPECT_TRUE(round.player->smr->isPlayer);
+  for (const auto& ai : round.ais) {
+    EXPECT_FALSE(ai->smr->isPlayer);
+    EXPECT_NE(ai->smr->bodyColor, round.player->smr->bodyColor);
+    // Every AI kept answering to the end.
+    EXPECT_GE(Answers(*ai), 3) << ai->playerName;
+  }
+  // By taps at a human pace: every question it saw until time-up, all right.
+  const quizdown::BotTally& tally = runner.bot().tally();
+  EXPECT_GE(tally.answered, 7);
+  EXPECT_LE(tally.answered, 13);
+  EXPECT_EQ(tally.right, tally.answered);
+  EXPECT_EQ(round.player->levelScore, tally.right);
+  EXPECT_NEAR(round.player->crown->transform().localScale().x, 1.0f, 1e-3f);
+  for (const auto& ai : round.ais) EXPECT_LT(ai->transform().position().y, -70) << "sunk out of sight";
+  for (const auto& cannon : round.confettiCannons) EXPECT_GE(cannon->timesPlayed(), 1);
+}
+
+TEST_P(RapidFireScene, ABeatenPlayerSinksAndOnlyTheHighestAiIsCrowned) {
+  quizdown::SimRunner runner(w.world(), {0.0, false});
+  float highestAtEnd = 0;
+  int highest = -1;
+  runner.onFrame = [&] {
+    RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
+    if (!round || !round->timeBar || !round->timeBar->activeSelf()) return;
+    highest = -1;
+    for (size_t i = 0; i < round->ais.size(); ++i) {
+      const float y = round->ais[i]->transform().position().y;
+      if (highest < 0 || y > highestAtEnd) {
+        highest = static_cast<int>(i);
+        highestAtEnd = y;
+      }
+    }
+  };
+  const quizdown::RoundResult result = runner.PlayRound(GetParam());
+  ASSERT_TRUE(result.decided);
+  ASSERT_FALSE(result.qualified);
+  EXPECT_GE(result.place, 2);
+  runner.bot().gameObject().SetActive(false);  // stays on the lose screen
+  w.StepSeconds(3);
+  RapidFireBehavior& round = *RapidFireBehavior::Instance;
+  EXPECT_EQ(round.player->levelScore, 0);
+  EXPECT_LT(round.player->transform().position().y, -70);
+  ASSERT_GE(highest, 0);
+  for (size_t i = 0; i < round.ais.size(); ++i) {
+    const bool winner = static_cast<int>(i) == highest;
+    EXPECT_NEAR(round.ais[i]->crown->transform().localScale().x, winner ? 1.0f : 0.0f, 1e-3f) << i;
+    EXPECT_EQ(round.ais[i]->transform().position().y < -70, !winner) << i;
+  }
+  for (const auto& line : w.log().lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, RapidFireScene,
+                         ::testing::Values(scenes::kRapidFireStudioScene, scenes::kRapidFireSkyScene));
+
+}  // namespace

@@ -27,6 +27,8 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using kit::Child;
+using kit::Volume;
 using platform::MeshKind;
 using platform::Vec3;
 using kit::Shape;
@@ -74,20 +76,6 @@ constexpr float kPadLength = 2.5f;
 constexpr float kFinishFloorBack = -8;
 constexpr float kFinishFloorAhead = 18;
 constexpr float kConfettiDur = 2.5f;
-
-GameObject& Child(GameObject& parent, const std::string& name, Vec3 localPosition = Vec3(0)) {
-  GameObject& go = parent.world().CreateObject(name, &parent.transform());
-  go.transform().SetLocalPosition(localPosition);
-  return go;
-}
-
-platform::BoxCollider& Volume(GameObject& go, Vec3 center, Vec3 size, bool trigger) {
-  auto& box = go.AddComponent<platform::BoxCollider>();
-  box.center = center;
-  box.size = size;
-  box.isTrigger = trigger;
-  return box;
-}
 
 // A solid slab of floor across the whole track from z0 to z1, top at y = 0, with its stripes and underside.
 void Floor(GameObject& parent, const std::string& name, float z0, float z1) {

@@ -26,6 +26,8 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using kit::Child;
+using kit::Volume;
 using platform::MeshKind;
 using platform::Vec2;
 using platform::Vec3;
@@ -61,20 +63,6 @@ constexpr int kPanelSortOrder = 5;  // over the round display, under the end pan
 
 // Runners.
 constexpr float kRunnerMass = 1;  // with the jump impulse: 8.5 forward and 5.8 up, a leap of about 10
-
-GameObject& Child(GameObject& parent, const std::string& name, Vec3 localPosition = Vec3(0)) {
-  GameObject& go = parent.world().CreateObject(name, &parent.transform());
-  go.transform().SetLocalPosition(localPosition);
-  return go;
-}
-
-platform::BoxCollider& Volume(GameObject& go, Vec3 center, Vec3 size, bool trigger) {
-  auto& box = go.AddComponent<platform::BoxCollider>();
-  box.center = center;
-  box.size = size;
-  box.isTrigger = trigger;
-  return box;
-}
 
 // A solid slab of track from z0 to z1, top at y = 0, with rails, stripes and its underside.
 void Track(GameObject& parent, const std::string& name, float z0, float z1) {

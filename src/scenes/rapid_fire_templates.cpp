@@ -20,6 +20,7 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using kit::Child;
 using platform::MeshKind;
 using platform::Vec3;
 
@@ -31,12 +32,6 @@ constexpr float kNameSize = 0.32f;
 constexpr float kFlagY = 0.42f;       // above the name
 const Vec3 kFlagSize{0.62f, 0.42f, 0.03f};
 constexpr float kEffectY = 1.7f;
-
-GameObject& Child(GameObject& parent, const std::string& name, Vec3 localPosition = Vec3(0)) {
-  GameObject& go = parent.world().CreateObject(name, &parent.transform());
-  go.transform().SetLocalPosition(localPosition);
-  return go;
-}
 
 platform::ParticleEffect& Effect(GameObject& root, const std::string& name, const std::string& kind) {
   auto& effect = Child(root, name, {0, kEffectY, 0}).AddComponent<platform::ParticleEffect>();

@@ -5,6 +5,20 @@
 
 namespace scenes::kit {
 
+platform::GameObject& Child(platform::GameObject& parent, const std::string& name, platform::Vec3 localPosition) {
+  platform::GameObject& go = parent.world().CreateObject(name, &parent.transform());
+  go.transform().SetLocalPosition(localPosition);
+  return go;
+}
+
+platform::BoxCollider& Volume(platform::GameObject& go, platform::Vec3 center, platform::Vec3 size, bool trigger) {
+  auto& box = go.AddComponent<platform::BoxCollider>();
+  box.center = center;
+  box.size = size;
+  box.isTrigger = trigger;
+  return box;
+}
+
 using platform::Vec2;
 using platform::Vec3;
 

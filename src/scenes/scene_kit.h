@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/physics/box_collider.h"
 #include "platform/graphics/ui_style.h"
 #include "platform/math.h"
 #include "platform/ui/image.h"
@@ -17,6 +18,11 @@ namespace scenes::kit {
 platform::MeshRenderer& Shape(platform::World& world, const std::string& name, platform::MeshKind kind, platform::Color color,
                               platform::Vec3 position, platform::Vec3 scale, platform::Transform* parent = nullptr,
                               platform::Vec3 eulerDegrees = platform::Vec3(0));
+
+// An empty object under `parent`, at a local position.
+platform::GameObject& Child(platform::GameObject& parent, const std::string& name, platform::Vec3 localPosition = platform::Vec3(0));
+// A box collider on `go`, in its local space; a trigger volume when asked.
+platform::BoxCollider& Volume(platform::GameObject& go, platform::Vec3 center, platform::Vec3 size, bool trigger = false);
 
 // An interface element under `parent` (a canvas or another element): anchors in the parent, the pivot's
 // offset from its anchored place and the size in canvas units.

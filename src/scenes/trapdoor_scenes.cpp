@@ -38,6 +38,8 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using kit::Child;
+using kit::Volume;
 using platform::MeshKind;
 using platform::Vec2;
 using platform::Vec3;
@@ -136,25 +138,11 @@ struct TrapDoorScene {
 };
 constexpr TrapDoorScene kScenes[] = {{kTrapDoor10Scene, 10}, {kTrapDoor14Scene, 14}};
 
-GameObject& Child(GameObject& parent, const std::string& name, Vec3 localPosition = Vec3(0)) {
-  GameObject& go = parent.world().CreateObject(name, &parent.transform());
-  go.transform().SetLocalPosition(localPosition);
-  return go;
-}
-
-platform::BoxCollider& Box(GameObject& go, Vec3 center, Vec3 size, bool trigger = false) {
-  auto& box = go.AddComponent<platform::BoxCollider>();
-  box.center = center;
-  box.size = size;
-  box.isTrigger = trigger;
-  return box;
-}
-
 // A solid, drawn slab: a rounded box with a collider of its size.
 platform::BoxCollider& Slab(GameObject& parent, const std::string& name, Color colour, Vec3 centre, Vec3 size) {
   auto& shape = Shape(parent.world(), name, MeshKind::RoundedBox, colour, centre, size, &parent.transform());
   shape.cornerRadius = 0.08f;
-  return Box(shape.gameObject(), Vec3(0), Vec3(1));
+  return Volume(shape.gameObject(), Vec3(0), Vec3(1));
 }
 
 platform::WorldText& WorldLabel(GameObject& go, const std::string& text, float size, Color colour) {
@@ -207,7 +195,7 @@ void BuildDoor(platform::World& w, GameObject& stage, int index, Stage& out) {
   const float x = DoorX(index);
   const float z = kDoorNear + kDoorDepth / 2;
   GameObject& door = Child(stage, std::string("Trap Door ") + kDoorLetters[static_cast<size_t>(index)], {x, 0, z});
-  Box(door, {0, -kDoorThickness / 2, 0}, {kDoorWidth, kDoorThickness, kDoorDepth});
+  Volume(door, {0, -kDoorThickness / 2, 0}, {kDoorWidth, kDoorThickness, kDoorDepth});
   Shape(w, "Panel", MeshKind::RoundedBox, colour, {0, -kDoorThickness / 2, 0}, {kDoorWidth, kDoorThickness, kDoorDepth},
         &door.transform())
       .cornerRadius = 0.1f;
@@ -275,9 +263,9 @@ void BuildStage(platform::World& w, Stage& out) {
 
   GameObject& fall = Child(stage, "Fall Zone", kFallZoneCentre);
   fall.SetTag("FallHitbox");
-  Box(fall, Vec3(0), kFallZoneSize, true);
+  Volume(fall, Vec3(0), kFallZoneSize, true);
   GameObject& pit = Child(stage, "Pit Floor", {0, kPitFloorY - 0.5f, 1.5f});
-  Box(pit, Vec3(0), {30, 1, 30});
+  Volume(pit, Vec3(0), {30, 1, 30});
 
   for (int side = -1; side <= 1; side += 2) {
     GameObject& cannon = Child(stage, "Confetti Cannon", {static_cast<float>(side) * railX, kRailHeight, railFar - 0.3f});

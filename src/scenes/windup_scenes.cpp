@@ -42,6 +42,8 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using kit::Child;
+using kit::Volume;
 using platform::MeshKind;
 using platform::Vec2;
 using platform::Vec3;
@@ -130,20 +132,6 @@ struct WindUpScene {
   int opponents;
 };
 constexpr WindUpScene kScenes[] = {{kWindUp8Scene, 7}, {kWindUp10Scene, 9}};
-
-GameObject& Child(GameObject& parent, const std::string& name, Vec3 localPosition = Vec3(0)) {
-  GameObject& go = parent.world().CreateObject(name, &parent.transform());
-  go.transform().SetLocalPosition(localPosition);
-  return go;
-}
-
-platform::BoxCollider& Volume(GameObject& go, Vec3 center, Vec3 size, bool trigger) {
-  auto& box = go.AddComponent<platform::BoxCollider>();
-  box.center = center;
-  box.size = size;
-  box.isTrigger = trigger;
-  return box;
-}
 
 platform::WorldText& WorldLabel(GameObject& go, const std::string& text, float size, Color color, bool faceCamera) {
   auto& label = go.AddComponent<platform::WorldText>();

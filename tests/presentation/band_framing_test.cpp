@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -50,6 +51,59 @@ TEST(BandFraming, FitsEveryPointInItsBandAndNoWiderThanNeeded) {
   const quizdown::BandFit behind = quizdown::FitPointsInBand(points, eye, 9.0f / 16, -10, 40, 5, 100);
   EXPECT_FALSE(behind.fits);
   EXPECT_FLOAT_EQ(behind.fieldOfView, 100);
+}
+
+// The search's shortcuts (coarse then fine passes, each pitch worked out once, a repeated question answered
+// from the last fit) give what trying every pitch step would: the narrowest view, at the middle of the
+// pitches that come within 1 % of it. The same row is fitted from two eyes and for two screens in turn, so a
+// stale answer would show.
+TEST(BandFraming, MatchesTryingEveryPitch) {
+  constexpr float kStep = 0.25f, kMinPitch = 0, kMaxPitch = 50;
+  const auto need = [](const std::vector<BandPoint>& points, Vec3 eye, float aspect, float pitch) {
+    Vec2 ndc;
+    float most = 0;
+    const float tan60 = std::tan(glm::radians(60.0f) / 2);
+    for (const BandPoint& p : points) {
+      if (!quizdown::ProjectForPitch(p.at, eye, pitch, 60, aspect, &ndc)) return INFINITY;
+      const float y = ndc.y * tan60, x = std::abs(ndc.x) * tan60 * aspect;
+      most = std::max({most, y / (1 - 2 * p.band.top), -y / (1 - 2 * p.band.bottom), x / ((1 - 2 * p.band.sides) * aspect)});
+    }
+    return most;
+  };
+  std::vector<std::vector<BandPoint>> rows;
+  std::vector<Vec3> eyes;
+  unsigned seed = 7;
+  const auto next = [&](float low, float high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int r = 0; r < 40; ++r) {
+    ScreenBand band{next(0.05f, 0.2f), next(0.05f, 0.3f), next(0, 0.05f)};
+    std::vector<BandPoint> points;
+    const float z = next(10, 60), width = next(4, 14), height = next(1, 8);
+    for (float x : {-width / 2, width / 2})
+      for (float y : {0.0f, height}) points.push_back({{x + next(-1, 1), y, z}, band});
+    points.push_back({{next(-0.5f, 0.5f), 0, 0}, ScreenBand{0.02f, band.bottom, 0}});
+    rows.push_back(points);
+    eyes.push_back({0, next(3, 12), -next(4, 12)});
+  }
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (const Vec3 eye : {eyes[r], eyes[r] + Vec3(0, 1, -2)})
+      for (const float aspect : {9.0f / 16, 9.0f / 19.5f}) {
+        const quizdown::BandFit fit = quizdown::FitPointsInBand(rows[r], eye, aspect, kMinPitch, kMaxPitch, 12, 80);
+        const quizdown::BandFit again = quizdown::FitPointsInBand(rows[r], eye, aspect, kMinPitch, kMaxPitch, 12, 80);
+        EXPECT_EQ(fit.pitchDegrees, again.pitchDegrees);
+        float best = INFINITY;
+        for (float pitch = kMinPitch; pitch <= kMaxPitch; pitch += kStep) best = std::min(best, need(rows[r], eye, aspect, pitch));
+        float low = kMaxPitch, high = kMinPitch;
+        for (float pitch = kMinPitch; pitch <= kMaxPitch; pitch += kStep)
+          if (need(rows[r], eye, aspect, pitch) <= best * 1.01f) {
+            low = std::min(low, pitch);
+            high = std::max(high, pitch);
+          }
+        EXPECT_NEAR(fit.pitchDegrees, (low + high) / 2, kStep) << "row " << r << " aspect " << aspect;
+        EXPECT_NEAR(fit.fieldOfView, std::clamp(glm::degrees(2 * std::atan(best)), 12.0f, 80.0f), 0.05f) << "row " << r;
+      }
 }
 
 // Text fixed in its plane is drawn only for an eye on its reading side; text facing the camera always.

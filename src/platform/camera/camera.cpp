@@ -1,6 +1,7 @@
 #include "platform/camera/camera.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -43,7 +44,14 @@ Ray Camera::ScreenPointToRay(Vec2 pixels) const {
 
 Vec2 Camera::WorldToScreenPoint(Vec3 point) const {
   const Vec2 screen = world().screenSize();
-  const Vec4 clip = ProjectionMatrix(screen) * ViewMatrix() * Vec4(point, 1);
+  const uint64_t stamp = transform().WorldStamp();
+  const float lens[5] = {fieldOfView, nearClip, farClip, screen.x, screen.y};
+  if (stamp != viewProjectionStamp_ || std::memcmp(lens, viewProjectionLens_, sizeof lens) != 0) {
+    viewProjection_ = ProjectionMatrix(screen) * ViewMatrix();
+    viewProjectionStamp_ = stamp;
+    std::memcpy(viewProjectionLens_, lens, sizeof lens);
+  }
+  const Vec4 clip = viewProjection_ * Vec4(point, 1);
   const float w = std::abs(clip.w) > 1e-12f ? clip.w : 1e-12f;
   const Vec2 ndc(clip.x / w, clip.y / w);
   return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y};

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/physics/ray.h"
@@ -32,6 +34,12 @@ class Camera : public Component {
 
  private:
   float Aspect(Vec2 screenPixels) const;
+
+  // Projection times view, kept while the pose, the lens and the screen stay as they were: labels and
+  // bots project many points a frame through the same camera.
+  mutable Mat4 viewProjection_{1};
+  mutable std::uint64_t viewProjectionStamp_ = 0;
+  mutable float viewProjectionLens_[5] = {};
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/game_object.h"
@@ -23,6 +24,17 @@ bool PairSame(const auto& x, const auto& y) { return x.key == y.key && x.trigger
 uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
   return h;
+}
+
+// near[j] = whether box j's bounds meet `box` (low x, high x, low y, high y, low z, high z), for every j < n.
+// One flat loop over rows that cannot overlap, so it is vectorised without checks.
+void MarkNear(const float* __restrict lowX, const float* __restrict highX, const float* __restrict lowY,
+              const float* __restrict highY, const float* __restrict lowZ, const float* __restrict highZ, size_t n,
+              const float* __restrict box, unsigned char* __restrict near) {
+  const float x0 = box[0], x1 = box[1], y0 = box[2], y1 = box[3], z0 = box[4], z1 = box[5];
+  for (size_t j = 0; j < n; ++j)
+    near[j] = static_cast<unsigned char>((lowX[j] <= x1) & (highX[j] >= x0) & (lowY[j] <= y1) & (highY[j] >= y0) &
+                                         (lowZ[j] <= z1) & (highZ[j] >= z0));
 }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
@@ -218,9 +230,13 @@ void PhysicsWorld::GatherCandidates() {
   // Every body box against every box, widened by the margin: a flat pass over the bounds by axis that the
   // compiler vectorises, which at this game's scale beats keeping a sorted structure up to date.
   const size_t count = proxies_.size();
+  // Rows padded to whole vectors with bounds that meet nothing.
+  constexpr size_t kBlock = 16;
+  const size_t padded = (count + kBlock - 1) / kBlock * kBlock;
+  constexpr float kFar = std::numeric_limits<float>::infinity();
   for (int axis = 0; axis < 3; ++axis) {
-    boundsLow_[axis].resize(count);
-    boundsHigh_[axis].resize(count);
+    boundsLow_[axis].assign(padded, kFar);
+    boundsHigh_[axis].assign(padded, -kFar);
   }
   for (size_t j = 0; j < count; ++j) {
     const Bounds& b = proxies_[j].box.aabb;
@@ -230,7 +246,7 @@ void PhysicsWorld::GatherCandidates() {
       boundsHigh_[axis][j] = b.center[axis] + b.extents[axis] + widen;
     }
   }
-  near_.resize(count);
+  near_.resize(padded);
   candidates_.clear();
   const float* lowX = boundsLow_[0].data();
   const float* lowY = boundsLow_[1].data();
@@ -242,27 +258,22 @@ void PhysicsWorld::GatherCandidates() {
   for (size_t i = 0; i < count; ++i) {
     const Proxy& p = proxies_[i];
     if (p.state < 0) continue;
-    const float x0 = lowX[i], x1 = highX[i], y0 = lowY[i], y1 = highY[i], z0 = lowZ[i], z1 = highZ[i];
-    for (size_t j = 0; j < count; ++j)
-      near[j] = static_cast<unsigned char>((lowX[j] <= x1) & (highX[j] >= x0) & (lowY[j] <= y1) & (highY[j] >= y0) &
-                                           (lowZ[j] <= z1) & (highZ[j] >= z0));
-    for (size_t j = 0; j < count; ++j) {
-      if (j % 8 == 0 && j + 8 <= count) {  // most boxes are far: skip them eight at a time
-        uint64_t word;
-        std::memcpy(&word, near + j, sizeof word);
-        if (word == 0) {
-          j += 7;
-          continue;
-        }
+    const float box[6] = {lowX[i], highX[i], lowY[i], highY[i], lowZ[i], highZ[i]};
+    MarkNear(lowX, highX, lowY, highY, lowZ, highZ, padded, box, near);
+    for (size_t word = 0; word < padded; word += 8) {
+      uint64_t bits;  // most boxes are far: skip them eight at a time
+      std::memcpy(&bits, near + word, sizeof bits);
+      if (bits == 0) continue;
+      for (size_t j = word; j < word + 8 && j < count; ++j) {
+        if (!near[j] || j == i) continue;
+        const Proxy& q = proxies_[j];
+        if (q.state == p.state || (q.state >= 0 && j < i)) continue;  // own body; or met from q's side
+        Candidate c;
+        c.p = static_cast<int>(std::min(i, j));
+        c.q = static_cast<int>(std::max(i, j));
+        c.solve = !p.trigger && !q.trigger && (p.dynamic || q.dynamic) && Collides(p.layer, q.layer);
+        candidates_.push_back(c);
       }
-      if (!near[j] || j == i) continue;
-      const Proxy& q = proxies_[j];
-      if (q.state == p.state || (q.state >= 0 && j < i)) continue;  // own body; or met from q's side
-      Candidate c;
-      c.p = static_cast<int>(std::min(i, j));
-      c.q = static_cast<int>(std::max(i, j));
-      c.solve = !p.trigger && !q.trigger && (p.dynamic || q.dynamic) && Collides(p.layer, q.layer);
-      candidates_.push_back(c);
     }
   }
   // Registration order keeps the solve and the reports reproducible.

@@ -301,7 +301,8 @@ bool PhysicsWorld::Resolve(int dynamicProxy, int otherProxy) {
   Proxy& q = proxies_[static_cast<size_t>(otherProxy)];
   if (!p.box.aabb.Intersects(q.box.aabb)) return false;
   BoxContact contact;
-  if (!BoxesOverlap(p.box, q.box, 0, &contact) || contact.depth <= kPenetrationSlop) return false;
+  if (!overlaps_.Overlap(p.collider->serial_, q.collider->serial_, p.box, q.box, 0, &contact) || contact.depth <= kPenetrationSlop)
+    return false;
   BodyState& a = states_[static_cast<size_t>(p.state)];
   Rigidbody& bodyA = *a.body;
   const Vec3 n = contact.normal;  // from p towards q
@@ -331,7 +332,8 @@ float PhysicsWorld::Penetration(int dynamicProxy, int otherProxy) const {
   const Proxy& p = proxies_[static_cast<size_t>(dynamicProxy)];
   const Proxy& q = proxies_[static_cast<size_t>(otherProxy)];
   BoxContact contact;
-  if (!p.box.aabb.Intersects(q.box.aabb) || !BoxesOverlap(p.box, q.box, 0, &contact)) return 0;
+  if (!p.box.aabb.Intersects(q.box.aabb) || !overlaps_.Overlap(p.collider->serial_, q.collider->serial_, p.box, q.box, 0, &contact))
+    return 0;
   return contact.depth;
 }
 
@@ -391,7 +393,7 @@ void PhysicsWorld::FindPairs() {
     const float margin = trigger ? 0.0f : kContactSkin;
     const Vec3 gap = glm::abs(p.box.aabb.center - q.box.aabb.center) - p.box.aabb.extents - q.box.aabb.extents;
     if (gap.x > margin || gap.y > margin || gap.z > margin) continue;
-    if (!BoxesOverlap(p.box, q.box, margin)) continue;
+    if (!overlaps_.Overlap(p.collider->serial_, q.collider->serial_, p.box, q.box, margin, nullptr)) continue;
     Pair pair;
     pair.a = p.collider;
     pair.b = q.collider;

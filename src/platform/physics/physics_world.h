@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/physics/box_overlap_memo.h"
 #include "platform/physics/box_shape.h"
 #include "platform/physics/ray.h"
 
@@ -139,6 +140,7 @@ class PhysicsWorld {
   std::vector<float> boundsLow_[3], boundsHigh_[3];  // proxies' AABBs by axis, for the broadphase
   std::vector<unsigned char> near_;
   std::vector<Pair> current_, enters_, exits_, kept_;
+  mutable BoxOverlapMemo overlaps_;  // turned boxes at rest meet the same boxes step after step
 };
 
 }  // namespace platform

@@ -58,18 +58,37 @@ void DashCameraFraming::ShowOnlyTheBoardAhead(const DoorsBehavior* ahead) {
   }
 }
 
-bool DashCameraFraming::LabelRect(const platform::WorldText& label, platform::Vec2* min, platform::Vec2* max) {
-  platform::Camera* camera = platform::Camera::Main(label.world());
-  if (!camera) return false;
+namespace {
+
+// The main camera's pose, read once for many labels.
+struct CameraPose {
+  const platform::Camera* camera = nullptr;
+  Vec3 position{0}, forward{0}, up{0};
+};
+
+CameraPose PoseOf(const platform::Camera* camera) {
+  if (!camera) return {};
+  return {camera, camera->transform().position(), camera->transform().forward(), camera->transform().up()};
+}
+
+bool LabelRectFrom(const CameraPose& view, const platform::WorldText& label, platform::Vec2* min, platform::Vec2* max) {
+  if (!view.camera) return false;
   const Vec3 at = label.transform().position();
-  if (glm::dot(at - camera->transform().position(), camera->transform().forward()) <= 0) return false;
-  const platform::Vec2 centre = camera->WorldToScreenPoint(at);
-  const float lineHeight = camera->WorldToScreenPoint(at + camera->transform().up() * label.fontSize).y - centre.y;
+  if (glm::dot(at - view.position, view.forward) <= 0) return false;
+  const platform::Vec2 centre = view.camera->WorldToScreenPoint(at);
+  const float lineHeight = view.camera->WorldToScreenPoint(at + view.up * label.fontSize).y - centre.y;
   // The display face's letters are a little over half as wide as a line is high.
-  const float halfWidth = lineHeight * 0.3f * static_cast<float>(label.PlainText().size());
+  const size_t letters = label.richText ? label.PlainText().size() : label.text.size();
+  const float halfWidth = lineHeight * 0.3f * static_cast<float>(letters);
   *min = centre - platform::Vec2(halfWidth, lineHeight / 2);
   *max = centre + platform::Vec2(halfWidth, lineHeight / 2);
   return true;
+}
+
+}  // namespace
+
+bool DashCameraFraming::LabelRect(const platform::WorldText& label, platform::Vec2* min, platform::Vec2* max) {
+  return LabelRectFrom(PoseOf(platform::Camera::Main(label.world())), label, min, max);
 }
 
 void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
@@ -81,10 +100,11 @@ void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
       low = glm::min(low, p);
       high = glm::max(high, p);
     }
+  const CameraPose view = PoseOf(ahead ? camera : nullptr);
   for (const auto& name : names_) {
     if (!name) continue;
     platform::Vec2 a, b;
-    const bool over = ahead && LabelRect(*name, &a, &b) && a.x < high.x && b.x > low.x && a.y < high.y && b.y > low.y;
+    const bool over = ahead && LabelRectFrom(view, *name, &a, &b) && a.x < high.x && b.x > low.x && a.y < high.y && b.y > low.y;
     name->SetEnabled(!over);
   }
 }

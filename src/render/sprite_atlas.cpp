@@ -119,37 +119,44 @@ SpriteAtlas::SpriteAtlas(AtlasPage& page, Reader reader) : reader_(std::move(rea
   // Sample the middle of the patch so filtering never reaches its border.
   const Vec2 mid = (white_.uvMin + white_.uvMax) * 0.5f;
   white_.uvMin = white_.uvMax = mid;
-  AddBuiltins();
 }
 
-void SpriteAtlas::AddBuiltins() {
-  constexpr int kIcon = 128;
-  auto draw = [this](const std::string& name, const std::function<float(Vec2)>& distance) {
-    std::vector<std::uint8_t> rgba(static_cast<size_t>(kIcon) * kIcon * 4);
-    for (int y = 0; y < kIcon; ++y)
-      for (int x = 0; x < kIcon; ++x) {
-        // Row 0 is the top.
-        const Vec2 p((static_cast<float>(x) + 0.5f) / kIcon * 2 - 1, 1 - (static_cast<float>(y) + 0.5f) / kIcon * 2);
-        const float d = distance(p) * kIcon * 0.5f;  // in pixels
-        const float a = std::clamp(0.5f - d, 0.0f, 1.0f);
-        std::uint8_t* px = &rgba[(static_cast<size_t>(y) * kIcon + static_cast<size_t>(x)) * 4];
-        px[0] = px[1] = px[2] = 255;
-        px[3] = static_cast<std::uint8_t>(std::lround(a * 255));
-      }
-    AddPixels(name, kIcon, kIcon, rgba.data());
+bool SpriteAtlas::AddBuiltin(const std::string& name) {
+  using Distance = float (*)(Vec2);
+  static const std::pair<const char*, Distance> kBuiltins[] = {
+      {"builtin/circle", [](Vec2 p) { return glm::length(p) - 0.95f; }},
+      {"builtin/ring", [](Vec2 p) { return std::abs(glm::length(p) - 0.78f) - 0.17f; }},
+      {"builtin/star", Star},
+      {"builtin/tick",
+       [](Vec2 p) { return std::min(Segment(p, {-0.62f, 0.02f}, {-0.18f, -0.45f}), Segment(p, {-0.18f, -0.45f}, {0.66f, 0.55f})) - 0.16f; }},
+      {"builtin/cross",
+       [](Vec2 p) { return std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f})) - 0.16f; }},
+      {"builtin/arrow", Arrow},
+      {"builtin/coin", Coin},
+      {"builtin/chest", Chest},
+      {"builtin/gear", Gear},
+      {"builtin/trophy", Trophy},
+      {"builtin/haptics-on", [](Vec2 p) { return Haptics(p, false); }},
+      {"builtin/haptics-off", [](Vec2 p) { return Haptics(p, true); }},
   };
-  draw("builtin/circle", [](Vec2 p) { return glm::length(p) - 0.95f; });
-  draw("builtin/ring", [](Vec2 p) { return std::abs(glm::length(p) - 0.78f) - 0.17f; });
-  draw("builtin/star", Star);
-  draw("builtin/tick", [](Vec2 p) { return std::min(Segment(p, {-0.62f, 0.02f}, {-0.18f, -0.45f}), Segment(p, {-0.18f, -0.45f}, {0.66f, 0.55f})) - 0.16f; });
-  draw("builtin/cross", [](Vec2 p) { return std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f})) - 0.16f; });
-  draw("builtin/arrow", Arrow);
-  draw("builtin/coin", Coin);
-  draw("builtin/chest", Chest);
-  draw("builtin/gear", Gear);
-  draw("builtin/trophy", Trophy);
-  draw("builtin/haptics-on", [](Vec2 p) { return Haptics(p, false); });
-  draw("builtin/haptics-off", [](Vec2 p) { return Haptics(p, true); });
+  Distance distance = nullptr;
+  for (const auto& [builtinName, d] : kBuiltins)
+    if (name == builtinName) distance = d;
+  if (!distance) return false;
+  constexpr int kIcon = 128;
+  std::vector<std::uint8_t> rgba(static_cast<size_t>(kIcon) * kIcon * 4);
+  for (int y = 0; y < kIcon; ++y)
+    for (int x = 0; x < kIcon; ++x) {
+      // Row 0 is the top.
+      const Vec2 p((static_cast<float>(x) + 0.5f) / kIcon * 2 - 1, 1 - (static_cast<float>(y) + 0.5f) / kIcon * 2);
+      const float d = distance(p) * kIcon * 0.5f;  // in pixels
+      const float a = std::clamp(0.5f - d, 0.0f, 1.0f);
+      std::uint8_t* px = &rgba[(static_cast<size_t>(y) * kIcon + static_cast<size_t>(x)) * 4];
+      px[0] = px[1] = px[2] = 255;
+      px[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+    }
+  AddPixels(name, kIcon, kIcon, rgba.data());
+  return true;
 }
 
 SpriteInfo SpriteAtlas::AddPixels(const std::string& name, int width, int height, const std::uint8_t* rgba) {
@@ -183,6 +190,7 @@ SpriteInfo SpriteAtlas::AddPixels(const std::string& name, int width, int height
 SpriteInfo SpriteAtlas::Sprite(const std::string& name) {
   if (name.empty()) return white_;
   if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  if (AddBuiltin(name)) return sprites_[name];
   const auto bytes = reader_ ? reader_(name) : std::nullopt;
   std::string reason = "no such content file";
   const auto image = bytes ? platform::DecodeImage(*bytes, &reason) : std::nullopt;

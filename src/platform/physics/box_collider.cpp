@@ -16,8 +16,9 @@ Rigidbody* BoxCollider::attachedRigidbody() const { return world().physics().Att
 
 Bounds BoxCollider::bounds() const { return worldBox().aabb; }
 
-const OrientedBox& BoxCollider::worldBox() const {
-  const uint64_t stamp = transform().WorldStamp();
+const OrientedBox& BoxCollider::worldBox() const { return WorldBoxAt(transform().WorldStamp()); }
+
+const OrientedBox& BoxCollider::WorldBoxAt(uint64_t stamp) const {
   if (stamp != boxStamp_ || center != boxCenter_ || size != boxSize_) {
     box_ = MakeOrientedBox(transform().localToWorld(), center, size);
     boxStamp_ = stamp;

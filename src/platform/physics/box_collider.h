@@ -32,6 +32,8 @@ class BoxCollider final : public Component {
 
  private:
   friend class PhysicsWorld;
+  // worldBox, given the stamp of the transform chain as it is now.
+  const OrientedBox& WorldBoxAt(uint64_t stamp) const;
   uint32_t serial_ = 0;  // registration number in the physics world; 0 while not registered
   // Last found attachedRigidbody, valid while the world's body epoch and the parent chain are unchanged.
   mutable Rigidbody* cachedBody_ = nullptr;

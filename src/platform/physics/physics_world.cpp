@@ -93,9 +93,12 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 void PhysicsWorld::Forget(Rigidbody& body) { Unregister(body); }
 
 Rigidbody* PhysicsWorld::AttachedBody(const BoxCollider& collider) {
+  return AttachedBody(collider, collider.transform().WorldStamp());
+}
+
+Rigidbody* PhysicsWorld::AttachedBody(const BoxCollider& collider, uint64_t stamp) {
   // Cached: finding it walks the parents and casts their components. A collider whose transforms have not
   // changed at all (a level piece) has the same parents: no walk is needed to know.
-  const uint64_t stamp = collider.transform().WorldStamp();
   if (collider.cachedEpoch_ == bodyEpoch_ && collider.cachedStamp_ == stamp) return collider.cachedBody_;
   uint64_t chain = 0;
   for (const Transform* t = &collider.transform(); t; t = t->parent())
@@ -209,7 +212,9 @@ void PhysicsWorld::BuildProxies() {
     const int index = static_cast<int>(proxies_.size());
     Proxy& proxy = proxies_.emplace_back();
     proxy.collider = collider;
-    if (Rigidbody* body = AttachedBody(*collider)) {
+    // One walk up the transforms tells both kept answers whether they still hold.
+    const uint64_t stamp = collider->transform().WorldStamp();
+    if (Rigidbody* body = AttachedBody(*collider, stamp)) {
       // Both lists are in registration order: find the body's state by serial.
       const auto it = std::lower_bound(states_.begin(), states_.end(), body->serial_,
                                        [](const BodyState& s, uint32_t serial) { return s.body->serial_ < serial; });
@@ -220,7 +225,7 @@ void PhysicsWorld::BuildProxies() {
         proxy.dynamic = !collider->isTrigger && it->dynamic;
       }
     }
-    proxy.box = collider->worldBox();  // kept by the collider: static level pieces cost nothing to place
+    proxy.box = collider->WorldBoxAt(stamp);  // kept by the collider: static level pieces cost nothing to place
     proxy.layer = collider->gameObject().layer();
     proxy.trigger = collider->isTrigger;
   }

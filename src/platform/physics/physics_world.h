@@ -106,6 +106,7 @@ class PhysicsWorld {
   void Unregister(Rigidbody& body);
   void Forget(Rigidbody& body);
   Rigidbody* AttachedBody(const BoxCollider& collider);
+  Rigidbody* AttachedBody(const BoxCollider& collider, uint64_t worldStamp);  // the stamp of its transform
 
   void Integrate(float dt);
   void BuildProxies();

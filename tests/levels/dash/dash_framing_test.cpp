@@ -25,6 +25,7 @@
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "presentation/nameplate_face_camera.h"
+#include "presentation/names_off_text.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
@@ -112,7 +113,7 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
       const Vec2 slack = (high - low) * 0.03f;
       for (const platform::WorldText* name : names) {
         Vec2 a, b;
-        if (!name->enabled() || !quizdown::DashCameraFraming::LabelRect(*name, &a, &b)) continue;
+        if (!name->enabled() || !quizdown::WorldTextScreenRect(*name, &a, &b)) continue;
         const bool over = a.x < high.x - slack.x && b.x > low.x + slack.x && a.y < high.y - slack.y && b.y > low.y + slack.y;
         EXPECT_FALSE(over) << shape.width << "x" << shape.height << " '" << name->text << "' over segment " << s << " at " << local;
       }

@@ -138,6 +138,12 @@ void DashCameraFraming::LateUpdate() {
     } else {
       fieldOfView_ += (targetFov - fieldOfView_) * share;
       pitch_ += (targetPitch - pitch_) * share;
+      // On the way the view may not narrow past what holds everything at the pitch it has reached: when
+      // the next doors come up the turn towards them would otherwise carry their board under the round
+      // display for a moment.
+      if (ahead)
+        fieldOfView_ = std::clamp(std::max(fieldOfView_, FieldOfViewToHold(points, eye, aspect, pitch_)), minFieldOfView,
+                                  std::max(minFieldOfView, maxFieldOfView));
     }
   }
   vcam->lookAt = {};

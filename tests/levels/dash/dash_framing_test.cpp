@@ -93,6 +93,12 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
     const platform::VirtualCamera* shown = w->cameras().shown();
     if (!shown || shown != framing->vcam.Get() || w->cameras().IsBlending()) continue;
     const platform::Camera& camera = *platform::Camera::Main(w.world());
+    // From the moment a segment is the one ahead (its board shows), its board and doors are clear of the
+    // round display, also while the view turns to them from the last doors.
+    if (const quizdown::DoorsBehavior* ahead = framing->SegmentAhead())
+      for (const Vec3& corner : framing->DoorAndBoardCorners(ahead->transform().position()))
+        EXPECT_LE(camera.WorldToScreenPoint(corner).y, hudBottomPixel + 1)
+            << shape.width << "x" << shape.height << " ahead at " << player.position().z - ahead->transform().position().z;
     for (size_t s = 0; s < segments.size(); ++s) {
       const float local = player.position().z - segments[s]->transform().position().z;
       if (local < 0 || local > dash::kSegmentDisableMoveZ) continue;

@@ -30,6 +30,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/world_text.h"
+#include "presentation/hide_on_show.h"
 #include "presentation/nameplate_face_camera.h"
 #include "presentation/names_off_text.h"
 #include "presentation/player_nameplate.h"
@@ -455,6 +456,9 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
   if (parts.director && parts.director->gameUiLayer) {
     BuildTimeBar(*parts.director->gameUiLayer, round);
     BuildScoreboard(*parts.director->gameUiLayer, round, flyers);
+    // The dial's prompt goes with the dial: the landings come up over where it stood.
+    if (round.scoreboard && parts.director->goReadyTexts)
+      round.scoreboard->AddComponent<quizdown::HideOnShow>().hides = {parts.director->goReadyTexts};
   }
 }
 

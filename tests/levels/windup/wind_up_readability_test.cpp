@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "levels/windup/wind_up_behavior.h"
 #include "levels/windup/wind_up_question_board_behavior.h"
+#include "match/game_manager.h"
+#include "match/game_ui.h"
 #include "menu/country_manager.h"
 #include "platform/camera/camera.h"
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
@@ -74,6 +80,28 @@ TEST_P(WindUpReadable, TheQuestionIsClearOfTheClockAndOfEveryName) {
   runner.PlayRound(c.scene);
   EXPECT_GT(framesShown, 600);  // the answering part of the round was looked at
   EXPECT_GT(namesHidden, 0);    // names in the back row do reach the question's height
+}
+
+// At take-off the round caption is put away and the landings come up where the dial's prompt stood:
+// neither leaves a bare backing nor a prompt under the landings.
+TEST_F(WindUpReadable, TheFlightShowsNoBareCaptionBackingNorTheDialPrompt) {
+  quizdown::SimRunner runner(w.world(), {1.0, false});
+  int framesFlying = 0;
+  runner.onFrame = [&] {
+    auto* round = quizdown::WindUpBehavior::Instance.Get();
+    if (!round || !round->scoreboard || !round->scoreboard->activeInHierarchy()) return;
+    auto* ui = quizdown::GameUi::Instance.Get();
+    auto* director = quizdown::GameManager::Instance.Get();
+    ASSERT_TRUE(ui && ui->tRoundIndex && director && director->goReadyTexts);
+    ++framesFlying;
+    const auto* backing = ui->tRoundIndex->transform().parent()->gameObject().GetComponent<platform::Image>();
+    ASSERT_NE(backing, nullptr);
+    EXPECT_FALSE(ui->tRoundIndex->gameObject().activeInHierarchy());
+    EXPECT_FALSE(backing->enabled()) << "an empty round-caption pill at " << w->time().time << " s";
+    EXPECT_FALSE(director->goReadyTexts->activeInHierarchy()) << "the dial's prompt under the landings";
+  };
+  runner.PlayRound(scenes::kWindUp10Scene);
+  EXPECT_GT(framesFlying, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindUpReadable,

@@ -16,11 +16,13 @@ namespace render {
 // Pixels are kept with premultiplied alpha so filtering at the edges never darkens. A few built-in
 // icons ("builtin/circle", "builtin/ring", "builtin/star", "builtin/tick", "builtin/cross",
 // "builtin/arrow", "builtin/coin", "builtin/chest", "builtin/gear", "builtin/trophy",
-// "builtin/haptics-on", "builtin/haptics-off") are drawn from signed distances, white on clear, to be
-// tinted: smooth edges at every size they are drawn. Each is drawn the first time it is asked for, so
-// start-up pays only for the ones its first screen shows.
+// "builtin/haptics-on", "builtin/haptics-off") are worked out from their shapes as distance-field
+// sprites, to be tinted: drawn as letters are, their edges stay sharp at every size. Each is worked out
+// the first time it is asked for, so start-up pays only for the ones its first screen shows.
 class SpriteAtlas final : public SpriteSource {
  public:
+  static constexpr int kBuiltinSize = 128;  // field pixels a side of a built-in icon
+
   // Reads a content file; empty when there is none.
   using Reader = std::function<std::optional<std::string>(const std::string& name)>;
 
@@ -33,7 +35,7 @@ class SpriteAtlas final : public SpriteSource {
   SpriteInfo AddPixels(const std::string& name, int width, int height, const std::uint8_t* rgba);
 
  private:
-  // Draws the built-in icon of that name into the atlas; false when there is none.
+  // Works out the built-in icon of that name into the atlas; false when there is none.
   bool AddBuiltin(const std::string& name);
   Reader reader_;
   std::map<std::string, SpriteInfo> sprites_;

@@ -19,7 +19,9 @@ bool WorldTextScreenRect(const platform::WorldText& text, Vec2* min, Vec2* max) 
   if (!camera) return false;
   const Vec3 at = text.transform().position();
   if (glm::dot(at - camera->transform().position(), camera->transform().forward()) <= 0) return false;
-  const std::string plain = text.PlainText();
+  // Plain text is measured where it lies; only rich text is stripped into a copy.
+  const std::string stripped = text.richText ? text.PlainText() : std::string();
+  const std::string& plain = text.richText ? stripped : text.text;
   size_t lines = 1, longest = 0, run = 0;
   for (const char c : plain) {
     if (c == '\n') {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/content_check.h"
+#include "platform/font_file_check.h"
 #include "support/temp_content.h"
 
 using quizdown::CheckContent;
@@ -52,6 +53,8 @@ void WriteValidContent(const TempContent& dir) {
   const auto flag = platform::ContentStore::Embedded().Read("countries/flags/small/fr.png");
   ASSERT_TRUE(flag) << "the shipped content has a French flag";
   dir.Write("countries/flags/fr.png", *flag);
+  for (const char* font : {platform::kDisplayFontFile, platform::kBodyFontFile})
+    dir.Write(font, platform::ContentStore::Embedded().Read(font).value_or(""));
   dir.Write("shop/shop_items.json",
             R"({"items": [{"id": "hat", "title": "Hat", "prefabName": "Hat", "priceType": 0, "priceCost": 10, "sprite": ""}]})");
 }
@@ -156,7 +159,7 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
       {"missing flag", "countries/countries.json",
        R"({"countries": [{"id": "FR", "name": "France", "flagSmall": "countries/flags/none.png", "flagLarge": "countries/flags/fr.png"}]})",
        "countries/countries.json", "", "not found"},
-      {"undecodable flag", "countries/flags/fr.png", "not a png", "countries/flags/fr.png", "FR", "cannot be decoded"},
+      {"undecodable flag", "countries/flags/fr.png", "not a png", "countries/countries.json", "FR", "not shown: not a PNG"},
       {"name listed twice", "names/names.json", R"({"names": ["Ann", "ANN"]})", "names/names.json", "ANN", "twice"},
   };
   for (const auto& c : cases) {

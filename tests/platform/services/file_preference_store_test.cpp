@@ -317,6 +317,7 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   store.EndFrame();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 60}, {"gems", 2}}));
+  platform::Log::EndRound("the test");  // within one round the log itself writes a warning once
   std::filesystem::create_directory(path + ".tmp");
   store.SetInt("gems", 3);
   store.EndFrame();

@@ -455,8 +455,9 @@ class Checker {
       if (++count <= 8) missing += (missing.empty() ? "" : " ") + Letter(c);
     }
     if (count == 0) return true;
-    return Fail("it has no glyph for " + missing + (count > 8 ? " and " + std::to_string(count - 8) + " more" : "") +
-                " of the letters the game draws");
+    const auto needed = static_cast<int>(kFontNeededLast - kFontNeededFirst + 1);
+    return Fail("it lacks " + std::to_string(count) + " of the " + std::to_string(needed) + " letters the game draws (" +
+                missing + (count > 8 ? " ..." : "") + ")");
   }
 
   std::string_view d_;

@@ -22,12 +22,13 @@ std::unique_ptr<Font> ReadFace(const platform::ContentStore& content, const char
   return font;
 }
 
-std::unique_ptr<Font> LoadFace(const platform::ContentStore& content, const char* name, std::string& bytes) {
+std::unique_ptr<Font> LoadFace(const platform::ContentStore& content, const platform::ContentStore* fallback,
+                               const char* name, std::string& bytes) {
   std::string why;
   if (auto font = ReadFace(content, name, bytes, why)) return font;
-  if (!content.embedded()) {
+  if (fallback) {
     std::string embeddedWhy;
-    if (auto font = ReadFace(platform::ContentStore::Embedded(), name, bytes, embeddedWhy)) {
+    if (auto font = ReadFace(*fallback, name, bytes, embeddedWhy)) {
       platform::Log::Warning("Font '" + std::string(name) + "' in " + content.Describe() + " cannot be used (" + why +
                              "); the game's own copy is used instead.");
       return font;
@@ -40,11 +41,17 @@ std::unique_ptr<Font> LoadFace(const platform::ContentStore& content, const char
 
 }  // namespace
 
-FontFaces LoadFontFaces(const platform::ContentStore& content) {
+FontFaces LoadFontFaces(const platform::ContentStore& content, const platform::ContentStore* fallback) {
   FontFaces faces;
-  faces.display = LoadFace(content, platform::kDisplayFontFile, faces.displayBytes);
-  faces.body = LoadFace(content, platform::kBodyFontFile, faces.bodyBytes);
+  faces.display = LoadFace(content, fallback, platform::kDisplayFontFile, faces.displayBytes);
+  faces.body = LoadFace(content, fallback, platform::kBodyFontFile, faces.bodyBytes);
   return faces;
+}
+
+FontFaces LoadFontFaces(const platform::ContentStore& content) {
+  // A content folder falls back on the game's own copies; the game's own have nothing behind them.
+  const platform::ContentStore embedded = platform::ContentStore::Embedded();
+  return LoadFontFaces(content, content.embedded() ? nullptr : &embedded);
 }
 
 }  // namespace render

@@ -19,5 +19,7 @@ struct FontFaces {
   std::string displayBytes, bodyBytes;
 };
 FontFaces LoadFontFaces(const platform::ContentStore& content);
+// The same with another store to fall back on (none: no fallback).
+FontFaces LoadFontFaces(const platform::ContentStore& content, const platform::ContentStore* fallback);
 
 }  // namespace render

@@ -22,7 +22,7 @@ std::optional<std::string> ContentStore::Read(const std::string& path, std::stri
   if (!directory_.empty()) {
     const std::string full = directory_ + "/" + path;
     if (const auto why = NotAPlainFile(full)) {
-      if (error) *error = full + " is " + *why;
+      if (error) *error = *why;
       return std::nullopt;
     }
     std::string readError;
@@ -50,11 +50,12 @@ std::vector<std::string> ContentStore::List(const std::string& prefix, const std
   if (!directory_.empty()) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path root(directory_);
+    fs::path root = fs::path(directory_).lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();  // "dir/" names "dir"
     auto it = fs::recursive_directory_iterator(root / prefix, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      std::error_code relativeError;
-      const std::string relative = fs::relative(it->path(), root, relativeError).generic_string();
+      // Lexically: resolving the path would fail on a link that loops and lose the entry.
+      const std::string relative = it->path().lexically_relative(root).generic_string();
       if (!EndsWith(relative, suffix)) continue;
       std::error_code kindError;
       const bool folder = it->is_directory(kindError), link = it->is_symlink(kindError);

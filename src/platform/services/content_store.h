@@ -13,7 +13,7 @@ class ContentStore {
   static ContentStore FromDirectory(std::string directory);
 
   // The file's bytes, or nothing when there is no such file or it cannot be read as one; then `error`
-  // says why, except for a plain missing file (it stays empty). A folder, a FIFO or a device where a
+  // says why ("a FIFO, not a file"), except for a plain missing file (it stays empty). A folder, a FIFO or a device where a
   // file belongs is refused, never opened in a way that could wait for a writer.
   std::optional<std::string> Read(const std::string& path, std::string* error = nullptr) const;
 

@@ -22,14 +22,6 @@ std::string Reason() { return std::strerror(errno); }
 
 std::atomic<std::uint64_t> durableWrites{0};
 
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a plain file";
-}
-
 bool WriteAll(int fd, const std::string& contents) {
   size_t written = 0;
   while (written < contents.size()) {
@@ -56,9 +48,8 @@ bool SyncDirectoryOf(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
-  // Plain POSIX reads: a stream would read a folder as an empty file and hide read errors. Opened without
-  // waiting, so a FIFO put where a file belongs cannot hold the game up; only plain files are read.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Plain POSIX reads: a stream would read a folder as an empty file and hide read errors.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     SetError(error, "cannot open " + path + ": " + Reason());
     return std::nullopt;
@@ -69,13 +60,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
     ::close(fd);
     return std::nullopt;
   }
-  if (!S_ISREG(info.st_mode)) {
-    SetError(error, path + " is " + KindOf(info.st_mode) + ", not a file");
+  if (S_ISDIR(info.st_mode)) {
+    SetError(error, path + " is a folder, not a file");
     ::close(fd);
     return std::nullopt;
   }
   std::string contents;
-  if (info.st_size > 0) contents.reserve(static_cast<size_t>(info.st_size));
+  if (S_ISREG(info.st_mode) && info.st_size > 0) contents.reserve(static_cast<size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -147,21 +138,6 @@ bool CreateDirectories(const std::string& path, std::string* error) {
   return true;
 }
 
-std::optional<std::string> NotAPlainFile(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) {
-    if (S_ISREG(info.st_mode)) return std::nullopt;
-    return std::string(KindOf(info.st_mode)) + ", not a file";
-  }
-  if (errno == ELOOP) return std::string("a link that leads round in a loop");
-  const int why = errno;
-  if (why == ENOENT || why == ENOTDIR) {
-    if (::lstat(path.c_str(), &info) == 0) return std::string("a link that leads nowhere");
-    return std::nullopt;
-  }
-  return std::string(std::strerror(why));
-}
-
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::exists(path, ec);
@@ -179,6 +155,33 @@ std::string DefaultDataDirectory() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quizdown";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quizdown";
   return ".quizdown";
+}
+
+namespace {
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a plain file";
+}
+
+}  // namespace
+
+std::optional<std::string> NotAPlainFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    return std::string(KindOf(info.st_mode)) + ", not a file";
+  }
+  const int why = errno;
+  if (why == ELOOP) return std::string("a link that leads round in a loop");
+  if (why == ENOENT || why == ENOTDIR) {
+    if (::lstat(path.c_str(), &info) == 0) return std::string("a link that leads nowhere");
+    return std::nullopt;
+  }
+  return std::string(std::strerror(why));
 }
 
 }  // namespace platform

@@ -86,7 +86,9 @@ bool WebGame::Start() {
   if (options_.botSkill) StartBot(*options_.botSkill);
   world_->LoadSceneNow(scene);
   lastFrameMs_ = lastSyncMs_ = emscripten_get_now();
-  platform::Log::Info("Started in " + std::to_string(static_cast<int>(lastFrameMs_ - startMs)) + " ms: world " +
+  // The page's clock starts at the navigation: the first figure is the download, compile and runtime set-up.
+  platform::Log::Info("Started " + std::to_string(static_cast<int>(startMs)) + " ms after the page opened, in " +
+                      std::to_string(static_cast<int>(lastFrameMs_ - startMs)) + " ms: world " +
                       std::to_string(static_cast<int>(worldMs - startMs)) + " ms, renderer " +
                       std::to_string(static_cast<int>(rendererMs - worldMs)) + " ms, scene " + scene + " " +
                       std::to_string(static_cast<int>(lastFrameMs_ - rendererMs)) + " ms");
@@ -187,6 +189,23 @@ const char* WebGame::Element(const std::string& path) {
                               {"bottom", box->max.y}, {"alpha", box->alpha}, {"interactable", box->interactable},
                               {"text", box->text}}
                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+  }
+  return reply_.c_str();
+}
+
+const char* WebGame::Object(const std::string& path) {
+  reply_ = "null";
+  if (world_ && buffer_.x > 0 && buffer_.y > 0) {
+    const PageProbe probe(metrics_.cssSize / buffer_);
+    if (const auto point = probe.Object(*world_, path)) {
+      const auto triple = [](platform::Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); };
+      reply_ = nlohmann::json{{"x", point->css.x},
+                              {"y", point->css.y},
+                              {"inView", point->inView},
+                              {"position", triple(point->position)},
+                              {"eulerAngles", triple(point->eulerAngles)}}
+                   .dump();
     }
   }
   return reply_.c_str();

@@ -42,9 +42,10 @@ const playing = () => game.waitForState((s) => s.timeScale > 0 && s.time > 4.5, 
 // software renderer here draws about ten a second, and the bot acts frame by frame), either end will do.
 async function finishByBot(what, { mustWin }) {
   await page.evaluate(() => window.quizdown.startBot(1));
-  await game.waitForState((s) => s.endPanel || s.lost, `the end of the ${what}`, 240000);
+  // The end panel follows a win and a loss alike, two seconds after the result.
+  await game.waitForState((s) => s.endPanel, `the end of the ${what}`, 240000);
   await page.evaluate(() => window.quizdown.stopBot());
-  const won = (await game.state()).endPanel;
+  const won = !(await game.state()).lost;
   console.log(`${what}: ${won ? 'qualified, the end panel shows' : 'lost'}`);
   if (mustWin) assert.ok(won, `a bot that always answers right wins the ${what}`);
 }
@@ -83,8 +84,8 @@ test('gap jump: every answer typed through the on-screen field, the number pad f
   }
   console.log(`gap jump: keyboards ${kinds.join(', ')}`);
   assert.ok(kinds.includes('numeric'), `a numeric question came up (keyboards: ${kinds.join(', ')}); pick another seed`);
-  await game.waitForState((s) => s.endPanel || s.lost, 'the end of the gap jump', 120000);
-  assert.ok((await game.state()).endPanel, 'answering every gap at once qualifies');
+  await game.waitForState((s) => s.endPanel, 'the end of the gap jump', 120000);
+  assert.ok(!(await game.state()).lost, 'answering every gap at once qualifies');
 });
 
 test('trap door: a drag walks the contestant like a joystick', async () => {

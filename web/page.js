@@ -189,6 +189,9 @@
       } catch (e) {
         return (e && e.name ? e.name + ': ' : '') + (e && e.message ? e.message : 'local storage refused the write');
       }
+    },
+    storageRemove: function (key) {
+      try { window.localStorage.removeItem(key); } catch (e) { /* storage switched off: nothing to remove */ }
     }
   };
 

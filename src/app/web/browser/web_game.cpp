@@ -17,6 +17,7 @@
 #include "platform/world.h"
 #include "scenes/scene_catalog.h"
 #include "sim/player_bot.h"
+#include "state/dip.h"
 
 namespace app::browser {
 namespace {
@@ -61,7 +62,8 @@ bool WebGame::Start() {
   // The clock starts near zero in a page; the browser's random source gives every load its own draws.
   app.seed = options_.seed != 0 ? options_.seed : static_cast<std::uint64_t>(emscripten_random() * 9007199254740992.0) + 1;
   platform::Services services = MakeLocalServices(app, kDataDir);
-  services.prefs = std::make_unique<platform::StoragePreferenceStore>(std::make_unique<LocalStorage>(), kPreferencesKey);
+  services.prefs = std::make_unique<platform::StoragePreferenceStore>(std::make_unique<LocalStorage>(), kPreferencesKey,
+                                                                      quizdown::PrefKeys::Rules());
   services.haptics.SetDevice([](platform::HapticKind kind, bool fallbackVibrate) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
     Vibrate(VibrationPattern(kind, fallbackVibrate));

@@ -1,33 +1,14 @@
-// One frame of a race. The largest authored dash scene with all its runners and the bot steering the
-// player; and a synthetic one: 40 runners on a four-lane track of floor pieces between walls, through
-// checkpoint triggers, steering in Update, jumping now and then and wrapping back at the end of the track.
+// One frame of a synthetic race (the authored scenes are in level_bench): 40 runners on a four-lane track
+// of floor pieces between walls, through checkpoint triggers, steering in Update, jumping now and then and
+// wrapping back at the end of the track.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/world.h"
-#include "scenes/dash_scenes.h"
-#include "scenes/scene_catalog.h"
-#include "sim/player_bot.h"
-
-// Every allocation of the process is counted, so a frame's heap use shows as a figure.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -118,42 +99,6 @@ void BM_RacePhysicsStep(benchmark::State& state) {
   for (auto _ : state) world->physics().Step(platform::Time::kFixedDeltaTime);
 }
 BENCHMARK(BM_RacePhysicsStep)->Unit(benchmark::kMicrosecond);
-
-// The largest dash scene, from the end of its intro until well before the first runner finishes; the
-// scene is built again (outside the timing) whenever a run reaches the end of that stretch.
-void BM_DashSceneFrame(benchmark::State& state) {
-  constexpr float kFrame = 1.0f / 60.0f;
-  constexpr int kRaceFrom = 300;  // frames: the intro is over
-  constexpr int kRaceTo = 1500;   // the leaders are still a segment short of the line
-  platform::Services services;
-  services.random = std::make_unique<platform::Random>(1);
-  World world(std::move(services));
-  scenes::RegisterAll(world);
-  world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = 1;
-  int frame = kRaceTo;
-  long long frameAllocations = 0, frames = 0, allocatingFrames = 0;
-  for (auto _ : state) {
-    if (frame == kRaceTo) {
-      state.PauseTiming();
-      world.LoadSceneNow(scenes::kDash4QScene);
-      for (frame = 0; frame < kRaceFrom; ++frame) world.Step(kFrame);
-      state.ResumeTiming();
-    }
-    const long long before = allocations.load(std::memory_order_relaxed);
-    world.Step(kFrame);
-    const long long made = allocations.load(std::memory_order_relaxed) - before;
-    frameAllocations += made;
-    allocatingFrames += made > 0 ? 1 : 0;
-    ++frames;
-    ++frame;
-  }
-  // Most frames should allocate nothing; the few that do are events (an opponent picking its door).
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
-  state.counters["allocating_frames"] = frames ? static_cast<double>(allocatingFrames) / static_cast<double>(frames) : 0;
-  state.counters["colliders"] = static_cast<double>(world.physics().colliders().size());
-  state.counters["bodies"] = static_cast<double>(world.physics().bodies().size());
-}
-BENCHMARK(BM_DashSceneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

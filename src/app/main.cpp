@@ -71,10 +71,19 @@ int main(int argc, char** argv) {
   CLI::Option* simScene = simCommand->add_option("--scene", sim.scene, "Scene to play")->check(app::NotEmpty());
   CLI::Option* simRounds = simCommand->add_option("--rounds", sim.rounds, "Rounds of the scene to play")->check(CLI::Range(1, 1000000));
   CLI::Option* simMatches = simCommand->add_option("--matches", sim.matches, "Whole matches to play from the menu")->check(CLI::Range(0, 1000000));
+  std::string simSkillText;
   CLI::Option* simSkill =
-      simCommand->add_option("--bot-skill", sim.botSkill, "Chance that the bot answers right")->check(app::FiniteIn(0, 1));
+      simCommand->add_option("--bot-skill", simSkillText, "Chance that the bot answers right, or 'random': each match draws its own")
+          ->check(app::FiniteInOr(0, 1, "random"));
   simRounds->excludes(simMatches);  // a scene's rounds or whole matches from the menu, not both
   simCommand->add_flag("--bot-guess", sim.botGuesses, "The bot answers at random instead");
+  simCommand->add_flag("--check", sim.check,
+                       "Check after every round that the match is sound (players left, no question twice, the saved "
+                       "preferences load, nothing unexpected in the log); stop at the first fault with how to play it again");
+  simCommand->add_flag("--hash", sim.hash, "Print a hash of every round's events and results, and of the whole run");
+  simCommand->add_option("--hash-trace", sim.hashTrace, "Write every field the hash reads to this file, one a line (to find where two runs part)")
+      ->check(app::NotEmpty());
+  simCommand->add_flag("--resume", sim.resume, "Go on with the run saved in --data-dir (its seed and matches played)");
   // --seed, --data-dir and the other shared options may also follow the command.
   simCommand->fallthrough();
 
@@ -122,6 +131,10 @@ int main(int argc, char** argv) {
   window.bot = botSkill->count() > 0;
   // Options given before the command count for it too: `quizdown --bot-skill 0 sim ...` plays at skill 0.
   if (window.bot && simSkill->count() == 0) sim.botSkill = window.botSkill;
+  if (simSkill->count() > 0) {
+    sim.randomSkill = simSkillText == "random";
+    if (!sim.randomSkill) sim.botSkill = std::stod(simSkillText);
+  }
   if (windowScene->count() > 0 && simScene->count() == 0) sim.scene = window.scene;
   if (!safeArea.empty())
     std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &window.safeTop, &window.safeBottom, &window.safeLeft, &window.safeRight);

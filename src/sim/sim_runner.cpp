@@ -80,7 +80,8 @@ MatchResult SimRunner::PlayMatch(const std::string& menuScene) {
   double sceneStart = start;
   long sceneStartFrame = startFrame;
   bool recorded = false;
-  while (world_.time().time - start < kMatchLimit) {
+  stop = false;
+  while (!stop && world_.time().time - start < kMatchLimit) {
     Step();
     if (!started) {
       started = LevelManager::IsPlayingMatch;
@@ -99,6 +100,7 @@ MatchResult SimRunner::PlayMatch(const std::string& menuScene) {
       round.frames = frames_ - sceneStartFrame;
       match.rounds.push_back(round);
       recorded = true;
+      if (onRound) onRound(round);
     }
     if (!LevelManager::IsPlayingMatch && world_.sceneName() == menuScene && !world_.sceneLoadPending()) {
       match.finished = true;
@@ -106,7 +108,7 @@ MatchResult SimRunner::PlayMatch(const std::string& menuScene) {
     }
   }
   bot_->matchesToStart = 0;
-  if (!match.finished) platform::Log::Warning("The match was not over within the time allowed.");
+  if (!match.finished && !stop) platform::Log::Warning("The match was not over within the time allowed.");
   match.won = DIP::Stats::totalMatchVictories > victoriesBefore;
   match.gameSeconds = world_.time().time - start;
   match.frames = frames_ - startFrame;

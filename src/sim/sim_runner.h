@@ -54,6 +54,10 @@ class SimRunner {
 
   // Called after every frame the runner steps, for observers.
   std::function<void()> onFrame;
+  // Called in a match as each round's result is recorded.
+  std::function<void(const RoundResult&)> onRound;
+  // Set by an observer to end the match being played at once (it counts as unfinished).
+  bool stop = false;
 
   PlayerBot& bot() { return *bot_; }
   long framesStepped() const { return frames_; }

@@ -13,6 +13,11 @@ struct SimOptions {
   int matches = 0;
   double botSkill = 1.0;
   bool botGuesses = false;  // the bot answers at random, whatever botSkill says
+  bool randomSkill = false;  // matches: each draws the bot's skill (and now and then guessing) from its seed
+  bool check = false;        // matches: check the invariants after every round (always with randomSkill)
+  bool hash = false;         // matches: print a hash of every round's events and of the run
+  bool resume = false;       // matches: go on from the run saved in --data-dir
+  std::string hashTrace;     // matches: write every hashed field to this file
 };
 
 struct CheckContentOptions {};

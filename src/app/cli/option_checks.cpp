@@ -31,6 +31,18 @@ CLI::Validator FiniteIn(double min, double max) {
       range);
 }
 
+CLI::Validator FiniteInOr(double min, double max, const std::string& word) {
+  const CLI::Validator number = FiniteIn(min, max);
+  const std::string expected = "expected " + word + " or a number from " + Shown(min) + " to " + Shown(max);
+  return CLI::Validator(
+      [number, word, expected](std::string& value) {
+        if (value == word) return std::string();
+        std::string copy = value;
+        return number(copy).empty() ? std::string() : expected;
+      },
+      word + "|NUMBER");
+}
+
 CLI::Validator Seed() {
   return CLI::Validator(
       [](std::string& value) {

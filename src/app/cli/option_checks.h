@@ -8,6 +8,8 @@ namespace app {
 
 // A number, finite, from min to max inclusive.
 CLI::Validator FiniteIn(double min, double max);
+// The same, or the one word `word`.
+CLI::Validator FiniteInOr(double min, double max, const std::string& word);
 // A seed: decimal digits only, at most 18446744073709551615 (0 seeds from the clock).
 CLI::Validator Seed();
 // Any text but none.

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,11 +12,15 @@
 #include "platform/world.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
+#include "sim/match_series.h"
 #include "sim/sim_runner.h"
 
 namespace app {
 
 namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
 
 double Rate(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; }
 
@@ -29,6 +34,8 @@ bool IsLevelScene(platform::World& world, const std::string& scene) {
 
 int RunSim(const AppOptions& options, const SimOptions& sim) {
   AppOptions run = options;
+  // The seed is fixed here, so a run seeded from the clock can say which seed it had.
+  if (run.seed == 0) run.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
   // A simulation never touches the player's saved game unless --data-dir asks for it.
   std::optional<TemporaryDataDir> temporary;
   if (run.dataDir.empty() && !sim.listScenes) {
@@ -54,7 +61,13 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
       for (const auto& [name, kind] : world.registry().Scenes()) std::printf("%s %s\n", name.c_str(), kind.c_str());
       return 0;
     }
-    if (sim.scene.empty() && sim.matches == 0) {
+    if ((sim.resume || sim.hash || sim.check || sim.randomSkill || !sim.hashTrace.empty()) && sim.matches == 0) {
+      std::fprintf(stderr, "quizdown: --resume, --hash, --check and --bot-skill random go with --matches N\n");
+      code = 2;
+    } else if (sim.resume && temporary) {
+      std::fprintf(stderr, "quizdown: --resume goes on with the run saved in --data-dir; give that folder\n");
+      code = 2;
+    } else if (sim.scene.empty() && sim.matches == 0) {
       std::fprintf(stderr, "quizdown: sim needs --scene NAME, --matches N or --list-scenes (see quizdown sim --help)\n");
       code = 2;
     } else if (!sim.scene.empty() && !world.registry().FindScene(sim.scene)) {
@@ -68,29 +81,32 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
                    sim.scene.c_str());
       code = 2;
     } else {
-      quizdown::SimRunner runner(world, {sim.botSkill, sim.botGuesses});
-      const auto wallStart = std::chrono::steady_clock::now();
-      const double gameStart = world.time().time;
-      auto speed = [&] {
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        return wall > 0 ? (world.time().time - gameStart) / wall : 0.0;
-      };
       if (sim.matches > 0) {
-        int won = 0, rounds = 0, qualified = 0;
-        for (int i = 1; i <= sim.matches; ++i) {
-          const quizdown::MatchResult match = runner.PlayMatch(scenes::kMenuScene);
-          won += match.won ? 1 : 0;
-          rounds += static_cast<int>(match.rounds.size());
-          qualified += match.qualifiedRounds();
-          std::printf("match %d: %s rounds=%zu qualified=%d game_s=%.2f frames=%ld\n", i,
-                      !match.finished ? "unfinished" : (match.won ? "won" : "lost"), match.rounds.size(),
-                      match.qualifiedRounds(), match.gameSeconds, match.frames);
-          std::fflush(stdout);
-          if (!match.finished) code = 1;
-        }
-        std::printf("summary: matches=%d won=%d rounds=%d qualified=%d speed=%.1f\n", sim.matches, won, rounds, qualified,
-                    speed());
+        quizdown::SeriesOptions series;
+        series.seed = run.seed;
+        series.matches = sim.matches;
+        series.randomSkill = sim.randomSkill;
+        series.skill = sim.botSkill;
+        series.guess = sim.botGuesses;
+        series.check = sim.check;
+        series.hash = sim.hash;
+        series.stateDir = temporary ? "" : run.dataDir;
+        series.resume = sim.resume;
+        series.menuScene = scenes::kMenuScene;
+        series.hashTrace = sim.hashTrace;
+        // Interrupted or told to end, a long run finishes the match it plays and says what it played.
+        series.stopAfterMatch = &stopRequested;
+        std::signal(SIGINT, RequestStop);
+        std::signal(SIGTERM, RequestStop);
+        code = quizdown::PlayMatchSeries(world, series, stdout, stderr);
       } else {
+        quizdown::SimRunner runner(world, {sim.botSkill, sim.botGuesses});
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double gameStart = world.time().time;
+        auto speed = [&] {
+          const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+          return wall > 0 ? (world.time().time - gameStart) / wall : 0.0;
+        };
         int qualified = 0;
         for (int i = 1; i <= sim.rounds; ++i) {
           const quizdown::RoundResult round = runner.PlayRound(sim.scene);

@@ -142,6 +142,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   const Clock::time_point start = Clock::now();
   Clock::time_point previous = start;
   bool first = true;
+  std::string shownScene;
   while (!window.ShouldClose()) {
     const Clock::time_point frameStart = Clock::now();
     const double since = Seconds(frameStart - previous);
@@ -154,6 +155,12 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     if (first && w.frameStatsSeconds > 0) {
       // For start-up timing from outside: the line comes the moment the first frame is on screen.
       std::printf("frame-stats: first frame shown\n");
+      std::fflush(stdout);
+    }
+    if (w.frameStatsSeconds > 0 && world.sceneName() != shownScene) {
+      // Likewise for each scene the run reaches (the menu after the splash, say).
+      shownScene = world.sceneName();
+      std::printf("frame-stats: first frame of %s shown\n", shownScene.c_str());
       std::fflush(stdout);
     }
     if (w.frameStatsSeconds > 0) {

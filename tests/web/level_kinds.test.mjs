@@ -42,9 +42,11 @@ const playing = () => game.waitForState((s) => s.timeScale > 0 && s.time > 4.5, 
 // software renderer here draws about ten a second, and the bot acts frame by frame), either end will do.
 async function finishByBot(what, { mustWin }) {
   await page.evaluate(() => window.quizdown.startBot(1));
-  // The end panel follows a win and a loss alike, two seconds after the result.
-  await game.waitForState((s) => s.endPanel, `the end of the ${what}`, 240000);
+  // The bot stops at the result, or it would take the end panel's NEXT as soon as it comes; the panel
+  // follows a win and a loss alike two seconds later.
+  await game.waitForState((s) => s.won || s.lost, `the result of the ${what}`, 240000);
   await page.evaluate(() => window.quizdown.stopBot());
+  await game.waitForState((s) => s.endPanel, `the end panel of the ${what}`, 30000);
   const won = !(await game.state()).lost;
   console.log(`${what}: ${won ? 'qualified, the end panel shows' : 'lost'}`);
   if (mustWin) assert.ok(won, `a bot that always answers right wins the ${what}`);

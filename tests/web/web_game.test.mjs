@@ -126,9 +126,11 @@ test('the round is finished and its end panel shows', async () => {
   await page.evaluate(() => window.quizdown.startBot(1));
   // The end panel follows a win and a loss alike. The drag above may have taken the runner through a wrong
   // first door (it steers blind), and the bot, acting frame by frame at this renderer's ten frames a
-  // second, may not make that up: either result will do here.
-  await waitForState((s) => s.endPanel, 'the end of the round', 240000);
+  // second, may not make that up: either result will do here. The bot stops at the result, or it would
+  // take the end panel's NEXT as soon as it comes.
+  await waitForState((s) => s.won || s.lost, 'the result of the round', 240000);
   await page.evaluate(() => window.quizdown.stopBot());
+  await waitForState((s) => s.endPanel, 'the end panel', 30000);
   console.log(`dash round: ${(await state()).lost ? 'lost' : 'qualified'}`);
   // The panel offers the next round once its button has popped in to its full 560 canvas units.
   await page.waitForFunction(() => {

@@ -42,7 +42,7 @@ class PageProbe {
   std::optional<WorldPoint> Object(platform::World& world, const std::string& path) const;
 
   // A JSON object: scene, frame, game time and time scale, whether the menu is up, the focused field, the
-  // player's position, whether a round's end panel shows.
+  // player's position, whether a round's result (won, lost) and its end panel show.
   static std::string Describe(platform::World& world, long frame);
 
  private:

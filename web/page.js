@@ -164,10 +164,14 @@
     },
     sceneShown: function (scene) {
       var now = performance.now();
-      if (!(scene in timings.scenes)) timings.scenes[scene] = now;
+      if (!(scene in timings.scenes)) {
+        timings.scenes[scene] = now;
+        if (performance.mark) performance.mark('quizdown-scene-' + scene);
+      }
       if (!started) {
         started = true;
         timings.firstFrame = now;
+        if (performance.mark) performance.mark('quizdown-first-frame');
         showProgress(1);
         loading.classList.add('done');
         registerOfflineCache();
@@ -185,6 +189,9 @@
       } catch (e) {
         return (e && e.name ? e.name + ': ' : '') + (e && e.message ? e.message : 'local storage refused the write');
       }
+    },
+    storageRemove: function (key) {
+      try { window.localStorage.removeItem(key); } catch (e) { /* storage switched off: nothing to remove */ }
     }
   };
 
@@ -265,6 +272,9 @@
     state: function () { return started ? JSON.parse(Module.qdRead(Module._web_state())) : null; },
     element: function (path) {
       return started ? JSON.parse(Module.qdRead(Module._web_element(Module.qdString(path)))) : null;
+    },
+    object: function (path) {
+      return started ? JSON.parse(Module.qdRead(Module._web_object(Module.qdString(path)))) : null;
     },
     startBot: function (skill) { if (started) Module._web_start_bot(skill === undefined ? 1 : skill); },
     stopBot: function () { if (started) Module._web_stop_bot(); }

@@ -26,8 +26,10 @@ Module.qdSyncData = function () {
     if (error) console.warn('quizdown: the data folder was not saved', error);
   });
 };
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
+// Read back while the module still downloads and compiles (preInit runs as soon as this script has
+// loaded, preRun only once the module is ready), so the database adds nothing to the time to the menu.
+Module.preInit = Module.preInit || [];
+Module.preInit.push(function () {
   FS.mkdir('/data');
   try {
     FS.mount(IDBFS, {}, '/data');

@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "platform/services/data_folder_lock.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
+#include "state/dip.h"
 
 namespace app {
 
@@ -14,22 +16,36 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
   if (!platform::CreateDirectories(dataDir, &error)) platform::Log::Warning("Data folder unavailable: " + error);
   if (dataDirUsed) *dataDirUsed = dataDir;
 
-  platform::Services services = MakeLocalServices(options, dataDir);
-  services.prefs = std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json");
+  // Two games on one folder would each write over the other's progress: the second plays without saving.
+  auto lock = std::make_unique<platform::DataFolderLock>(dataDir);
+  const bool saving = lock->state() != platform::DataFolderLock::State::HeldElsewhere;
+  if (!saving) {
+    const std::string who = lock->holder() > 0 ? " (process " + std::to_string(lock->holder()) + ")" : "";
+    platform::Log::Warning("Another Quizdown" + who + " is using the data folder " + dataDir +
+                           "; this one plays without saving.");
+  } else if (lock->state() == platform::DataFolderLock::State::Unavailable) {
+    platform::Log::Info("No lock could be taken on the data folder " + dataDir + "; saving without one.");
+  }
+
+  platform::Services services = MakeLocalServices(options, dataDir, saving);
+  services.dataFolderLock = std::move(lock);
+  services.prefs =
+      std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json", quizdown::PrefKeys::Rules(), saving);
   services.haptics.SetDevice([](platform::HapticKind kind, bool) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
   });
   return services;
 }
 
-platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir) {
+platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving) {
   platform::Services services;
   const std::uint64_t seed = options.seed != 0
                                  ? options.seed
                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   services.random = std::make_unique<platform::Random>(seed);
-  services.leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json");
-  services.analytics = std::make_unique<platform::Analytics>(dataDir + "/analytics.jsonl");
+  services.leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json", saving);
+  // Events of a process that may not save are kept in memory only.
+  services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/analytics.jsonl" : "");
   services.debugAdNetwork = options.debugAds;
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()
                                                 : platform::ContentStore::FromDirectory(options.contentDir);

@@ -10,7 +10,7 @@ namespace app {
 platform::Services MakeDesktopServices(const AppOptions& options, std::string* dataDirUsed = nullptr);
 
 // What every backend shares: the random source seeded as asked, the leaderboard and analytics kept in the
-// data folder, and the content. Preferences and haptics are the backend's own.
-platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir);
+// data folder (written only when `saving`), and the content. Preferences and haptics are the backend's own.
+platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving = true);
 
 }  // namespace app

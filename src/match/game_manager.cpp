@@ -55,7 +55,10 @@ void GameManager::Start() {
 
   if (levelType == LevelType::GAPJUMP) BuildGapJumpCourse();
   if (levelType == LevelType::DASH) BuildDashCourse();
-  if (QuestionManager::Instance) QuestionManager::Instance->SetQuestionType(questionType);
+  if (QuestionManager::Instance) {
+    QuestionManager::Instance->SetQuestionType(questionType);
+    QuestionManager::Instance->SetHardestDifficulty(hardestQuestionDifficulty);
+  }
   playerHasQualifiedThisRound = false;
   roundSettled = false;
   world().SetTimeScale(1);

@@ -30,6 +30,7 @@ class GameManager : public platform::Component {
   // Scene data.
   LevelType levelType = LevelType::DASH;
   QuestionManager::QuestionType questionType = QuestionManager::QuestionType::MULTI_CHOICE;
+  int hardestQuestionDifficulty = QuestionManager::hardestAuthoredDifficulty;  // the hardest this level asks
   platform::Ref<platform::GameObject> vcamIntro;   // active at scene start
   platform::Ref<platform::GameObject> vcamMain;
   platform::Ref<platform::GameObject> vcamFinish;

@@ -168,7 +168,7 @@ std::optional<std::string> LevelManager::DrawFinalScene() {
 }
 
 void LevelManager::WinMatch() {
-  DIP::Stats::totalMatchVictories += 1;
+  DIP::Stats::totalMatchVictories = SaturatingAdd(DIP::Stats::totalMatchVictories, 1);
   WritePref(world().prefs(), ppTotalMatchVictories, DIP::Stats::totalMatchVictories);
   IsPlayingMatch = false;
   IsFinalRound = false;
@@ -189,7 +189,7 @@ void LevelManager::LoseMatch() {
 }
 
 void LevelManager::CountMatchAsPlayed() {
-  const int played = ReadPref(world().prefs(), ppMatchesPlayed, 0) + 1;
+  const int played = SaturatingAdd(ReadPref(world().prefs(), ppMatchesPlayed, 0), 1);
   WritePref(world().prefs(), ppMatchesPlayed, played);
   isFirstTwoMatches = played < 2;
 }

@@ -55,7 +55,7 @@ class MenuManager : public platform::Component, public CountryMenu {
 #endif
   static constexpr int danceStateCount = 4;  // states "Dance1" to "Dance4"
   static constexpr int playerNameDigits = 5;
-  static constexpr int playerNameLimit = 14;  // characters; fits the nameplates and the name field
+  static constexpr int playerNameLimit = PrefKeys::ppPlayerName.max;  // characters; fits the nameplates and the name field
 
   void Awake() override;
   void Start() override;

@@ -83,6 +83,11 @@ BandFit FitPointsInBand(const std::vector<BandPoint>& points, platform::Vec3 eye
   return fit;
 }
 
+float FieldOfViewToHold(const std::vector<BandPoint>& points, platform::Vec3 eye, float aspect, float pitchDegrees) {
+  const float need = NeededTan(points, eye, aspect, pitchDegrees);
+  return std::isfinite(need) ? glm::degrees(2 * std::atan(need)) : 180.0f;
+}
+
 bool ProjectForPitch(platform::Vec3 point, platform::Vec3 eye, float pitchDegrees, float fieldOfView, float aspect,
                      platform::Vec2* ndc) {
   const Basis b = BasisFor(pitchDegrees);

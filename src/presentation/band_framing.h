@@ -32,6 +32,10 @@ struct BandFit {
 BandFit FitPointsInBand(const std::vector<BandPoint>& points, platform::Vec3 eye, float aspect, float minPitch, float maxPitch,
                         float minFov, float maxFov);
 
+// The narrowest vertical field of view (degrees) that holds every point in its band from a camera at
+// `eye` turned down by `pitchDegrees`; 180 when some point is behind the camera.
+float FieldOfViewToHold(const std::vector<BandPoint>& points, platform::Vec3 eye, float aspect, float pitchDegrees);
+
 // Where a point lands in normalised screen coordinates (-1..1 each way, y up) for that pose, or false
 // when it is behind the camera.
 bool ProjectForPitch(platform::Vec3 point, platform::Vec3 eye, float pitchDegrees, float fieldOfView, float aspect,

@@ -1,6 +1,9 @@
 #include "progression/chest_manager.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/animation/animator.h"
@@ -26,7 +29,9 @@ void ChestManager::LoadProgression() {
 void ChestManager::AddProgression(int n) {
   // Points added before the first frame still land on the stored ones.
   if (!loaded_) LoadProgression();
-  currentProgression += pointsPerUnit * n;
+  // Saturating: a stored count at the top must not wrap round to an empty chest.
+  const std::int64_t points = std::clamp<std::int64_t>(std::int64_t{pointsPerUnit} * n, INT_MIN, INT_MAX);
+  currentProgression = SaturatingAdd(currentProgression, static_cast<int>(points));
   SetChest();
 }
 

@@ -12,14 +12,6 @@ platform::Ref<CurrencyManager> CurrencyManager::Instance;
 
 namespace {
 
-// A balance never wraps round: a huge reward stops at the largest balance.
-int SaturatingAdd(int a, int b) {
-  const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
-
 // Grouped thousands with a comma, exact for every 64-bit value.
 std::string Grouped(std::int64_t num) {
   const bool negative = num < 0;
@@ -48,7 +40,7 @@ void CurrencyManager::LoadCoins() {
 void CurrencyManager::AddCoins(int n) {
   // A reward paid before the first frame must add to the stored balance, not to an unread zero.
   if (!loaded_) LoadCoins();
-  coins = SaturatingAdd(coins, n);
+  coins = SaturatingAdd(coins, n);  // a huge reward stops at the largest balance
   SetTexts();
   WritePref(world().prefs(), ppCoins, coins);
 }

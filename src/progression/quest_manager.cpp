@@ -74,7 +74,8 @@ std::vector<std::pair<int, Quest*>> QuestManager::DistinctSlots() {
 
 void QuestManager::IncrementQuestProgress(int amount, Quest::Unit unit) {
   for (auto [which, quest] : DistinctSlots())
-    if (quest->unit == unit) quest->progress += amount;
+    // Saturating, and never backwards: the stored count stays a count whatever a caller passes.
+    if (quest->unit == unit) quest->progress = SaturatingAdd(quest->progress, std::max(amount, 0));
   CheckQuests();
 }
 
@@ -119,7 +120,7 @@ bool QuestManager::RewardsAvailable() const {
 void QuestManager::ClaimObjectiveRewards(int which) {
   QuestRef* slot = Slot(which);
   if (slot) {
-    ++QuestsCompleted;
+    QuestsCompleted = SaturatingAdd(QuestsCompleted, 1);
     if (*slot) {
       const int reward = (*slot)->rewardCoins;
       if (CurrencyManager::Instance) {

@@ -1,6 +1,10 @@
 #include "questions/question_manager.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/game_object.h"
+#include "platform/services/random.h"
 #include "platform/services/log.h"
 #include "platform/world.h"
 
@@ -33,6 +37,8 @@ void QuestionManager::InitQuestions() {
   fill(availableQuestions_fe, questions_fe_diff1, questions_fe_diff2, questions_fe_diff3);
   warnedEmpty_mc_ = false;
   warnedEmpty_fe_ = false;
+  warnedNoneEasy_mc_ = false;
+  warnedNoneEasy_fe_ = false;
 }
 
 QuestionRef QuestionManager::GetQuestion() {
@@ -47,11 +53,27 @@ QuestionRef QuestionManager::GetQuestion() {
     }
     return nullptr;
   }
-  const int position = world().random().Range(0, static_cast<int>(pool.size()));
-  const auto at = pool.begin() + position;
+  const auto at = pool.begin() + DrawPosition(pool, multiChoice);
   QuestionRef question = *at;
   pool.erase(at);
   return question;
+}
+
+int QuestionManager::DrawPosition(const QuestionList& pool, bool multiChoice) {
+  platform::Random& random = world().random();
+  if (hardestDifficulty >= hardestAuthoredDifficulty) return random.Range(0, static_cast<int>(pool.size()));
+  std::vector<int> easy;
+  for (size_t i = 0; i < pool.size(); ++i)
+    if (pool[i] && pool[i]->difficulty <= hardestDifficulty) easy.push_back(static_cast<int>(i));
+  if (!easy.empty()) return easy[static_cast<size_t>(random.Range(0, static_cast<int>(easy.size())))];
+  bool& warned = multiChoice ? warnedNoneEasy_mc_ : warnedNoneEasy_fe_;
+  if (!warned) {
+    warned = true;
+    platform::Log::Warning(std::string("No ") + (multiChoice ? "multiple-choice" : "free-entry") +
+                           " questions of difficulty " + std::to_string(hardestDifficulty) +
+                           " or easier left in this match; harder ones are asked.");
+  }
+  return random.Range(0, static_cast<int>(pool.size()));
 }
 
 std::optional<size_t> QuestionManager::GoodDoorIndex(const ShownTexts& shown, const Question& q) {

@@ -30,14 +30,20 @@ class QuestionManager : public platform::Component {
   QuestionList questions_mc_diff2;
   QuestionList questions_mc_diff3;
   QuestionType currentQuestionType = QuestionType::MULTI_CHOICE;
+  // The hardest difficulty `GetQuestion` hands out, set by each level with its type; a level that asks
+  // only easier questions still draws them from the match's one pool, so none repeats.
+  int hardestDifficulty = hardestAuthoredDifficulty;
+  static constexpr int hardestAuthoredDifficulty = 3;
 
   void Awake() override;
   void Start() override;
 
   void InitQuestions();
   void SetQuestionType(QuestionType questionType) { currentQuestionType = questionType; }
+  void SetHardestDifficulty(int difficulty) { hardestDifficulty = difficulty; }
   // Null when the pool of the current type has run dry (a warning is logged once per refill);
-  // callers skip the question rather than fail the round.
+  // callers skip the question rather than fail the round. When no question easy enough is left, a
+  // harder one is asked (a warning once per refill) rather than none.
   QuestionRef GetQuestion();
 
   // Door queries for a dash segment. `segment.doors` holds door handles (pointers or Refs) in their
@@ -74,8 +80,13 @@ class QuestionManager : public platform::Component {
     return shown;
   }
 
+  // The pool position to hand out: uniform over the pool, or over its questions easy enough.
+  int DrawPosition(const QuestionList& pool, bool multiChoice);
+
   bool warnedEmpty_mc_ = false;
   bool warnedEmpty_fe_ = false;
+  bool warnedNoneEasy_mc_ = false;
+  bool warnedNoneEasy_fe_ = false;
 };
 
 }  // namespace quizdown

@@ -27,6 +27,7 @@ Quad FlatQuad(Vec3 centre, Vec3 axisU, Vec3 axisV, Vec2 size, const SpriteInfo& 
     v.mode = static_cast<float>(QuadMode::Shape);
     SetColor(v.color, color);
   }
+  if (sprite.distanceField) UseDistanceField(q);
   return q;
 }
 

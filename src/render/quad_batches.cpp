@@ -28,10 +28,18 @@ Bounds Of(const Quad& q) {
   return b;
 }
 
+// A run of quads of one kind: their union first, to rule most quads out at once, then each member's
+// own box, so that a group holding panels at the top and the bottom of the screen does not count as
+// covering the middle.
 struct Group {
   int kind;
   std::vector<size_t> members;
+  std::vector<Bounds> boxes;
   Bounds bounds;
+  bool Overlaps(const Bounds& b) const {
+    if (!bounds.Overlaps(b)) return false;
+    return std::any_of(boxes.begin(), boxes.end(), [&b](const Bounds& m) { return m.Overlaps(b); });
+  }
 };
 
 }  // namespace
@@ -47,13 +55,14 @@ std::vector<QuadBatch> BatchQuads(std::vector<Quad>& quads, size_t first, size_t
         target = &groups[j];
         break;
       }
-      if (groups[j].bounds.Overlaps(b)) break;
+      if (groups[j].Overlaps(b)) break;
     }
     if (!target) {
-      groups.push_back({kind, {}, Bounds{}});
+      groups.push_back({kind, {}, {}, Bounds{}});
       target = &groups.back();
     }
     target->members.push_back(i);
+    target->boxes.push_back(b);
     target->bounds.Add(b);
   }
   std::vector<Quad> ordered;

@@ -10,6 +10,15 @@ void SetColor(std::uint8_t out[4], const platform::Color& c) {
   for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
 }
 
+void UseDistanceField(Quad& q) {
+  for (QuadVertex& v : q) {
+    v.mode = static_cast<float>(QuadMode::Text);
+    v.param = 0;
+    v.soft = 0;
+    v.radius = -1;
+  }
+}
+
 float RadialParam(float fill) {
   if (fill >= 1) return 5;
   if (fill <= 0) return -1;

@@ -16,6 +16,7 @@ enum class QuadMode : std::uint8_t {
   Radial = 3,  // a Shape cut to a radial fill
 };
 inline constexpr int kQuadModeCount = 4;
+inline constexpr float kRadialFieldMark = -1;
 
 // One corner of a flat quad: the interface (canvas units, z = 0) and things in the world (particles,
 // shadows, name labels) share it, so each is one draw of one buffer.
@@ -25,7 +26,8 @@ struct QuadVertex {
   float localX = 0, localY = 0;  // from the shape's centre, in its own units
   float halfWidth = 0, halfHeight = 0;
   float radius = -1;  // corner radius; below 0 the quad is not cut
-  float soft = 0;     // Shape: border width; Shadow: blur; Text: extra blur in field pixels
+  float soft = 0;     // Shape: border width; Shadow: blur; Text: extra blur in field pixels;
+                      // Radial: kRadialFieldMark when the sprite is a distance field
   float mode = 0;     // QuadMode
   float param = 5;    // Radial: the fill as RadialParam gives (4 and up: whole); Text: outline width in field pixels
   std::uint8_t color[4] = {255, 255, 255, 255};   // straight alpha
@@ -36,6 +38,8 @@ struct QuadVertex {
 using Quad = std::array<QuadVertex, 4>;
 
 void SetColor(std::uint8_t out[4], const platform::Color& c);
+// Turns a sprite quad into one drawn from a distance field (the text program, no outline or blur).
+void UseDistanceField(Quad& q);
 // The shader's measure of a radial fill of `fill` (0..1 of a turn clockwise from the top): a
 // pseudo-angle from 0 to 4 that grows with the angle and costs no trigonometry in the shader.
 float RadialParam(float fill);

@@ -191,7 +191,14 @@ const char* const kRadialFragment = QUAD_INPUTS R"(
 void main() {
   float d = RoundBox(vLocal, vShape.xy, max(vShape.z, 0.0));
   float aa = max(fwidth(d), 1e-4);
-  vec4 c = Premultiplied(vColor) * texture(uAtlas, vUv);
+  vec4 tex = texture(uAtlas, vUv);
+  if (vShape.w < 0.0) {
+    // A distance-field sprite: its alpha is the distance to the outline, as in the letters.
+    float dist = (tex.a - 0.502) * uFieldScale;
+    float w = max(fwidth(dist) * 0.75, 0.02);
+    tex = vec4(smoothstep(-w, w, dist));
+  }
+  vec4 c = Premultiplied(vColor) * tex;
   float up = vLocal.y, right = vLocal.x;
   float sum = max(abs(up) + abs(right), 1e-6);
   float t = right / sum;

@@ -7,6 +7,7 @@
 #include "platform/image_decode.h"
 #include "platform/math.h"
 #include "platform/services/log.h"
+#include "render/glyph_atlas.h"
 
 namespace render {
 
@@ -123,20 +124,31 @@ SpriteAtlas::SpriteAtlas(AtlasPage& page, Reader reader) : reader_(std::move(rea
 }
 
 void SpriteAtlas::AddBuiltins() {
-  constexpr int kIcon = 128;
+  // The field runs on past the drawn square, so that filtering and the shader's slopes at the quad's
+  // edge read the shape's own field, not the empty gap around it (that showed as a faint line).
+  constexpr int kPad = 8;
+  constexpr int kStored = kBuiltinSize + 2 * kPad;
   auto draw = [this](const std::string& name, const std::function<float(Vec2)>& distance) {
-    std::vector<std::uint8_t> rgba(static_cast<size_t>(kIcon) * kIcon * 4);
-    for (int y = 0; y < kIcon; ++y)
-      for (int x = 0; x < kIcon; ++x) {
-        // Row 0 is the top.
-        const Vec2 p((static_cast<float>(x) + 0.5f) / kIcon * 2 - 1, 1 - (static_cast<float>(y) + 0.5f) / kIcon * 2);
-        const float d = distance(p) * kIcon * 0.5f;  // in pixels
-        const float a = std::clamp(0.5f - d, 0.0f, 1.0f);
-        std::uint8_t* px = &rgba[(static_cast<size_t>(y) * kIcon + static_cast<size_t>(x)) * 4];
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(kStored) * kStored * 4);
+    for (int y = 0; y < kStored; ++y)
+      for (int x = 0; x < kStored; ++x) {
+        // Row 0 is the top; -1..1 spans the drawn square.
+        const Vec2 p((static_cast<float>(x - kPad) + 0.5f) / kBuiltinSize * 2 - 1,
+                     1 - (static_cast<float>(y - kPad) + 0.5f) / kBuiltinSize * 2);
+        const float d = distance(p) * kBuiltinSize * 0.5f;  // in pixels, negative inside
+        // Stored as the letters' fields are: the outline at the middle value, inside above it.
+        const float field = 128.0f - d * GlyphAtlas::kDistanceScale;
+        std::uint8_t* px = &rgba[(static_cast<size_t>(y) * kStored + static_cast<size_t>(x)) * 4];
         px[0] = px[1] = px[2] = 255;
-        px[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+        px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(field, 0.0f, 255.0f)));
       }
-    AddPixels(name, kIcon, kIcon, rgba.data());
+    SpriteInfo& info = sprites_[name] = AddPixels(name, kStored, kStored, rgba.data());
+    if (!info.found) return;
+    constexpr float pad = static_cast<float>(kPad) / AtlasPage::kSize;
+    info.uvMin += Vec2(pad, -pad);  // bottom left
+    info.uvMax += Vec2(-pad, pad);  // top right
+    info.pixelSize = Vec2(kBuiltinSize);
+    info.distanceField = true;
   };
   draw("builtin/circle", [](Vec2 p) { return glm::length(p) - 0.95f; });
   draw("builtin/ring", [](Vec2 p) { return std::abs(glm::length(p) - 0.78f) - 0.17f; });

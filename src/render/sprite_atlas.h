@@ -16,10 +16,12 @@ namespace render {
 // Pixels are kept with premultiplied alpha so filtering at the edges never darkens. A few built-in
 // icons ("builtin/circle", "builtin/ring", "builtin/star", "builtin/tick", "builtin/cross",
 // "builtin/arrow", "builtin/coin", "builtin/chest", "builtin/gear", "builtin/trophy",
-// "builtin/haptics-on", "builtin/haptics-off") are drawn at start from signed distances, white on clear,
-// to be tinted: smooth edges at every size they are drawn.
+// "builtin/haptics-on", "builtin/haptics-off") are worked out at start from their shapes as
+// distance-field sprites, to be tinted: drawn as letters are, their edges stay sharp at every size.
 class SpriteAtlas final : public SpriteSource {
  public:
+  static constexpr int kBuiltinSize = 128;  // field pixels a side of a built-in icon
+
   // Reads a content file; empty when there is none.
   using Reader = std::function<std::optional<std::string>(const std::string& name)>;
 

@@ -6,9 +6,11 @@
 namespace render {
 
 // A picture in the atlas: the texture coordinates of its bottom-left and top-right corners, and its
-// size in pixels (for keeping proportions).
+// size in pixels (for keeping proportions). A distance-field sprite holds, in its alpha, the distance
+// to its outline as letters do (drawn the way text is, tinted, sharp at any size); others are colour.
 struct SpriteInfo {
   bool found = false;
+  bool distanceField = false;
   platform::Vec2 uvMin{0}, uvMax{0};
   platform::Vec2 pixelSize{1};
 };

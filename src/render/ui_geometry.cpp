@@ -247,6 +247,18 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
       SetColor(v.color2, style->outlineColor.WithAlpha(style->outlineColor.a * tint.a));
     }
   }
+  if (sprite.distanceField) {
+    if (radial < 1) {
+      for (QuadVertex& v : q) v.soft = kRadialFieldMark;
+    } else {
+      // Drawn as a letter: an outline of the style becomes the field's rim, in field pixels.
+      const float rim = style && style->outlineWidth > 0
+                            ? std::min(style->outlineWidth * sprite.pixelSize.y / rect.height(), glyphs_.MaxFieldPixels())
+                            : 0.0f;
+      UseDistanceField(q);
+      for (QuadVertex& v : q) v.param = rim;
+    }
+  }
   out.push_back(q);
 }
 

@@ -27,11 +27,10 @@ using platform::GameObject;
 using platform::Vec3;
 
 // ---- Tuning ----
-// Forward speed of every runner, world units a second (given to the runners per physics step). With
-// 26-unit segments a runner covers the stretch from one landing to the next gap in about 2.3 s, so most
-// of a round is spent at the gaps, where the answers decide it.
-constexpr float kRunSpeed = 10.0f;
-constexpr float kMovementSpeed = kRunSpeed / platform::Time::kFixedDeltaTime;
+// Forward speed of the runners, world units a second (given to the runners per physics step), per scene
+// below. With 26-unit segments a runner at 10 covers the stretch from one landing to the next gap in
+// about 2 s, so most of a round is spent at the gaps, where the answers decide it.
+constexpr float MovementSpeed(float runSpeed) { return runSpeed / platform::Time::kFixedDeltaTime; }
 // The start: the player stands level with the front row and ties go to the player. The rows behind lose
 // about a sixth of a second each, small beside an AI's 5.8 to 8.7 s of thinking at every gap. Six a row
 // and rows close together keep even the biggest crowd on the start area (14 units deep).
@@ -60,15 +59,21 @@ const Vec3 kFinishFollowOffset{0, 2.5f, 6.0f};
 constexpr float kFollowDamping = 0.12f;  // real seconds
 
 // The AIs' odds and thinking time are fixed; the crowd sets how soon the third of them is through, so
-// both how often a player who misses now and then is beaten and how long a lost round lasts. A bigger
-// crowd would press a 60 %-right player harder (24 and 32 beat it 15 % and 8 % of the time) but every
+// both how often a player who misses now and then is beaten and how long a lost round lasts. It is a weak
+// lever: with typed questions of every difficulty asked, 30 or 40 opponents shorten a lost 3-gap round by
+// 7 and 10 s (of about 70) and a 60 %-right player still qualifies 95 and 92 % of the time, while every
 // runner costs frame time on a phone; 20 and 22 keep the frame near the dash level's.
+// The run: 3 gaps at 10 keep an always-right round near 28 s, above the 25 s a round should last at the
+// least. With 4 gaps the waits at the gaps add up (an always-right round 35 s, a 60 %-right one near
+// 48 s), so its runners run faster, which takes about 3 s off every round and changes no outcome: the
+// field is stopped at every gap, and a jump always starts from rest.
 struct GapJumpScene {
   const char* name;
   int questions;
   int opponents;
+  float runSpeed;
 };
-constexpr GapJumpScene kScenes[] = {{kGapJump3QScene, 3, 20}, {kGapJump4QScene, 4, 22}};
+constexpr GapJumpScene kScenes[] = {{kGapJump3QScene, 3, 20, 10.0f}, {kGapJump4QScene, 4, 22, 14.0f}};
 constexpr int kMaxSegments = 4;
 
 Vec3 AiStart(int i) {
@@ -89,7 +94,7 @@ void BuildGapJump(platform::World& w, const GapJumpScene& scene) {
   auto& race = w.CreateObject("Gap Jump Race").AddComponent<quizdown::GapJumpRace>();
   GameObject* playerObject = w.Spawn(gapjump::kPlayerRunner, {0, 0, kFrontRowZ});
   if (auto* player = playerObject ? playerObject->GetComponent<quizdown::GapJumpPlayerController>() : nullptr) {
-    player->movementSpeed = kMovementSpeed;
+    player->movementSpeed = MovementSpeed(scene.runSpeed);
     if (auto* look = playerObject->GetComponent<platform::CharacterVisual>()) {
       look->bodyColor = Color::Rgb(kPlayerColour);
       look->outfit = 1;
@@ -101,7 +106,7 @@ void BuildGapJump(platform::World& w, const GapJumpScene& scene) {
     auto* ai = aiObject ? aiObject->GetComponent<quizdown::GapJumpAiController>() : nullptr;
     if (!ai) continue;
     aiObject->SetName("Runner " + std::to_string(i + 1));
-    ai->movementSpeed = kMovementSpeed;
+    ai->movementSpeed = MovementSpeed(scene.runSpeed);
     if (auto* look = aiObject->GetComponent<platform::CharacterVisual>()) {
       look->bodyColor = Color::Rgb(kRunnerColours[static_cast<size_t>(i) % std::size(kRunnerColours)]);
       look->eyeStyle = kEyes[static_cast<size_t>(i) % std::size(kEyes)];

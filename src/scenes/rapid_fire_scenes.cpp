@@ -52,6 +52,12 @@ using platform::Vec3;
 // the time on about five answers each, while a player guessing among four answers almost never climbs
 // past the AIs' best.
 constexpr int kOpponents = 3;
+// The final asks only the easiest questions. The AIs' odds fall steeply with difficulty (half right on
+// the easiest, about one in eight on the hardest); over the whole bank they are right about a third of
+// the time, so all three often end on the ground, where a tie goes to the player and a player who taps
+// at random wins about a quarter of finals. On easy questions that is about one in eight, while a player
+// who knows the answers still wins nearly every final: the final is won by knowing, not by luck.
+constexpr int kHardestQuestionDifficulty = 1;
 // Side by side on the stage, facing the audience (+z). The player stands second from the row's end, so
 // the view centred on the row shows both neighbours; the spacing leaves room for a grown contestant.
 const float kContestantX[] = {-4.2f, -1.4f, 1.4f, 4.2f};
@@ -375,6 +381,7 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
   setup.introCameraPosition = kIntroCameraPosition;
   setup.introCameraEuler = kIntroCameraEuler;
   const LevelSceneParts parts = BuildLevelSceneBase(w, setup);
+  if (parts.director) parts.director->hardestQuestionDifficulty = kHardestQuestionDifficulty;
 
   // The board on a canvas of its own under the round display, so the tutorial card and the end panel
   // cover it; the clock and the gauge join the round display's layer, which shows when the intro ends.

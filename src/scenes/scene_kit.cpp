@@ -1,6 +1,7 @@
 #include "scenes/scene_kit.h"
 
 #include "platform/game_object.h"
+#include "presentation/caption_backing.h"
 #include "presentation/caption_look.h"
 
 namespace scenes::kit {
@@ -88,10 +89,13 @@ platform::Text& BackedCaption(platform::World& world, const std::string& name, p
                               Vec2 position, Vec2 size, const std::string& text, float fontSize, platform::Color color,
                               float margin) {
   platform::UiRect& backing = Element(world, name, parent, anchor, position, size, anchor);
-  quizdown::look::DressBacking(backing.gameObject().AddComponent<platform::Image>());
+  auto& image = quizdown::look::DressBacking(backing.gameObject().AddComponent<platform::Image>());
   platform::Text& label = Label(Fill(world, "Caption", backing.transform(), margin), "", fontSize, color);
   label.SetRichText(text);
   Caption(label);
+  auto& follow = backing.gameObject().AddComponent<quizdown::CaptionBacking>();
+  follow.backing = &image;
+  follow.caption = &label;
   return label;
 }
 

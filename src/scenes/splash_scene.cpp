@@ -14,7 +14,6 @@ namespace {
 
 using namespace quizdown::widgets;
 
-constexpr float kDuration = 2.0f;  // game seconds from the first frame to the menu
 const platform::Vec2 kScaleRange{0.15f, 0.3f};
 const platform::Vec2 kRotationRange{-8, 8};
 constexpr float kElasticity = 0.5f;
@@ -35,7 +34,7 @@ void BuildSplash(platform::World& w) {
   Caption(Place(canvas, "Tagline", kCenter, {0, -130}, {900, 90}), "ANSWER FAST. RUN FASTER.", 56, palette::gold);
 
   auto& splash = w.CreateObject("Splash").AddComponent<quizdown::SplashController>();
-  splash.duration = kDuration;
+  splash.duration = kSplashSeconds;
   splash.logo = &logo.transform();
   splash.scaleRange = kScaleRange;
   splash.rotRange = kRotationRange;

@@ -50,8 +50,9 @@ using kit::Shape;
 // the start) takes under 2 s, so a player who knows the answer has time to spare even after a late start.
 constexpr float kPlayerTopSpeed = 5.0f;
 constexpr float kPlayerMaxMoveSpeed = kPlayerTopSpeed / platform::Time::kFixedDeltaTime;  // per physics step
-// A thumb's short slide (160 pixels) gives the full speed; a shorter one walks slower for fine placing.
-constexpr float kMaxSpeedDragDistance = 160.0f;
+// A thumb's short slide (160 pixels of the 540 x 960 window, in canvas units 320) gives the full speed; a
+// shorter one walks slower for fine placing.
+constexpr float kMaxSpeedDragDistance = 320.0f;
 // Turns to face where it walks within about a tenth of a second.
 constexpr float kRotateSpeed = 12.0f;
 // Below a sixth of the top speed the feet stand still.

@@ -30,7 +30,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/world_text.h"
+#include "presentation/hide_on_show.h"
 #include "presentation/nameplate_face_camera.h"
+#include "presentation/names_off_text.h"
 #include "presentation/player_nameplate.h"
 #include "scenes/level_scene_base.h"
 #include "scenes/menu_scene.h"
@@ -89,8 +91,10 @@ const Vec3 kBoardCentre{0, 0.35f, -4.2f};
 constexpr float kBoardRadius = 2.3f;
 constexpr float kTipRadius = 1.55f;   // the arrow's tip, and the middle of the answer zones
 constexpr float kZoneArc = 1.7f;       // tangential width of a zone: about 65 degrees of the dial each
-// The question floats above the row of flyers, under the clock; answers lie on their zones.
-const Vec3 kQuestionAt{0, 3.9f, 4.2f};  // from the board's centre
+// The question floats above the row of flyers, hanging from its top line just under the clock, so a
+// longer question grows down over the row rather than up under the clock (the back row's names that
+// would cover it are hidden); answers lie on their zones.
+const Vec3 kQuestionAt{0, 4.62f, 4.2f};  // from the board's centre: the top of the first line
 constexpr float kQuestionSize = 0.42f;
 constexpr float kAnswerSize = 0.3f;
 constexpr int kDragPlaneLayer = 9;
@@ -300,7 +304,9 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
 
   GameObject& question = Child(root, "Question", kQuestionAt);
   board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
+  board.tQuestion->alignment = platform::TextAlignment::TopCenter;
   show.parts.emplace_back(&question.transform());
+  root.AddComponent<quizdown::NamesOffText>().keepClear = {board.tQuestion};
 
   // The dial and the pivot share the board's orientation, so both measure turns about the same axis.
   GameObject& dial = Child(root, "Dial", {0, 0.15f, 0});
@@ -450,6 +456,9 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
   if (parts.director && parts.director->gameUiLayer) {
     BuildTimeBar(*parts.director->gameUiLayer, round);
     BuildScoreboard(*parts.director->gameUiLayer, round, flyers);
+    // The dial's prompt goes with the dial: the landings come up over where it stood.
+    if (round.scoreboard && parts.director->goReadyTexts)
+      round.scoreboard->AddComponent<quizdown::HideOnShow>().hides = {parts.director->goReadyTexts};
   }
 }
 

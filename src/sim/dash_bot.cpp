@@ -9,6 +9,7 @@
 #include "levels/dash/door_object.h"
 #include "levels/dash/doors_behavior.h"
 #include "platform/transform.h"
+#include "platform/ui/canvas.h"
 #include "platform/world.h"
 #include "sim/bot_hand.h"
 
@@ -80,9 +81,11 @@ void DashBot::Play(BotTurn& turn) {
   if (hand.idle()) {
     if (std::abs(off) <= kLaneTolerance) return;
     const float halfRange = DashPlayerController::xDragRange / 2;
-    const float pixels = std::clamp(off / (DashPlayerController::maxX - DashPlayerController::minX) * halfRange,
-                                    -halfRange, halfRange);
-    const platform::Vec2 from = turn.world.screenSize() * kThumb;
+    const float units = std::clamp(off / (DashPlayerController::maxX - DashPlayerController::minX) * halfRange,
+                                   -halfRange, halfRange);
+    const float pixels = platform::CanvasToScreen(turn.world, {units, 0}).x;
+    // Centred on the thumb's place, so that even the longest drag stays on the screen.
+    const platform::Vec2 from = turn.world.screenSize() * kThumb - platform::Vec2(pixels / 2, 0);
     hand.Drag(from, from + platform::Vec2(pixels, 0));
     lastX_ = at.x;
     stillFrames_ = 0;

@@ -8,6 +8,7 @@
 #include "levels/trapdoor/trap_doors_behavior.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
+#include "platform/ui/canvas.h"
 #include "platform/world.h"
 #include "sim/bot_hand.h"
 
@@ -48,7 +49,7 @@ void TrapDoorBot::Play(BotTurn& turn) {
     if (distance <= kArrived) return;  // there: stays
     const float share = std::clamp(distance / kSlowFrom, kSlowestShare, 1.0f);
     // Screen right walks along +x, screen up along +z.
-    const platform::Vec2 drag = off / distance * (player->maxSpeedDragDistance * share);
+    const platform::Vec2 drag = platform::CanvasToScreen(turn.world, off / distance * (player->maxSpeedDragDistance * share));
     const platform::Vec2 from = turn.world.screenSize() * kThumb;
     hand.Drag(from, from + drag);
     lastDistance_ = distance;

@@ -1,5 +1,8 @@
 #include "state/dip.h"
 
+#include <cstdint>
+
+#include "platform/services/preference_rules.h"
 #include "platform/services/preference_store.h"
 
 namespace quizdown {
@@ -8,6 +11,13 @@ int DIP::Application::targetFrameRate = 60;
 std::string DIP::Player::playerName;
 int DIP::Stats::totalMatchVictories = 0;
 int DIP::Tutorial::timesToShow = 3;
+
+int SaturatingAdd(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
+  if (sum > INT_MAX) return INT_MAX;
+  if (sum < INT_MIN) return INT_MIN;
+  return static_cast<int>(sum);
+}
 
 bool HasPref(const platform::PreferenceStore& store, IntPrefKey key) { return store.HasKey(key.name); }
 bool HasPref(const platform::PreferenceStore& store, StringPrefKey key) { return store.HasKey(key.name); }
@@ -25,7 +35,7 @@ void WritePref(platform::PreferenceStore& store, StringPrefKey key, const std::s
 namespace {
 template <PrefType Kind>
 constexpr PrefKeys::Entry E(PrefKey<Kind> key) {
-  return {key.name, Kind, key.owner};
+  return {key.name, Kind, key.owner, key.min, key.max};
 }
 }  // namespace
 
@@ -54,6 +64,15 @@ const std::array<PrefKeys::Entry, 21>& PrefKeys::All() {
       E(ppMuteHaptic),
   }};
   return all;
+}
+
+platform::PreferenceRules PrefKeys::Rules() {
+  platform::PreferenceRules rules;
+  for (const Entry& entry : All())
+    rules.Set(std::string(entry.name),
+              {entry.type == PrefType::Integer ? platform::PreferenceRule::Kind::Integer : platform::PreferenceRule::Kind::Text,
+               entry.min, entry.max});
+  return rules;
 }
 
 }  // namespace quizdown

@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <climits>
 #include <string>
 #include <string_view>
 
 namespace platform {
 class PreferenceStore;
+class PreferenceRules;
 }
 
 namespace quizdown {
@@ -25,16 +27,23 @@ struct DIP {
   };
 };
 
-// A preference key carries its value type, so a key can only ever be read and written as that type.
+// A preference key carries its value type, so a key can only ever be read and written as that type, and
+// the range a stored value must lie in (for text, its length in characters): a saved value outside it is
+// dropped as it is read, so its owner sees the key as absent.
 enum class PrefType { Integer, String };
 
 template <PrefType Kind>
 struct PrefKey {
   const char* name;
   const char* owner;  // the one component that reads and writes it
+  int min;
+  int max;
 };
 using IntPrefKey = PrefKey<PrefType::Integer>;
 using StringPrefKey = PrefKey<PrefType::String>;
+
+// Adds to a stored count without wrapping round: a count at the largest whole number stays there.
+int SaturatingAdd(int a, int b);
 
 bool HasPref(const platform::PreferenceStore& store, IntPrefKey key);
 bool HasPref(const platform::PreferenceStore& store, StringPrefKey key);
@@ -46,43 +55,51 @@ void WritePref(platform::PreferenceStore& store, StringPrefKey key, const std::s
 // The complete table of stored keys. Owning components refer to these constants and nothing else
 // spells a key, so no two components can come to share one.
 struct PrefKeys {
-  static constexpr IntPrefKey ppTotalMatchVictories{"LevelManager.TotalMatchVictories", "LevelManager"};
-  static constexpr IntPrefKey ppMatchesPlayed{"LevelManager.MatchesPlayed", "LevelManager"};
+  static constexpr IntPrefKey ppTotalMatchVictories{"LevelManager.TotalMatchVictories", "LevelManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppMatchesPlayed{"LevelManager.MatchesPlayed", "LevelManager", 0, INT_MAX};
 
   static constexpr const char* ppTutorialPrefix = "Tutorial.HasSeen.";
   // Indexed by the level kind's numeric value: DASH, TRAPDOOR, GAPJUMP, WINDUP, RAPIDFIRE.
   static constexpr std::array<IntPrefKey, 5> ppTutorialHasSeen{{
-      {"Tutorial.HasSeen.DASH", "GameManager"},
-      {"Tutorial.HasSeen.TRAPDOOR", "GameManager"},
-      {"Tutorial.HasSeen.GAPJUMP", "GameManager"},
-      {"Tutorial.HasSeen.WINDUP", "GameManager"},
-      {"Tutorial.HasSeen.RAPIDFIRE", "GameManager"},
+      {"Tutorial.HasSeen.DASH", "GameManager", 0, INT_MAX},
+      {"Tutorial.HasSeen.TRAPDOOR", "GameManager", 0, INT_MAX},
+      {"Tutorial.HasSeen.GAPJUMP", "GameManager", 0, INT_MAX},
+      {"Tutorial.HasSeen.WINDUP", "GameManager", 0, INT_MAX},
+      {"Tutorial.HasSeen.RAPIDFIRE", "GameManager", 0, INT_MAX},
   }};
 
-  static constexpr StringPrefKey ppPlayerName{"PlayerName", "MenuManager"};
-  static constexpr IntPrefKey ppNameChangeTutorial{"Tutorial.NameChange", "NameChangeTutorial"};
-  static constexpr IntPrefKey ppChest{"CHEST", "ChestManager"};
-  static constexpr IntPrefKey ppCoins{"COINS", "CurrencyManager"};
-  static constexpr StringPrefKey ppPlayerCountry{"PlayerCountry", "CountryManager"};
-  static constexpr IntPrefKey ppOptIn{"privacy.optIn", "PrivacyHelper"};
+  // A name is never empty (the menu then makes a new one) and fits the name field.
+  static constexpr StringPrefKey ppPlayerName{"PlayerName", "MenuManager", 1, 14};
+  static constexpr IntPrefKey ppNameChangeTutorial{"Tutorial.NameChange", "NameChangeTutorial", 0, INT_MAX};
+  static constexpr IntPrefKey ppChest{"CHEST", "ChestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppCoins{"COINS", "CurrencyManager", 0, INT_MAX};
+  // A country id the table does not know is the country manager's to resolve; an empty one is no choice.
+  static constexpr StringPrefKey ppPlayerCountry{"PlayerCountry", "CountryManager", 1, 64};
+  static constexpr IntPrefKey ppOptIn{"privacy.optIn", "PrivacyHelper", 0, 1};
 
-  static constexpr IntPrefKey ppQuestAIndex{"quest.a.index", "QuestManager"};
-  static constexpr IntPrefKey ppQuestAProgress{"quest.a.progress", "QuestManager"};
-  static constexpr IntPrefKey ppQuestBIndex{"quest.b.index", "QuestManager"};
-  static constexpr IntPrefKey ppQuestBProgress{"quest.b.progress", "QuestManager"};
-  static constexpr IntPrefKey ppQuestCIndex{"quest.c.index", "QuestManager"};
-  static constexpr IntPrefKey ppQuestCProgress{"quest.c.progress", "QuestManager"};
-  static constexpr IntPrefKey ppQuestsCompleted{"quest.completedCount", "QuestManager"};
+  // Indices are checked against the quest pool by the tracker, which knows its size.
+  static constexpr IntPrefKey ppQuestAIndex{"quest.a.index", "QuestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppQuestAProgress{"quest.a.progress", "QuestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppQuestBIndex{"quest.b.index", "QuestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppQuestBProgress{"quest.b.progress", "QuestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppQuestCIndex{"quest.c.index", "QuestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppQuestCProgress{"quest.c.progress", "QuestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppQuestsCompleted{"quest.completedCount", "QuestManager", 0, INT_MAX};
 
-  static constexpr IntPrefKey ppMuteHaptic{"Settings.MuteHaptic", "SettingsPanel"};
+  // Any value but 1 means haptics on, so every whole number is a setting.
+  static constexpr IntPrefKey ppMuteHaptic{"Settings.MuteHaptic", "SettingsPanel", INT_MIN, INT_MAX};
 
   struct Entry {
     std::string_view name;
     PrefType type;
     std::string_view owner;
+    int min;
+    int max;
   };
   // Every key above, for checks and tools that list what the game stores.
   static const std::array<Entry, 21>& All();
+  // The ranges above, for the stores that read saved preferences.
+  static platform::PreferenceRules Rules();
 };
 
 }  // namespace quizdown

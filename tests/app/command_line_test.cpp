@@ -5,26 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/quizdown_process.h"
 
 namespace {
 
-struct ProcessResult {
-  int exitCode;
-  std::string output;
-};
-
-ProcessResult Quizdown(const std::string& args) {
-  const std::string command = std::string(QUIZDOWN_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ProcessResult run{-1, ""};
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using testing_support::ProcessResult;
+using testing_support::Quizdown;
 
 TEST(CommandLine, UnknownOptionsAndBadValuesGiveOneLineAndExitCode2) {
   const char* cases[] = {"--bogus", "--seed abc", "sim --rounds 0", "sim --bot-skill 2", "--content /no/such/folder",

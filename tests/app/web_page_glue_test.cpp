@@ -2,16 +2,25 @@
 // pixels and safe area, and what the page learns of the game.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "app/web/canvas_fit.h"
 #include "app/web/page_probe.h"
 #include "app/web/touch_tracker.h"
 #include "app/web/web_options.h"
+#include "levels/windup/wind_up_behavior.h"
+#include "levels/windup/wind_up_question_board_behavior.h"
+#include "menu/country_manager.h"
 #include "menu/menu_scene_fixture.h"
 #include "platform/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/world.h"
+#include "scenes/scene_catalog.h"
+#include "scenes/windup_scenes.h"
+#include "state/dip.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -150,6 +159,49 @@ TEST_F(PageProbeOnTheMenu, AnElementsBoxIsWhereATapOnItLands) {
   EXPECT_EQ(state["field"]["keyboard"], "text");
   EXPECT_TRUE(state["player"].is_null());
   EXPECT_EQ(state["endPanel"], false);
+}
+
+// The page finds the dial of the real wind-up scene on the phone's screen, and a finger circling that
+// point turns it.
+TEST(PageProbeOnAWindUpRound, ADialShownAtThePointAFingerCirclesTurns) {
+  quizdown::CountryManager::staticCountries.clear();
+  quizdown::CountryManager::myCountry.reset();
+  testing_support::TestWorld w{scenes::RegisterAll};
+  w->SetScreenSize({1170, 2532});
+  w.prefs().SetInt(quizdown::PrefKeys::ppTutorialHasSeen[static_cast<size_t>(quizdown::LevelType::WINDUP)].name, 3);
+  ASSERT_TRUE(w.LoadScene(scenes::kWindUp8Scene));
+  ASSERT_TRUE(w.StepUntil([] { return quizdown::WindUpBehavior::Instance && quizdown::WindUpBehavior::Instance->questionBoard->isShowing; }, 600));
+  w.StepSeconds(0.3);
+
+  const app::PageProbe probe{Vec2(1.0f / 3)};
+  const auto dial = probe.Object(w.world(), "Dial Board/Dial");
+  ASSERT_TRUE(dial);
+  EXPECT_TRUE(dial->inView);
+  EXPECT_GT(dial->css.x, 0);
+  EXPECT_LT(dial->css.x, 390);
+  EXPECT_GT(dial->css.y, 0);
+  EXPECT_LT(dial->css.y, 844);
+  EXPECT_FALSE(probe.Object(w.world(), "Menu/Dial"));
+  EXPECT_FALSE(probe.Object(w.world(), "Nothing"));
+
+  app::TouchTracker touches;
+  touches.SetCanvas({390, 844}, {1170, 2532});
+  const auto around = [&](float degrees) {
+    const float r = degrees * 3.14159265f / 180.0f;
+    return dial->css + 60.0f * Vec2(std::cos(r), std::sin(r));
+  };
+  touches.Handle(app::TouchTracker::Phase::Down, 1, around(0), w->input());
+  w.Step();
+  for (int step = 1; step <= 9; ++step) {
+    touches.Handle(app::TouchTracker::Phase::Move, 1, around(10.0f * static_cast<float>(step)), w->input());
+    w.Step();
+  }
+  const auto turned = probe.Object(w.world(), "Dial Board/Dial");
+  ASSERT_TRUE(turned);
+  float change = std::fmod(turned->eulerAngles.y - dial->eulerAngles.y + 540.0f, 360.0f) - 180.0f;
+  EXPECT_GT(std::abs(change), 45) << "the dial turned " << change << " degrees";
+  touches.Handle(app::TouchTracker::Phase::Up, 1, around(90), w->input());
+  w.Step();
 }
 
 }  // namespace

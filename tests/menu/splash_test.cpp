@@ -101,7 +101,7 @@ TEST_F(SplashScene, TheGameOpensOnTheSplashWhichHandsItsManagersToTheMenu) {
   EXPECT_EQ(levels->roundsPerMatch, 5);
 
   EXPECT_TRUE(w.StepUntil([&] { return w->sceneName() == scenes::kMenuScene; }, 200));
-  EXPECT_NEAR(w->time().time, 2.0, 0.05);
+  EXPECT_NEAR(w->time().time, scenes::kSplashSeconds, 0.05);
   w.Step();
   EXPECT_TRUE(quizdown::MenuManager::Instance);
   // The menu's own copies removed themselves; the splash's live on.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 
@@ -233,6 +234,24 @@ TEST_F(Quests, AnEmptyPoolLeavesTheSlotsEmptyAndEveryCallSafe) {
   EXPECT_FALSE(w.prefs().HasKey("quest.a.index"));  // nothing to store, nothing stored
   w.Restart();
   EXPECT_FALSE(Start().questA);
+}
+
+// Counts at the top of a whole number stay there, and no amount counts a quest backwards.
+TEST_F(Quests, CountsStopAtTheTopAndNeverRunBackwards) {
+  w.prefs().SetInt("quest.a.index", 3);
+  w.prefs().SetInt("quest.a.progress", INT_MAX - 1);
+  w.prefs().SetInt("quest.b.index", 2);
+  w.prefs().SetInt("quest.b.progress", 4);
+  w.prefs().SetInt("quest.c.index", 1);
+  w.prefs().SetInt("quest.completedCount", INT_MAX);
+  QuestManager& q = Start({5});
+  q.IncrementQuestProgress(INT_MAX, Unit::METERS_WINDUP);
+  q.IncrementQuestProgress(-7, Unit::QUESTIONS_ANY);
+  EXPECT_EQ(q.questA->progress, INT_MAX);
+  q.ClaimObjectiveRewards(0);
+  EXPECT_EQ(w.prefs().GetInt("quest.b.progress"), 4);
+  EXPECT_EQ(w.prefs().GetInt("quest.completedCount"), INT_MAX);
+  EXPECT_EQ(q.QuestsCompleted, INT_MAX);
 }
 
 TEST_F(Quests, ContentWithoutQuestsLeavesTheStoredSlotsAsTheyWere) {

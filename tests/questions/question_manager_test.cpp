@@ -144,6 +144,41 @@ TEST(QuestionBank, AnEmptyPoolGivesNoQuestionAndWarnsOncePerMatch) {
   EXPECT_EQ(w.log().Count(LogLevel::Warning), 2);
 }
 
+TEST(QuestionBank, ALevelAskingOnlyEasyQuestionsDrawsThemFromTheOnePoolAndFallsBackToHarderOnes) {
+  TestWorld w;
+  QuestionManager& bank = AddBank(w.world());
+  bank.useDiff2 = bank.useDiff3 = true;
+  for (auto* list : {&bank.questions_mc_diff2, &bank.questions_mc_diff3})
+    for (QuestionRef& q : *list) {
+      auto harder = std::make_shared<Question>(*q);
+      harder->difficulty = list == &bank.questions_mc_diff2 ? 2 : 3;
+      q = harder;
+    }
+  // A question's own difficulty counts, whichever list it sits in.
+  bank.questions_mc_diff3.push_back(Q("easy in list 3"));
+  w.Step();  // pool: mc1-0 mc1-1 mc1-2 mc2-0 mc2-1 mc3-0 mc3-1 "easy in list 3"
+
+  bank.SetHardestDifficulty(2);
+  w.random().QueueInt(3);  // the fourth of the six easy enough: mc2-0
+  EXPECT_EQ(bank.GetQuestion()->question, "mc2-0");
+  bank.SetHardestDifficulty(1);
+  std::set<std::string> asked;
+  for (int i = 0; i < 4; ++i) asked.insert(bank.GetQuestion()->question);
+  EXPECT_EQ(asked, (std::set<std::string>{"mc1-0", "mc1-1", "mc1-2", "easy in list 3"}));
+  EXPECT_EQ(w.log().Count(LogLevel::Warning), 0);
+  // None easy enough left: a harder one rather than none, said once until the next refill.
+  EXPECT_GT(bank.GetQuestion()->difficulty, 1);
+  EXPECT_NE(bank.GetQuestion(), nullptr);
+  EXPECT_EQ(w.log().Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Warning, "difficulty 1 or easier left"));
+  EXPECT_EQ(QuestionManager::availableQuestions_mc.size(), 1u);
+  // Every difficulty again: the plain draw over the whole pool.
+  bank.InitQuestions();
+  bank.SetHardestDifficulty(QuestionManager::hardestAuthoredDifficulty);
+  w.random().QueueInt(6);
+  EXPECT_EQ(bank.GetQuestion()->question, "mc3-1");
+}
+
 // A segment as the dash course lays it out: doors in order, each showing an answer.
 struct FakeDoor {
   std::string label;

@@ -37,13 +37,14 @@ class FakeGlyphs final : public render::GlyphSource {
   MonospaceMetrics metrics_;
 };
 
-// Pictures 200 x 100 pixels at a fixed place; "missing" is not found.
+// Pictures 200 x 100 pixels at a fixed place; "missing" is not found, "field" is a distance field.
 class FakeSprites final : public render::SpriteSource {
  public:
   render::SpriteInfo Sprite(const std::string& name) override {
     if (name == "missing") return {};
     render::SpriteInfo s;
     s.found = true;
+    s.distanceField = name == "field";
     s.uvMin = {0.25f, 0.75f};
     s.uvMax = {0.75f, 0.25f};
     s.pixelSize = {200, 100};

@@ -290,6 +290,41 @@ TEST_F(UiGeometryTest, TextPicksItsFaceAndCarriesItsOutline) {
   EXPECT_EQ(glyphs.lastFace, render::FontFace::Display);
 }
 
+TEST_F(UiGeometryTest, DistanceFieldIconsDrawAsLettersWithTheirRim) {
+  auto& go = Element({0, 0}, {100, 50});  // half the fake picture's 100 pixels high
+  auto& image = go.AddComponent<Image>();
+  image.sprite = "field";
+  auto draw = [&] {
+    auto quads = Build();
+    EXPECT_EQ(quads.size(), 1u);
+    return quads.empty() ? Quad{} : quads[0];
+  };
+  Quad q = draw();
+  EXPECT_EQ(static_cast<int>(q[0].mode), static_cast<int>(QuadMode::Text));
+  EXPECT_EQ(q[0].param, 0);  // no outline unless the style asks
+  EXPECT_EQ(q[0].soft, 0);
+
+  // A rim of 3 canvas units over 50 units showing 100 field pixels is 6 field pixels; never past the field.
+  auto& style = go.AddComponent<platform::UiStyle>();
+  style.outlineWidth = 3;
+  EXPECT_FLOAT_EQ(draw()[0].param, 6);
+  style.outlineWidth = 30;
+  EXPECT_FLOAT_EQ(draw()[0].param, 9);
+  style.outlineWidth = 0;
+
+  // A radial fill keeps its program and says the picture is a field.
+  image.fillMethod = Image::FillMethod::Radial;
+  image.fillAmount = 0.5f;
+  q = draw();
+  EXPECT_EQ(static_cast<int>(q[0].mode), static_cast<int>(QuadMode::Radial));
+  EXPECT_EQ(q[0].soft, render::kRadialFieldMark);
+
+  // A colour picture stays a picture.
+  image.fillMethod = Image::FillMethod::None;
+  image.sprite = "flag";
+  EXPECT_EQ(static_cast<int>(draw()[0].mode), static_cast<int>(QuadMode::Shape));
+}
+
 TEST_F(UiGeometryTest, DebugOverlayLinesDrawOverEverythingFromTheTopLeftOnlyWhileShown) {
   auto& panel = Element({0, 0}, {1080, 1920});
   panel.AddComponent<Image>();

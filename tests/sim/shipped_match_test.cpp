@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/dash/doors_behavior.h"
+#include "levels/gapjump/gap_behavior.h"
 #include "match/game_manager.h"
 #include "match/game_ui.h"
 #include "match/level_manager.h"
@@ -75,9 +76,11 @@ struct Seen {
       (inLevel ? levelToasts : menuToasts).insert(card->tBody->text);
     }
     if (!inLevel || w.time().frameCount % 20 != 0) return;
-    for (const quizdown::DoorsBehavior* segment : w.FindObjectsOfType<quizdown::DoorsBehavior>())
-      if (segment->question && asked.insert(segment->question.get()).second)
-        difficulties.insert(segment->question->difficulty);
+    auto note = [&](const quizdown::QuestionRef& question) {
+      if (question && asked.insert(question.get()).second) difficulties.insert(question->difficulty);
+    };
+    for (const quizdown::DoorsBehavior* segment : w.FindObjectsOfType<quizdown::DoorsBehavior>()) note(segment->question);
+    for (const quizdown::GapBehavior* segment : w.FindObjectsOfType<quizdown::GapBehavior>()) note(segment->question);
   }
 };
 

@@ -21,6 +21,7 @@
 #include "platform/game_object.h"
 #include "platform/world.h"
 #include "presentation/player_crown.h"
+#include "questions/question_manager.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
 #include "scenes/gapjump_scenes.h"
@@ -52,6 +53,7 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   quizdown::SimRunner runner(w.world(), {1.0, false});
   // Every scene load, told apart by its objects: the same level may come twice in a row.
   std::vector<std::string> scenesShown;
+  std::vector<int> harderLeft;  // questions above difficulty 1 in the match's pools, as each scene opens
   platform::Ref<platform::GameObject> sceneMark;
   // The final's match-win sequence as the player sees it: the crown, then the congratulation.
   bool crownShown = false;
@@ -64,6 +66,10 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
     if (sceneMark) return;
     scenesShown.push_back(w->sceneName());
     sceneMark = &w->CreateObject("Scene Mark");
+    int harder = 0;
+    for (const auto* pool : {&quizdown::QuestionManager::availableQuestions_mc, &quizdown::QuestionManager::availableQuestions_fe})
+      for (const auto& q : *pool) harder += q->difficulty > 1 ? 1 : 0;
+    harderLeft.push_back(harder);
   };
 
   // A fresh data folder: the bot is asked for a country before the match can start.
@@ -94,6 +100,10 @@ TEST_F(Sim, BotPlaysWholeMatchesFromTheMenuToTheMenu) {
   ASSERT_EQ(scenesShown.size(), 7u);
   EXPECT_EQ(scenesShown.front(), scenes::kMenuScene);
   EXPECT_EQ(scenesShown.back(), scenes::kMenuScene);
+  // Every difficulty is asked before the final; the final asks only the easiest.
+  ASSERT_EQ(harderLeft.size(), 7u);
+  EXPECT_LT(harderLeft[5], harderLeft[1]);
+  EXPECT_EQ(harderLeft[6], harderLeft[5]);
   EXPECT_EQ(w->sceneName(), scenes::kMenuScene);
   EXPECT_FALSE(quizdown::LevelManager::IsPlayingMatch);
   EXPECT_EQ(quizdown::ReadPref(w.prefs(), PrefKeys::ppMatchesPlayed, 0), 1);

@@ -1,123 +1,30 @@
 // The web game in headless Chromium on a phone-sized page (390 x 844 CSS pixels at 3 device pixels each),
 // played by touch: the menu shows, a country and a name are chosen by touch and typing, a match starts, the
 // runner is steered by a drag, the round ends, preferences survive a reload and the game starts offline.
-//
-// QUIZDOWN_SITE: the laid-out web build (default build/web/site); QUIZDOWN_SHOTS: where the screenshots go
-// (default build/web/screenshots); CHROMIUM: the browser (default /usr/bin/chromium).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import fs from 'node:fs';
-import net from 'node:net';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { assertHue, Game, launchPhone, startServer, within } from './harness.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = process.env.QUIZDOWN_SITE || path.join(root, 'build', 'web', 'site');
-const shots = process.env.QUIZDOWN_SHOTS || path.join(root, 'build', 'web', 'screenshots');
-const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
 const kBudget = 1200000;  // gzip bytes fetched to reach the menu
 
-let server, browser, context, page, address;
+let server, browser, context, page, game, address;
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-async function startServer() {
-  const port = await freePort();
-  server = spawn('http-server', [site, '-a', '127.0.0.1', '-p', String(port), '-g', '-c-1', '-d', 'false', '-s'], {
-    env: { ...process.env, NODE_PATH: '/usr/share/nodejs', NODE_NO_WARNINGS: '1' },
-    stdio: ['ignore', 'inherit', 'inherit'],
-  });
-  address = `http://127.0.0.1:${port}/`;
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(address)).ok) return;
-    } catch { /* not up yet */ }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error('the static server did not start');
-}
-
-const state = () => page.evaluate(() => window.quizdown.state());
-const element = (p) => page.evaluate((p) => window.quizdown.element(p), p);
-const centre = (box) => ({ x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 });
-
-function waitForState(predicate, what, timeout = 60000) {
-  return page.waitForFunction(`(() => { const s = window.quizdown && window.quizdown.state(); return !!s && (${predicate})(s); })()`,
-    null, { timeout, polling: 100 }).catch((error) => { throw new Error(`waiting for ${what}: ${error.message}`); });
-}
-
-// Taps an element once it is fully shown and takes presses.
-async function tap(pathName) {
-  await page.waitForFunction((p) => { const e = window.quizdown.element(p); return e && e.alpha > 0.99 && e.interactable; },
-    pathName, { timeout: 20000, polling: 100 });
-  const at = centre(await element(pathName));
-  await page.touchscreen.tap(at.x, at.y);
-}
-
-// The page's screenshot, saved, with the mean colours of small squares of it around CSS points. The PNG is
-// decoded by the browser itself, on a page of its own.
-async function screenshot(name, points) {
-  fs.mkdirSync(shots, { recursive: true });
-  const png = await page.screenshot({ path: path.join(shots, name) });
-  const decoder = await context.newPage();
-  try {
-    return await decoder.evaluate(async ({ b64, points, scale }) => {
-      const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-      const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-      g.drawImage(bitmap, 0, 0);
-      const half = 6;
-      const colours = points.map(({ x, y }) => {
-        const square = g.getImageData(Math.round(x * scale) - half, Math.round(y * scale) - half, 2 * half + 1, 2 * half + 1).data;
-        const sum = [0, 0, 0];
-        for (let i = 0; i < square.length; i += 4) for (let c = 0; c < 3; c++) sum[c] += square[i + c];
-        return sum.map((v) => v / (square.length / 4));
-      });
-      return { width: bitmap.width, height: bitmap.height, colours };
-    }, { b64: png.toString('base64'), points, scale: 3 });
-  } finally {
-    await decoder.close();
-  }
-}
-
-// A point inside an element, as shares of its width and height from its top left.
-const within = (box, fx, fy) => ({ x: box.left + (box.right - box.left) * fx, y: box.top + (box.bottom - box.top) * fy });
-
-function assertHue(colour, expected, what) {
-  const [r, g, b] = colour;
-  const ok = { green: g > r + 40 && g > b + 20, white: r > 215 && g > 215 && b > 215, blue: b > r + 40 && b > g }[expected];
-  assert.ok(ok, `${what} should be ${expected}, is rgb(${colour.map(Math.round).join(', ')})`);
-}
+const state = () => game.state();
+const element = (p) => game.element(p);
+const waitForState = (predicate, what, timeout) => game.waitForState(predicate, what, timeout);
+const tap = (p) => game.tap(p);
+const screenshot = (name, points) => game.screenshot(name, points);
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'quizdown.wasm')), `no web build in ${site}: run scripts/build web`);
-  await startServer();
-  browser = await chromium.launch({ executablePath, args: ['--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] });
-  context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-  // The vibration the game asks for is recorded (headless Chromium has no motor).
-  await context.addInitScript(() => {
-    window.vibrations = [];
-    navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
-  });
-  page = await context.newPage();
-  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
-  page.on('console', (message) => { if (message.type() === 'error') console.log(`page console: ${message.text()}`); });
+  server = await startServer();
+  address = server.address;
+  ({ browser, context, page } = await launchPhone());
+  game = new Game(context, page);
 });
 
 after(async () => {
   await browser?.close();
-  server?.kill();
+  server?.stop();
 });
 
 test('the page loads within its download budget and the menu shows', async () => {
@@ -205,19 +112,13 @@ test('a tap on PLAY starts a match and a drag moves the runner to another lane',
   await waitForState((s) => s.timeScale > 0 && s.player.z > -3.5, 'the runner to be running', 90000);
   const before = (await state()).player.x;
 
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, x) => cdp.send('Input.dispatchTouchEvent',
-    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: 600, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
-  await touch('touchStart', 195);
-  for (let step = 1; step <= 12; step++) {
-    await touch('touchMove', 195 + step * 12);
-    await page.waitForTimeout(30);
-  }
-  await page.waitForTimeout(700);
-  const dragged = (await state()).player.x;
-  await touch('touchEnd', 339);
+  // 144 CSS pixels right: 432 pixels of this screen, 399 canvas units, which steer 4.6 units (the track is
+  // 10.4 wide) as the same share of the desktop window's width does.
+  const path = Array.from({ length: 13 }, (_, step) => ({ x: 195 + step * 12, y: 600 }));
+  const dragged = await game.drag(path, { holdMs: 700, during: async () => (await state()).player.x });
   console.log(`runner x: ${before.toFixed(2)} before the drag, ${dragged.toFixed(2)} after it`);
   assert.ok(Math.abs(dragged - before) > 0.8, `the runner moved from x ${before} to ${dragged}: no lane change`);
+  assert.ok(Math.abs(dragged - before) < 6, `the runner moved from x ${before} to ${dragged}: the drag is too strong on this screen`);
   await screenshot('round.png', []);
 });
 
@@ -237,9 +138,20 @@ test('the round is finished and its end panel shows', async () => {
   assertHue(shot.colours[0], 'green', 'NEXT');
 });
 
-test('preferences survive a reload', async () => {
+test('preferences survive a reload, and the menu takes a tap from its first frame', async () => {
+  // What the menu's PLAY says of itself on the menu's very first frame, when the page hears of it.
+  await page.addInitScript(() => document.addEventListener('quizdown-scene', function first(event) {
+    if (event.detail !== 'Menu') return;
+    document.removeEventListener('quizdown-scene', first);
+    window.playOnFirstMenuFrame = window.quizdown.element('Play');
+  }));
   await page.goto(address);
   await waitForState((s) => s.menu, 'the menu after a reload');
+  const timings = await page.evaluate(() => window.quizdown.timings);
+  console.log(`reload: navigation to first frame ${Math.round(timings.firstFrame)} ms, to the interactive menu ` +
+              `${Math.round(timings.scenes.Menu)} ms (machine shared with other builds: the figures are noisy)`);
+  const play = await page.evaluate(() => window.playOnFirstMenuFrame);
+  assert.ok(play && play.interactable && play.alpha > 0.99, `PLAY takes a tap on the menu's first frame: ${JSON.stringify(play)}`);
   await page.waitForFunction(() => { const e = window.quizdown.element('Player Name/Text'); return e && e.alpha > 0.99; });
   assert.equal((await element('Player Name/Text')).text, 'Robin');
   assert.equal(await element('Country Selector'), null, 'the chosen country is remembered');

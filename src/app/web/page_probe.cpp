@@ -7,6 +7,7 @@
 
 #include "match/game_ui.h"
 #include "menu/menu_manager.h"
+#include "platform/camera/camera.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/ui/canvas.h"
@@ -68,25 +69,50 @@ std::optional<PageProbe::ElementBox> PageProbe::Element(platform::World& world, 
   const std::vector<std::string> parts = Split(path);
   const std::vector<platform::UiSystem::DrawItem> items = world.ui().DrawList();
   const float screenHeight = world.screenSize().y;
+  // The top-most one that shows; when none shows, the top-most (a level scene keeps a hidden question
+  // panel for every gap ahead).
+  auto found = items.rend();
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     if (!Matches(*item->object, parts)) continue;
-    ElementBox box;
-    box.min = platform::Vec2(1e9f);
-    box.max = platform::Vec2(-1e9f);
-    const platform::Rect& r = item->rect;
-    for (const platform::Vec2 corner : {r.min, r.max, platform::Vec2(r.min.x, r.max.y), platform::Vec2(r.max.x, r.min.y)}) {
-      const glm::vec3 drawn = item->matrix * glm::vec3(corner, 1);
-      const platform::Vec2 pixels = platform::CanvasToScreen(world, {drawn.x, drawn.y});
-      const platform::Vec2 css{pixels.x * cssPerPixel_.x, (screenHeight - pixels.y) * cssPerPixel_.y};
-      box.min = glm::min(box.min, css);
-      box.max = glm::max(box.max, css);
+    if (found == items.rend()) found = item;
+    if (item->alpha > 0) {
+      found = item;
+      break;
     }
-    box.alpha = item->alpha;
-    box.interactable = item->interactable;
-    if (const auto* text = item->object->GetComponentInChildren<platform::Text>()) box.text = text->text;
-    return box;
   }
-  return std::nullopt;
+  if (found == items.rend()) return std::nullopt;
+  const platform::UiSystem::DrawItem& item = *found;
+  ElementBox box;
+  box.min = platform::Vec2(1e9f);
+  box.max = platform::Vec2(-1e9f);
+  const platform::Rect& r = item.rect;
+  for (const platform::Vec2 corner : {r.min, r.max, platform::Vec2(r.min.x, r.max.y), platform::Vec2(r.max.x, r.min.y)}) {
+    const glm::vec3 drawn = item.matrix * glm::vec3(corner, 1);
+    const platform::Vec2 pixels = platform::CanvasToScreen(world, {drawn.x, drawn.y});
+    const platform::Vec2 css{pixels.x * cssPerPixel_.x, (screenHeight - pixels.y) * cssPerPixel_.y};
+    box.min = glm::min(box.min, css);
+    box.max = glm::max(box.max, css);
+  }
+  box.alpha = item.alpha;
+  box.interactable = item.interactable;
+  if (const auto* text = item.object->GetComponentInChildren<platform::Text>()) box.text = text->text;
+  return box;
+}
+
+std::optional<PageProbe::WorldPoint> PageProbe::Object(platform::World& world, const std::string& path) const {
+  const std::vector<std::string> parts = Split(path);
+  platform::GameObject* object = parts.empty() ? nullptr : world.FindObject(parts.back());
+  if (!object || !Matches(*object, parts)) return std::nullopt;
+  WorldPoint point;
+  point.position = object->transform().position();
+  point.eulerAngles = object->transform().localEulerAngles();
+  if (const platform::Camera* camera = platform::Camera::Main(world)) {
+    const platform::Vec2 pixels = camera->WorldToScreenPoint(point.position);
+    point.css = {pixels.x * cssPerPixel_.x, (world.screenSize().y - pixels.y) * cssPerPixel_.y};
+    const platform::Vec3 toObject = point.position - camera->transform().position();
+    point.inView = glm::dot(toObject, camera->transform().rotation() * platform::Forward()) > 0;
+  }
+  return point;
 }
 
 std::string PageProbe::Describe(platform::World& world, long frame) {

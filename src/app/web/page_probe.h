@@ -32,6 +32,15 @@ class PageProbe {
   // above it ("Country Selector/Country FR"), each segment matching some ancestor in order.
   std::optional<ElementBox> Element(platform::World& world, const std::string& path) const;
 
+  struct WorldPoint {
+    platform::Vec3 position{0};     // world units
+    platform::Vec3 eulerAngles{0};  // its local rotation, degrees
+    platform::Vec2 css{0};          // where the main camera shows it: CSS pixels from the canvas's top left
+    bool inView = false;            // in front of the camera
+  };
+  // An object of the 3D scene named by `path` (as for Element), say the dial a finger turns.
+  std::optional<WorldPoint> Object(platform::World& world, const std::string& path) const;
+
   // A JSON object: scene, frame, game time and time scale, whether the menu is up, the focused field, the
   // player's position, whether a round's end panel shows.
   static std::string Describe(platform::World& world, long frame);

@@ -15,6 +15,7 @@
 #include "platform/world.h"
 #include "presentation/band_framing.h"
 #include "presentation/nameplate_face_camera.h"
+#include "presentation/names_off_text.h"
 
 namespace quizdown {
 
@@ -58,20 +59,6 @@ void DashCameraFraming::ShowOnlyTheBoardAhead(const DoorsBehavior* ahead) {
   }
 }
 
-bool DashCameraFraming::LabelRect(const platform::WorldText& label, platform::Vec2* min, platform::Vec2* max) {
-  platform::Camera* camera = platform::Camera::Main(label.world());
-  if (!camera) return false;
-  const Vec3 at = label.transform().position();
-  if (glm::dot(at - camera->transform().position(), camera->transform().forward()) <= 0) return false;
-  const platform::Vec2 centre = camera->WorldToScreenPoint(at);
-  const float lineHeight = camera->WorldToScreenPoint(at + camera->transform().up() * label.fontSize).y - centre.y;
-  // The display face's letters are a little over half as wide as a line is high.
-  const float halfWidth = lineHeight * 0.3f * static_cast<float>(label.PlainText().size());
-  *min = centre - platform::Vec2(halfWidth, lineHeight / 2);
-  *max = centre + platform::Vec2(halfWidth, lineHeight / 2);
-  return true;
-}
-
 void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
   platform::Camera* camera = platform::Camera::Main(world());
   platform::Vec2 low(1e9f), high(-1e9f);
@@ -84,7 +71,7 @@ void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
   for (const auto& name : names_) {
     if (!name) continue;
     platform::Vec2 a, b;
-    const bool over = ahead && LabelRect(*name, &a, &b) && a.x < high.x && b.x > low.x && a.y < high.y && b.y > low.y;
+    const bool over = ahead && WorldTextScreenRect(*name, &a, &b) && a.x < high.x && b.x > low.x && a.y < high.y && b.y > low.y;
     name->SetEnabled(!over);
   }
 }
@@ -151,6 +138,12 @@ void DashCameraFraming::LateUpdate() {
     } else {
       fieldOfView_ += (targetFov - fieldOfView_) * share;
       pitch_ += (targetPitch - pitch_) * share;
+      // On the way the view may not narrow past what holds everything at the pitch it has reached: when
+      // the next doors come up the turn towards them would otherwise carry their board under the round
+      // display for a moment.
+      if (ahead)
+        fieldOfView_ = std::clamp(std::max(fieldOfView_, FieldOfViewToHold(points, eye, aspect, pitch_)), minFieldOfView,
+                                  std::max(minFieldOfView, maxFieldOfView));
     }
   }
   vcam->lookAt = {};

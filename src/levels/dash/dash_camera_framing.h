@@ -51,8 +51,6 @@ class DashCameraFraming : public platform::Component {
   DoorsBehavior* SegmentAhead() const;
   // What is framed for a segment whose origin is at `segmentOrigin`.
   std::array<platform::Vec3, 8> DoorAndBoardCorners(platform::Vec3 segmentOrigin) const;
-  // The screen rect (pixels) a name label covers as the main camera shows it now; false when behind it.
-  static bool LabelRect(const platform::WorldText& label, platform::Vec2* min, platform::Vec2* max);
 
  private:
   void GatherSegments();

@@ -10,6 +10,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/transform.h"
+#include "platform/ui/canvas.h"
 #include "platform/world.h"
 
 namespace quizdown {
@@ -44,7 +45,8 @@ void DashPlayerController::Update() {
     if (detectMouseInput) glide_ = StartRoutine(_StopXMovement());
   } else if (detectMouseInput) {
     const float halfRange = xDragRange / 2;
-    const float d = std::clamp(input.pointerPosition().x - mouseDownPos.x, -halfRange, halfRange);
+    const float drag = platform::ScreenToCanvas(world(), input.pointerPosition() - mouseDownPos).x;
+    const float d = std::clamp(drag, -halfRange, halfRange);
     // The target is relative to where the runner was at the press: half the range crosses the track.
     targetX = std::clamp(mouseDownX + d / halfRange * (maxX - minX), minX, maxX);
   }

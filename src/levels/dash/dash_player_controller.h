@@ -36,7 +36,9 @@ class DashPlayerController : public DashRunner {
 
   static constexpr float minX = -3.6f;
   static constexpr float maxX = 6.8f;
-  static constexpr float xDragRange = 900.0f;  // pixels that span twice the track width
+  // Canvas units (the same share of the screen's width on every device) that span twice the track width:
+  // 900 pixels of the 540 x 960 window.
+  static constexpr float xDragRange = 1800.0f;
   static constexpr float xSnapMultiplier = 9.1f;
   static constexpr float xMovementStopDur = 0.38f;
   static constexpr float dashEffectMinMultiplier = 1.3f;

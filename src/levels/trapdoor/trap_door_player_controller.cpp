@@ -18,6 +18,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/transform.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/canvas.h"
 #include "platform/world.h"
 
 namespace quizdown {
@@ -91,7 +92,9 @@ void TrapDoorPlayerController::DragTo(platform::Vec2 pointer) {
   }
   const float length = std::sqrt(squared);
   currentMoveDirection = {d.x / length, 0, d.y / length};
-  const float share = maxSpeedDragDistance > 0 ? std::clamp(length / maxSpeedDragDistance, 0.0f, 1.0f) : 1.0f;
+  // Measured in canvas units, a drag is as strong on a dense phone screen as in a desktop window.
+  const float units = platform::ScreenToCanvas(world(), {length, 0}).x;
+  const float share = maxSpeedDragDistance > 0 ? std::clamp(units / maxSpeedDragDistance, 0.0f, 1.0f) : 1.0f;
   currentMoveSpeed = maxMoveSpeed * share;
 }
 

@@ -23,7 +23,7 @@ class TrapDoorPlayerController : public platform::Component {
   platform::Ref<platform::Animator> animator;
   platform::Ref<platform::CharacterVisual> flag;  // wears the player's flag
   float maxMoveSpeed = 250;           // at full drag; world units per physics step
-  float maxSpeedDragDistance = 200;   // pixels of drag that give the full speed
+  float maxSpeedDragDistance = 200;   // canvas units of drag (the same on every screen) that give the full speed
   float rotateSpeed = 10;             // share of the turn toward the walking direction per second
   float minMoveSpeedThresholdForAnimation = 25;  // from this speed on it runs, below it idles
 

@@ -28,7 +28,13 @@ void Analytics::Record(Event event) {
     // Impressions come from outside: bad UTF-8 is replaced, since dump() would otherwise throw (abort on the web).
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!AppendToFile(path_, text, &error)) Log::Warning("Analytics event not saved: " + error);
+    if (AppendToFile(path_, text, &error)) {
+      lastFailure_.clear();
+    } else if (error != lastFailure_) {
+      // A file that cannot take events fails the same way for every event: told once per reason.
+      lastFailure_ = error;
+      Log::Warning("Analytics event not saved: " + error);
+    }
   }
   events_.push_back(std::move(event));
 }

@@ -42,6 +42,7 @@ class Analytics {
   friend class LevelProgress;
   void Record(Event event);
   std::string path_;
+  std::string lastFailure_;
   bool enabled_ = true;
   std::map<int, std::unique_ptr<LevelProgress>> levels_;
   std::vector<Event> events_;

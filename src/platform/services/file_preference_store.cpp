@@ -1,28 +1,23 @@
 #include "platform/services/file_preference_store.h"
 
 #include <filesystem>
-#include <system_error>
+#include <vector>
 
+#include "platform/services/damaged_file.h"
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
-#include "platform/services/preferences_document.h"
 
 namespace platform {
 namespace {
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
-// Anything at the path, a dangling link included, keeps a .damaged-<n> name taken. A path that cannot be
-// examined counts as free: the rename then fails and says why, instead of the search running forever.
-bool NameTaken(const std::string& path) {
-  std::error_code ec;
-  const auto type = std::filesystem::symlink_status(path, ec).type();
-  return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
-}
-
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
+FilePreferenceStore::FilePreferenceStore(std::string path, PreferenceRules rules, bool saving)
+    : path_(std::move(path)), rules_(std::move(rules)), saving_(saving) {
+  Load();
+}
 
 FilePreferenceStore::~FilePreferenceStore() { Save(); }
 
@@ -37,33 +32,51 @@ void FilePreferenceStore::Save() {
 void FilePreferenceStore::Load() {
   const std::string folder = FolderOf(path_);
   std::string error;
-  if (!folder.empty() && !CreateDirectories(folder, &error)) {
+  if (saving_ && !folder.empty() && !CreateDirectories(folder, &error)) {
     Log::Warning("Preferences folder not created (" + error + "); changes will not be saved.");
     return;
   }
+  if (saving_) RemoveStaleTemporaryFiles(path_);
 
-  std::error_code ec;
-  const auto status = std::filesystem::status(path_, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return;  // first run
-  if (ec) return SetAside(ec.message());
-  if (status.type() == std::filesystem::file_type::directory) return SetAside("it is a folder, not a file");
+  const std::string target = WriteTarget(path_, &error);
+  if (target.empty()) return SetAside(path_, "it is a loop of links, not a file");
+  FileRead read = ReadFile(target, PreferencesDocument::kMostBytes);
+  switch (read.status) {
+    case FileRead::Status::Missing:
+      return;  // first run
+    case FileRead::Status::Unreadable:
+      // The file may well be intact: moving it or writing over it could lose the whole save.
+      saving_ = false;
+      Log::Warning("Preferences file " + path_ + " cannot be read (" + read.reason +
+                   "); playing on from defaults without saving, and the file is left as it is.");
+      return;
+    case FileRead::Status::NotAFile:
+      return SetAside(path_, read.reason);  // a link to such a thing: the link is what goes aside
+    case FileRead::Status::TooLarge:
+      return SetAside(target, read.reason);
+    case FileRead::Status::Read:
+      break;
+  }
 
-  const auto text = ReadWholeFile(path_, &error);
-  if (!text) return SetAside(error);
   std::map<std::string, PreferenceValue> loaded;
-  const std::string problem = PreferencesDocument::Parse(*text, loaded);
-  if (!problem.empty()) return SetAside(problem);
+  std::vector<PreferencesDocument::Dropped> dropped;
+  const std::string problem = PreferencesDocument::Parse(read.text, loaded, rules_, &dropped);
+  if (!problem.empty()) return SetAside(target, problem);
   values_ = std::move(loaded);
+  if (dropped.empty()) return;
+  std::string aside;
+  if (!saving_ || !DamagedFiles::KeepCopy(target, read.text, aside, error)) aside.clear();
+  PreferencesDocument::WarnDropped("Preferences file " + path_, dropped, aside);
+  pending_ = true;  // written again without them at the end of the first frame, so they are told once
 }
 
-void FilePreferenceStore::SetAside(const std::string& reason) {
-  std::string aside;
-  for (int n = 1;; ++n) {
-    aside = path_ + ".damaged-" + std::to_string(n);
-    if (!NameTaken(aside)) break;
+void FilePreferenceStore::SetAside(const std::string& file, const std::string& reason) {
+  if (!saving_) {
+    Log::Warning("Preferences file " + path_ + " is damaged (" + reason + "); starting from defaults and leaving it as it is.");
+    return;
   }
-  std::string error;
-  if (RenameFile(path_, aside, &error)) {
+  std::string aside, error;
+  if (DamagedFiles::MoveAside(file, aside, error)) {
     Log::Warning("Preferences file " + path_ + " is damaged (" + reason + "); moved it to " + aside +
                  " and starting from defaults.");
   } else {
@@ -75,6 +88,7 @@ void FilePreferenceStore::SetAside(const std::string& reason) {
 
 void FilePreferenceStore::Write() {
   pending_ = false;
+  if (!saving_) return;
   const std::string text = PreferencesDocument::Serialize(values_);
 
   std::string error;

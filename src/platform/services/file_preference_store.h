@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/services/preference_rules.h"
 #include "platform/services/preferences_document.h"
 
 namespace platform {
@@ -8,16 +9,23 @@ namespace platform {
 // Preferences in a JSON file, {"version": 1, "values": {"key": 12, "other": "text"}}. Changes are collected
 // over a frame and written once, durably and atomically, at its end (EndFrame), or at once on Save (an
 // explicit save, quit, pause, hide) and when the store goes; a frame that changes nothing writes nothing.
-// A damaged or unreadable file is renamed aside to <path>.damaged-<n> with a warning naming both paths,
-// and the store starts empty. A failed write logs a warning (once per reason) and keeps the values in
-// memory; the next change or save tries again.
+// A symbolic link at the path is followed both ways: the file it names is read and replaced.
+// Reading keeps what is good: a value that is not a whole number or text, or breaks its key's rule, is
+// dropped with a warning and the rest kept (the file as it was is copied aside). A file that is no
+// document, is larger than PreferencesDocument::kMostBytes or is not a regular file is renamed aside to
+// <path>.damaged-<n> (the newest few kept) with a warning, and the store starts empty. A file that is
+// there but cannot be read is left alone: the game plays on without saving, as it does when `saving` is
+// false (another process holds the data folder). A failed write logs a warning (once per reason) and
+// keeps the values in memory; the next change or save tries again.
 class FilePreferenceStore : public MemoryPreferenceStore {
  public:
   static constexpr int kVersion = PreferencesDocument::kVersion;
 
-  explicit FilePreferenceStore(std::string path);
+  explicit FilePreferenceStore(std::string path, PreferenceRules rules = {}, bool saving = true);
   ~FilePreferenceStore() override;
   const std::string& path() const { return path_; }
+  // Whether changes go to the file at all.
+  bool saving() const { return saving_; }
   // Whether the last write reached the file (true before any write).
   bool saved() const { return saved_; }
   // Whether there are changes that no write has tried to store yet.
@@ -32,8 +40,10 @@ class FilePreferenceStore : public MemoryPreferenceStore {
  private:
   void Load();
   void Write();
-  void SetAside(const std::string& reason);
+  void SetAside(const std::string& file, const std::string& reason);
   std::string path_;
+  PreferenceRules rules_;
+  bool saving_ = true;
   bool saved_ = true;
   bool pending_ = false;
   std::string lastFailure_;  // the reason of the last failed write, so one reason is told once

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,19 @@ void SetError(std::string* error, const std::string& message) {
 std::string Reason() { return std::strerror(errno); }
 
 std::atomic<std::uint64_t> durableWrites{0};
+
+constexpr int kMostLinksFollowed = 40;       // as the system does before it reports a loop
+constexpr int kTemporaryNameAttempts = 100;  // names already taken are skipped
+
+// Beside the target, named after it; a very long name is cut so that the process id and count still fit
+// a file name.
+std::string TemporaryPrefix(const std::string& target) {
+  static constexpr size_t kMostNameKept = 200;
+  const std::filesystem::path path(target);
+  const std::string name = path.filename().string();
+  if (name.size() <= kMostNameKept) return target + ".tmp-";
+  return (path.parent_path() / name.substr(0, kMostNameKept)).string() + ".tmp-";
+}
 
 bool WriteAll(int fd, const std::string& contents) {
   size_t written = 0;
@@ -47,52 +61,112 @@ bool SyncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
-  // Plain POSIX reads: a stream would read a folder as an empty file and hide read errors.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead ReadFile(const std::string& path, std::size_t maxBytes) {
+  FileRead result;
+  const auto fail = [&result](FileRead::Status status, std::string reason) {
+    result.status = status;
+    result.reason = std::move(reason);
+    return result;
+  };
+  // O_NONBLOCK: opening a FIFO must not wait for a writer (a regular file ignores the flag).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    SetError(error, "cannot open " + path + ": " + Reason());
-    return std::nullopt;
+    const int e = errno;
+    if (e == ENOENT) return fail(FileRead::Status::Missing, "there is no file " + path);
+    if (e == ELOOP) return fail(FileRead::Status::NotAFile, "it is a loop of links, not a file");
+    if (e == ENXIO) return fail(FileRead::Status::NotAFile, "it is a socket or device, not a file");
+    return fail(FileRead::Status::Unreadable, "cannot open " + path + ": " + std::strerror(e));
   }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    SetError(error, "cannot read " + path + ": " + Reason());
-    ::close(fd);
-    return std::nullopt;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    SetError(error, path + " is a folder, not a file");
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string contents;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) contents.reserve(static_cast<size_t>(info.st_size));
+  if (::fstat(fd, &info) != 0) return fail(FileRead::Status::Unreadable, "cannot read " + path + ": " + Reason());
+  if (S_ISDIR(info.st_mode)) return fail(FileRead::Status::NotAFile, "it is a folder, not a file");
+  if (S_ISFIFO(info.st_mode)) return fail(FileRead::Status::NotAFile, "it is a FIFO, not a file");
+  if (!S_ISREG(info.st_mode)) return fail(FileRead::Status::NotAFile, "it is a device or socket, not a file");
+  const auto tooLarge = [&] {
+    return fail(FileRead::Status::TooLarge, "it is larger than " + std::to_string(maxBytes) + " bytes");
+  };
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLarge();
+  result.text.reserve(static_cast<size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      SetError(error, "cannot read " + path + ": " + Reason());
-      ::close(fd);
-      return std::nullopt;
+      result.text.clear();
+      return fail(FileRead::Status::Unreadable, "cannot read " + path + ": " + Reason());
     }
     if (n == 0) break;
-    contents.append(buffer, static_cast<size_t>(n));
+    // A file that grows while it is read stops at the limit too.
+    if (result.text.size() + static_cast<size_t>(n) > maxBytes) {
+      result.text.clear();
+      return tooLarge();
+    }
+    result.text.append(buffer, static_cast<size_t>(n));
   }
-  ::close(fd);
-  return contents;
+  result.status = FileRead::Status::Read;
+  return result;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
+  FileRead read = ReadFile(path);
+  switch (read.status) {
+    case FileRead::Status::Read:
+      return std::move(read.text);
+    case FileRead::Status::NotAFile:
+    case FileRead::Status::TooLarge:
+      SetError(error, path + ": " + read.reason);
+      return std::nullopt;
+    default:
+      SetError(error, read.reason);
+      return std::nullopt;
+  }
 }
 
 std::uint64_t DurableWriteCount() { return durableWrites.load(std::memory_order_relaxed); }
 
+std::string WriteTarget(const std::string& path, std::string* error) {
+  std::filesystem::path at(path);
+  for (int hops = 0; hops < kMostLinksFollowed; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, ec))) return at.string();
+    const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) return at.string();  // the write itself then says what is wrong
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  SetError(error, path + " is a loop of links");
+  return "";
+}
+
 bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
   durableWrites.fetch_add(1, std::memory_order_relaxed);
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Through a link: the file it names is replaced, so the link (to a synced folder, say) stays a link.
+  std::string why;
+  const std::string target = WriteTarget(path, &why);
+  if (target.empty()) {
+    SetError(error, "cannot replace " + path + ": " + why);
+    return false;
+  }
+  // A name of this process's own, made afresh: nothing left at a fixed name (a folder, a stale file, the
+  // temporary file of another process) can block or spoil the write.
+  static std::atomic<unsigned> sequence{0};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
+    temp = TemporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(sequence++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     SetError(error, "cannot create " + temp + ": " + Reason());
     return false;
   }
+  // The new file keeps the permissions the player gave the old one.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
   if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
     SetError(error, "cannot write " + temp + ": " + Reason());
     ::close(fd);
@@ -104,22 +178,51 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, 
     ::unlink(temp.c_str());
     return false;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    SetError(error, "cannot replace " + path + ": " + Reason());
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    SetError(error, "cannot replace " + target + ": " + Reason());
     ::unlink(temp.c_str());
     return false;
   }
-  if (!SyncDirectoryOf(path)) {
-    SetError(error, "cannot sync the folder of " + path + ": " + Reason());
+  if (!SyncDirectoryOf(target)) {
+    SetError(error, "cannot sync the folder of " + target + ": " + Reason());
     return false;
   }
   return true;
 }
 
+void RemoveStaleTemporaryFiles(const std::string& path) {
+#if !defined(__EMSCRIPTEN__)  // one page, one process: nothing is left mid-write there
+  const std::string target = WriteTarget(path);
+  if (target.empty()) return;
+  const std::filesystem::path file(TemporaryPrefix(target));
+  const std::string prefix = file.filename().string();
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    // Only a plain file whose writer is gone: a live process may be about to rename its own.
+    if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code typeError;
+    if (it->symlink_status(typeError).type() == std::filesystem::file_type::regular) ::unlink(it->path().c_str());
+  }
+#else
+  (void)path;
+#endif
+}
+
 bool AppendToFile(const std::string& path, const std::string& contents, std::string* error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // O_NONBLOCK: a FIFO without a reader is refused at once instead of holding the game.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
     SetError(error, "cannot open " + path + ": " + Reason());
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    SetError(error, "cannot append to " + path + ": it is not a regular file");
+    ::close(fd);
     return false;
   }
   const bool ok = WriteAll(fd, contents);

@@ -1,22 +1,46 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace platform {
 
-// Whole-file access. Writes are durable and atomic: a temporary file beside the target is written and
-// synced, renamed over the target, and the folder synced, so a crash leaves the old or the new file.
+// What reading a file found. Only regular files are read, and never with a call that can block: a FIFO,
+// a device or a socket in place of a file is refused, not waited on or read without end.
+struct FileRead {
+  enum class Status {
+    Read,        // `text` holds the whole file
+    Missing,     // nothing at the path (a link to nothing counts as missing)
+    Unreadable,  // it is there but cannot be read now (permission, an input/output error): leave it alone
+    NotAFile,    // a folder, FIFO, device, socket or link loop where a file belongs
+    TooLarge,    // more than the caller's limit
+  };
+  Status status = Status::Missing;
+  std::string text;
+  std::string reason;  // why, when not Read
+};
+FileRead ReadFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+
+// Whole-file access. Writes are durable and atomic: a temporary file of this process's own beside the
+// target is written and synced, renamed over the target, and the folder synced, so a crash leaves the old
+// or the new file. A symbolic link at the path is followed: the file it names is replaced, the link stays.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error = nullptr);
 bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr);
+// Removes temporary files that writes of `path` left when their process died mid-write.
+void RemoveStaleTemporaryFiles(const std::string& path);
 // How many durable writes this process has begun (each one a sync of the file and of its folder), so tests
 // and figures can tell what a run costs the storage.
 std::uint64_t DurableWriteCount();
+// Appends to a regular file (made when missing); anything else at the path is refused.
 bool AppendToFile(const std::string& path, const std::string& contents, std::string* error = nullptr);
 bool CreateDirectories(const std::string& path, std::string* error = nullptr);
 bool FileExists(const std::string& path);
 // Renames a file aside; returns false with a reason when it cannot.
 bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+// The path a write of `path` lands on: symbolic links followed to the file they name, which need not exist.
+// Empty, with a reason, for a link loop.
+std::string WriteTarget(const std::string& path, std::string* error = nullptr);
 // The per-user data folder of the desktop game ($XDG_DATA_HOME/quizdown or ~/.local/share/quizdown).
 std::string DefaultDataDirectory();
 

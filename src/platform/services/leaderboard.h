@@ -27,10 +27,16 @@ class Leaderboard {
   virtual void SetLocalProfile(const std::string& playerName, const std::string& countryId) = 0;
 };
 
-// The local profile's best scores, kept in a JSON file in the data folder (empty path: memory only).
+// The local profile's best scores, kept in a JSON file in the data folder (empty path: memory only), read
+// and written as the preferences are: a score that is not a whole number is dropped with a warning and the
+// rest kept; a file that is no scores document, too large or not a regular file is set aside as
+// <path>.damaged-<n>; a file that cannot be read is left alone and scores are not saved, as when `saving`
+// is false (another process holds the data folder).
 class LocalLeaderboard : public Leaderboard {
  public:
-  explicit LocalLeaderboard(std::string path = "");
+  static constexpr size_t kMostBytes = 1 << 20;
+
+  explicit LocalLeaderboard(std::string path = "", bool saving = true);
   void SignIn(std::function<void(bool)> done) override;
   bool IsSignedIn() const override { return signedIn_; }
   void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) override;
@@ -39,10 +45,14 @@ class LocalLeaderboard : public Leaderboard {
   void CloseView() override { viewRequested_ = false; }
   std::vector<Entry> Entries(const std::string& leaderboardId) const override;
   void SetLocalProfile(const std::string& playerName, const std::string& countryId) override;
+  bool saving() const { return saving_; }
 
  private:
+  void Load();
+  void SetAside(const std::string& file, const std::string& reason);
   void Save() const;
   std::string path_;
+  bool saving_ = true;
   bool signedIn_ = false;
   bool viewRequested_ = false;
   std::string playerName_, countryId_;

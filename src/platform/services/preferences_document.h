@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/services/preference_rules.h"
 #include "platform/services/preference_store.h"
 
 namespace platform {
@@ -10,10 +13,26 @@ namespace platform {
 // {"version": 1, "values": {"key": 12, "other": "text"}}.
 struct PreferencesDocument {
   static constexpr int kVersion = 1;
+  // Far above what the game stores (a few hundred bytes); anything larger is treated as damaged, since
+  // every change writes the whole document again.
+  static constexpr std::size_t kMostBytes = 1 << 20;
 
-  // Empty when the text is a valid document; otherwise why not. Fills `values` as it goes.
-  static std::string Parse(const std::string& text, std::map<std::string, PreferenceValue>& values);
+  // A value left out on reading: its key, what was there, and what belongs there.
+  struct Dropped {
+    std::string key;
+    std::string found;
+    std::string expected;
+  };
+
+  // Empty when the text is a document; otherwise why not, and `values` is to be ignored. A value that is
+  // not a whole number or text, or that breaks its key's rule, is left out and listed in `dropped`; every
+  // other value is kept.
+  static std::string Parse(const std::string& text, std::map<std::string, PreferenceValue>& values,
+                           const PreferenceRules& rules = {}, std::vector<Dropped>* dropped = nullptr);
   static std::string Serialize(const std::map<std::string, PreferenceValue>& values);
+  // Warns once per dropped value (the first few, then how many more), naming `where` they were read and
+  // where the document as it was is kept (`keptAs`, empty when it could not be kept).
+  static void WarnDropped(const std::string& where, const std::vector<Dropped>& dropped, const std::string& keptAs);
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/clock.h"
 #include "platform/services/content_store.h"
+#include "platform/services/data_folder_lock.h"
 #include "platform/services/haptics.h"
 #include "platform/services/leaderboard.h"
 #include "platform/services/preference_store.h"
@@ -13,6 +14,8 @@ namespace platform {
 
 // The outside world as the game sees it. The app fills it with real implementations, tests with doubles.
 struct Services {
+  // Held for as long as the services that write the data folder; first, so it is released after them.
+  std::unique_ptr<DataFolderLock> dataFolderLock;
   std::unique_ptr<PreferenceStore> prefs = std::make_unique<MemoryPreferenceStore>();
   std::unique_ptr<Random> random = std::make_unique<Random>();
   std::unique_ptr<Clock> clock = std::make_unique<Clock>();

@@ -1,5 +1,8 @@
 #include "platform/services/storage_preference_store.h"
 
+#include <vector>
+
+#include "platform/services/damaged_file.h"
 #include "platform/services/log.h"
 #include "platform/services/preferences_document.h"
 
@@ -21,33 +24,57 @@ bool MemoryTextStorage::Write(const std::string& key, const std::string& text, s
   return true;
 }
 
-StoragePreferenceStore::StoragePreferenceStore(std::unique_ptr<TextStorage> storage, std::string key)
-    : storage_(std::move(storage)), key_(std::move(key)) {
+StoragePreferenceStore::StoragePreferenceStore(std::unique_ptr<TextStorage> storage, std::string key,
+                                               PreferenceRules rules)
+    : storage_(std::move(storage)), key_(std::move(key)), rules_(std::move(rules)) {
   Load();
+}
+
+std::string StoragePreferenceStore::KeepAside(const std::string& text, std::string& error) {
+  const auto name = [this](int n) { return key_ + ".damaged-" + std::to_string(n); };
+  // Storage cannot be listed, so the kept copies take the numbers 1 to kKept; any above, left by an older
+  // build that numbered on without end, go now.
+  for (int n = DamagedFiles::kKept + 1; storage_->Read(name(n)); ++n) storage_->Remove(name(n));
+  int slot = 1;
+  while (slot <= DamagedFiles::kKept && storage_->Read(name(slot))) ++slot;
+  if (slot > DamagedFiles::kKept) {
+    // All taken: the oldest goes and the others move down one.
+    for (slot = 1; slot < DamagedFiles::kKept; ++slot) {
+      const std::optional<std::string> newer = storage_->Read(name(slot + 1));
+      std::string ignored;
+      if (newer) storage_->Write(name(slot), *newer, &ignored);
+    }
+  }
+  if (!storage_->Write(name(slot), text, &error)) return "";
+  return name(slot);
 }
 
 void StoragePreferenceStore::Load() {
   const std::optional<std::string> text = storage_->Read(key_);
   if (!text) return;  // first run
+  const std::string where = "Saved preferences \"" + key_ + "\"";
   std::map<std::string, PreferenceValue> loaded;
-  const std::string problem = PreferencesDocument::Parse(*text, loaded);
+  std::vector<PreferencesDocument::Dropped> dropped;
+  const std::string problem =
+      text->size() > PreferencesDocument::kMostBytes
+          ? "larger than " + std::to_string(PreferencesDocument::kMostBytes) + " bytes"
+          : PreferencesDocument::Parse(*text, loaded, rules_, &dropped);
+  std::string error;
   if (problem.empty()) {
     values_ = std::move(loaded);
+    if (dropped.empty()) return;
+    const std::string aside = KeepAside(*text, error);
+    PreferencesDocument::WarnDropped(where, dropped, aside.empty() ? "" : "\"" + aside + "\"");
+    pending_ = true;  // stored again without them at the end of the first frame
     return;
   }
-  std::string aside;
-  for (int n = 1;; ++n) {
-    aside = key_ + ".damaged-" + std::to_string(n);
-    if (!storage_->Read(aside)) break;
-  }
-  std::string error;
-  if (storage_->Write(aside, *text, &error)) {
-    Log::Warning("Saved preferences \"" + key_ + "\" are damaged (" + problem + "); kept them as \"" + aside +
-                 "\" and starting from defaults.");
+  const std::string aside = KeepAside(*text, error);
+  if (!aside.empty()) {
+    Log::Warning(where + " are damaged (" + problem + "); kept them as \"" + aside + "\" and starting from defaults.");
   } else {
     // The damaged text stays under its key until the first change replaces it.
-    Log::Warning("Saved preferences \"" + key_ + "\" are damaged (" + problem + ") and could not be kept as \"" +
-                 aside + "\" (" + error + "); starting from defaults.");
+    Log::Warning(where + " are damaged (" + problem + ") and could not be kept aside (" + error +
+                 "); starting from defaults.");
   }
 }
 

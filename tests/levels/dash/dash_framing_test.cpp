@@ -25,6 +25,7 @@
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "presentation/nameplate_face_camera.h"
+#include "presentation/names_off_text.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
@@ -92,6 +93,12 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
     const platform::VirtualCamera* shown = w->cameras().shown();
     if (!shown || shown != framing->vcam.Get() || w->cameras().IsBlending()) continue;
     const platform::Camera& camera = *platform::Camera::Main(w.world());
+    // From the moment a segment is the one ahead (its board shows), its board and doors are clear of the
+    // round display, also while the view turns to them from the last doors.
+    if (const quizdown::DoorsBehavior* ahead = framing->SegmentAhead())
+      for (const Vec3& corner : framing->DoorAndBoardCorners(ahead->transform().position()))
+        EXPECT_LE(camera.WorldToScreenPoint(corner).y, hudBottomPixel + 1)
+            << shape.width << "x" << shape.height << " ahead at " << player.position().z - ahead->transform().position().z;
     for (size_t s = 0; s < segments.size(); ++s) {
       const float local = player.position().z - segments[s]->transform().position().z;
       if (local < 0 || local > dash::kSegmentDisableMoveZ) continue;
@@ -112,7 +119,7 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
       const Vec2 slack = (high - low) * 0.03f;
       for (const platform::WorldText* name : names) {
         Vec2 a, b;
-        if (!name->enabled() || !quizdown::DashCameraFraming::LabelRect(*name, &a, &b)) continue;
+        if (!name->enabled() || !quizdown::WorldTextScreenRect(*name, &a, &b)) continue;
         const bool over = a.x < high.x - slack.x && b.x > low.x + slack.x && a.y < high.y - slack.y && b.y > low.y + slack.y;
         EXPECT_FALSE(over) << shape.width << "x" << shape.height << " '" << name->text << "' over segment " << s << " at " << local;
       }

@@ -20,6 +20,8 @@ using quizdown::DashPlayerController;
 class PlayerSteering : public DashTest {
  protected:
   DashPlayerController& Running(float x) {
+    // Drags below are in pixels of the desktop window, where 450 of them cross the track.
+    w->SetScreenSize(kDesktopWindow);
     Floor(-5, 200);
     DashPlayerController& player = Player({x, 0, 0});
     w.Step();
@@ -54,6 +56,7 @@ class PlayerSteering : public DashTest {
     Volume("DashDisableMove", lockZ);
   }
   static constexpr Vec2 kPress{300, 600};
+  static constexpr Vec2 kDesktopWindow{540, 960};
 };
 
 struct DragCase {
@@ -85,6 +88,33 @@ INSTANTIATE_TEST_SUITE_P(Drags, PlayerDrag,
                            return testing_support::CaseName({"From", NumberName(info.param.startX), "Drag",
                                                              NumberName(info.param.pixels)});
                          });
+
+struct ScreenCase {
+  const char* name;
+  Vec2 screen;  // framebuffer pixels
+};
+
+class DragOnScreen : public PlayerSteering, public ::testing::WithParamInterface<ScreenCase> {};
+
+// A sixth of a portrait screen's width steers as far on a dense phone screen as in the desktop window.
+TEST_P(DragOnScreen, TheSameShareOfTheScreenSteersAsFarOnEveryScreen) {
+  DashPlayerController& player = Running(0);
+  w->SetScreenSize(GetParam().screen);
+  const float sixth = GetParam().screen.x / 6;
+  w.PointerDown(kPress);
+  w.Step();
+  w.PointerMove(kPress + Vec2(sixth, 0));
+  w.Step();
+  EXPECT_NEAR(player.targetX, 90.0f / 450 * 10.4f, 1e-4f);
+  w.PointerMove(kPress - Vec2(3 * sixth, 0));  // half the width left: past the track's edge
+  w.Step();
+  EXPECT_FLOAT_EQ(player.targetX, DashPlayerController::minX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DragOnScreen,
+                         ::testing::Values(ScreenCase{"DesktopWindow", {540, 960}}, ScreenCase{"Reference", {1080, 1920}},
+                                           ScreenCase{"PhoneAt1x", {390, 844}}, ScreenCase{"PhoneAt3x", {1170, 2532}}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerSteering, PhysicsPullsTheRunnerToItsTargetAndOnAlongTheTrack) {
   DashPlayerController& player = Running(0);

@@ -93,8 +93,18 @@ TEST_P(GapJumpScene, BuildsItsCourseAndFieldOnTheFirstFrame) {
 
 // A runner of every size the round can reach, stopped at the last gap of the real course and jumping it,
 // lands on what comes next and runs on; after the last gap it runs over the finish line and stops there.
+// The runners' speed the real scene gives them: a faster run stops a little further into the stop trigger.
+float SceneMovementSpeed(testing_support::TestWorld& w, const char* scene) {
+  if (!w.LoadScene(scene)) return 0;
+  w.Step();
+  auto* race = dynamic_cast<quizdown::GapJumpRace*>(quizdown::GameManager::Instance->levelKind.Get());
+  return race && race->gapJumpPlayer ? race->gapJumpPlayer->movementSpeed : 0;
+}
+
 TEST_P(GapJumpScene, JumpsLandForEveryRunnerSize) {
   const SceneCase& c = GetParam();
+  const float speed = SceneMovementSpeed(w, c.name);
+  ASSERT_GT(speed, 0);
   const float before = static_cast<float>(c.segments - 1) * kSpan;
   const float lineZ = static_cast<float>(c.segments) * kSpan + scenes::gapjump::kFinishRunIn;
   for (int jumps = 0; jumps <= c.segments; ++jumps) {
@@ -114,6 +124,7 @@ TEST_P(GapJumpScene, JumpsLandForEveryRunnerSize) {
       runner.transform().SetLocalScale(Vec3(size));
       w.Step();
       runner.currentScaleAmount = size;
+      runner.movementSpeed = speed;
       runner.StartRound();
       ASSERT_TRUE(w.StepUntil([&] { return !runner.isRunning; }, 200));
       const float stoppedZ = runner.transform().position().z;
@@ -197,6 +208,28 @@ TEST_P(GapJumpRound, BotTypesItsWayThroughTheRealScene) {
       EXPECT_LT(line.level, platform::LogLevel::Warning) << line.message;
     w.log().Clear();
   }
+}
+
+// A player who never gets an answer right is out when the third opponent crosses the line, and not
+// before or later: the round lasts as long as the field takes to fill the qualifying places.
+TEST_P(GapJumpRound, ANeverRightRoundEndsWithTheThirdOpponentOverTheLine) {
+  quizdown::SimRunner runner(w.world(), {0.0, false});
+  const quizdown::RoundResult round = runner.PlayRound(GetParam().name);
+  ASSERT_TRUE(round.decided);
+  EXPECT_FALSE(round.qualified);
+  auto* line = w->FindObjectOfType<quizdown::Finish>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->howManyAisHaveFinished, 3);
+  auto* race = dynamic_cast<quizdown::GapJumpRace*>(quizdown::GameManager::Instance->levelKind.Get());
+  ASSERT_NE(race, nullptr);
+  const float lineZ = line->transform().position().z;
+  int over = 0;
+  for (const auto& ai : race->gapJumpAis) over += ai->transform().position().z > lineZ - 1 ? 1 : 0;
+  EXPECT_EQ(over, 3);
+  EXPECT_LT(race->gapJumpPlayer->transform().position().z, lineZ - scenes::gapjump::kFinishRunIn);
+  const quizdown::BotTally& tally = runner.bot().tally();
+  EXPECT_GT(tally.answered, GetParam().segments);  // it kept trying
+  EXPECT_EQ(tally.right, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GapJumpScene, ::testing::ValuesIn(kSceneCases));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "levels/rapidfire/rapid_fire_ai_controller.h"
@@ -17,6 +18,7 @@
 #include "platform/transform.h"
 #include "platform/world.h"
 #include "presentation/player_crown.h"
+#include "questions/question_manager.h"
 #include "scenes/rapid_fire_scenes.h"
 #include "scenes/scene_catalog.h"
 #include "sim/player_bot.h"
@@ -124,6 +126,33 @@ TEST_P(RapidFireScene, ABeatenPlayerSinksAndOnlyTheHighestAiIsCrowned) {
     EXPECT_NEAR(round.ais[i]->crown->transform().localScale().x, winner ? 1.0f : 0.0f, 1e-3f) << i;
     EXPECT_EQ(round.ais[i]->transform().position().y < -70, !winner) << i;
   }
+  for (const auto& line : w.log().lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.message;
+}
+
+// Easy questions only: the AIs are right half the time, so a player guessing among four seldom outclimbs
+// all three. They come out of the match's one pool, as every other round's do.
+TEST_P(RapidFireScene, TheFinalAsksOnlyTheEasiestQuestionsOutOfTheMatchsPool) {
+  quizdown::SimRunner runner(w.world(), {1.0, true});
+  std::set<const quizdown::Question*> asked;
+  runner.onFrame = [&] {
+    RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
+    if (!round) return;
+    if (round->questionBoard->currentQuestion) asked.insert(round->questionBoard->currentQuestion.get());
+    for (const auto& ai : round->ais)
+      if (ai->currentQuestion) asked.insert(ai->currentQuestion.get());
+  };
+  const quizdown::RoundResult result = runner.PlayRound(GetParam());
+  ASSERT_TRUE(result.decided);
+  const quizdown::QuestionManager& bank = *quizdown::QuestionManager::Instance;
+  ASSERT_TRUE(bank.useDiff2 && bank.useDiff3);
+  int easyLeft = 0, harderLeft = 0;
+  for (const auto& q : quizdown::QuestionManager::availableQuestions_mc) (q->difficulty == 1 ? easyLeft : harderLeft)++;
+  const size_t easyAuthored = bank.questions_mc_diff1.size();
+  EXPECT_EQ(static_cast<size_t>(harderLeft), bank.questions_mc_diff2.size() + bank.questions_mc_diff3.size());
+  EXPECT_EQ(static_cast<size_t>(easyLeft) + asked.size(), easyAuthored);
+  // The board's questions and three AIs' for 30 s.
+  EXPECT_GE(asked.size(), 20u);
+  for (const quizdown::Question* q : asked) EXPECT_EQ(q->difficulty, 1) << q->question;
   for (const auto& line : w.log().lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.message;
 }
 

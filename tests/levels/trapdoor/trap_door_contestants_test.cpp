@@ -44,7 +44,7 @@ class JoystickSteering : public TrapDoorTest {
 };
 
 struct JoystickCase {
-  Vec2 drag;  // pixels from where the press went down
+  Vec2 drag;  // pixels from where the press went down (here as many canvas units)
   Vec3 direction;
   float speed;
 };
@@ -69,6 +69,23 @@ INSTANTIATE_TEST_SUITE_P(Drags, JoystickDrag,
                                            JoystickCase{{0, -600}, {0, 0, -1}, 250},   // longer: still full speed
                                            JoystickCase{{-30, -40}, {-0.6f, 0, -0.8f}, 62.5f},  // a quarter
                                            JoystickCase{{0, 0}, {0, 0, 0}, 0}));       // no move: no direction
+
+// The full-speed distance is in canvas units: on a phone at three device pixels a CSS pixel the same
+// slide of the thumb gives the same speed as in the desktop window.
+TEST_F(JoystickSteering, TheSameShareOfTheScreenGivesTheSameSpeedOnEveryScreen) {
+  TrapDoorPlayerController& player = Steering();
+  for (const Vec2 screen : {Vec2(540, 960), Vec2(1080, 1920), Vec2(390, 844), Vec2(1170, 2532)}) {
+    w->SetScreenSize(screen);
+    const float unit = screen.x / 1080;  // pixels per canvas unit on a portrait screen
+    Drag({0, 100 * unit});
+    EXPECT_NEAR(player.currentMoveSpeed, 125, 1e-2f) << screen.x << " x " << screen.y;
+    w.PointerMove(kPress + Vec2(160 * unit, -120 * unit));
+    w.Step();
+    EXPECT_NEAR(player.currentMoveSpeed, 250, 1e-2f) << screen.x << " x " << screen.y;
+    w.PointerUp(kPress);
+    w.Step();
+  }
+}
 
 TEST_F(JoystickSteering, PressWithoutMovingKeepsTheFacingAndReleaseStopsAtOnceWithoutTurning) {
   TrapDoorPlayerController& player = Steering();

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +116,11 @@ TEST(FilePreferenceStoreCrash, KilledWriterNeverLosesACompletedWrite) {
     platform::FilePreferenceStore store(path);
     ASSERT_EQ(log.Count(platform::LogLevel::Warning), 0) << log.lines().front().message;
     const int counter = store.GetInt("counter", 0);
+    // What a write cut short left behind is cleared by the next start, so kills leave nothing to pile up.
+    int leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.path()))
+      if (entry.path().filename().string().find(".tmp") != std::string::npos) ++leftovers;
+    ASSERT_EQ(leftovers, 0);
     if (!w.reported.empty()) {
       ASSERT_EQ(w.reported.front(), stored + 1) << "the writer did not start from the stored counter";
       ++runsWithWrites;

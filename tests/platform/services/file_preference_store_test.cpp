@@ -28,14 +28,18 @@ using platform::LogLevel;
 using platform::PreferenceValue;
 using testing_support::LogCapture;
 using testing_support::TempFolder;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 using Values = std::map<std::string, PreferenceValue>;
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
-std::string ReadBytes(const std::string& path) { return platform::ReadWholeFile(path).value_or("<unreadable>"); }
+// Temporary files a write left beside the file.
+int CountLeftovers(const std::string& folder) {
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) ++n;
+  return n;
+}
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -78,7 +82,7 @@ TEST(FilePreferenceStore, ValuesSurviveANewStoreOnTheSamePath) {
                            {"name", std::string("Zo\xc3\xab \"the\" quick\n\\fox")}, {"empty", std::string()}};
   EXPECT_EQ(second.values(), expected);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-  EXPECT_FALSE(Exists(path + ".tmp"));
+  EXPECT_EQ(CountLeftovers(tmp.path()), 0);
 }
 
 TEST(FilePreferenceStore, WorldRestartedOverTheSameFileKeepsPrefs) {
@@ -142,13 +146,6 @@ TEST(FilePreferenceStore, DamagedFileIsMovedAsideWithOneWarning) {
       {"newer version", R"({"version": 2, "values": {}})", "unknown version 2"},
       {"no values", R"({"version": 1})", "no \"values\" object"},
       {"values as a list", R"({"version": 1, "values": [1]})", "no \"values\" object"},
-      {"fraction", R"({"version": 1, "values": {"coins": 3, "volume": 0.5}})",
-       "value of \"volume\" is neither a whole number nor text"},
-      {"true", R"({"version": 1, "values": {"sound": true}})", "value of \"sound\" is neither a whole number nor text"},
-      {"null", R"({"version": 1, "values": {"sound": null}})", "value of \"sound\" is neither a whole number nor text"},
-      {"nested", R"({"version": 1, "values": {"a": {"b": 1}}})", "value of \"a\" is neither a whole number nor text"},
-      {"too large", R"({"version": 1, "values": {"coins": 2147483648}})", "value of \"coins\" is out of range"},
-      {"too small", R"({"version": 1, "values": {"coins": -2147483649}})", "value of \"coins\" is out of range"},
   };
   TempFolder tmp;
   int index = 0;
@@ -191,19 +188,22 @@ TEST(FilePreferenceStore, FolderInPlaceOfTheFileIsMovedAside) {
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 3);
 }
 
-TEST(FilePreferenceStore, UnreadableFileIsMovedAside) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root from reading";
+// Without a rule for its key, a value is dropped only when it is of no kind the store holds.
+TEST(FilePreferenceStore, AValueOfNoKindTheStoreHoldsIsDroppedAloneAndTheRestKept) {
+  const char* const values[] = {"0.5", "true", "null", "{\"b\": 1}", "[1]", "2147483648", "-2147483649"};
   TempFolder tmp;
-  const std::string path = tmp.File("prefs.json");
-  WriteBytes(path, R"({"version": 1, "values": {"coins": 1}})");
-  ::chmod(path.c_str(), 0);
-  LogCapture log;
-  FilePreferenceStore store(path);
-  EXPECT_TRUE(store.values().empty());
-  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                           MovedWarning(path, "cannot open " + path + ": " + std::strerror(EACCES), 1)));
-  EXPECT_TRUE(Exists(path + ".damaged-1"));
+  int index = 0;
+  for (const char* value : values) {
+    SCOPED_TRACE(value);
+    const std::string path = tmp.File("prefs" + std::to_string(index++) + ".json");
+    WriteBytes(path, std::string(R"({"version": 1, "values": {"coins": 3, "odd": )") + value + R"(, "name": "Ana"}})");
+    LogCapture log;
+    FilePreferenceStore store(path);
+    EXPECT_EQ(store.values(), (Values{{"coins", 3}, {"name", std::string("Ana")}}));
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "Preferences file " + path + ": \"odd\" holds "));
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, ", not a whole number from -2147483648 to 2147483647 or text"));
+  }
 }
 
 TEST(FilePreferenceStore, DamagedFileTakesTheFirstFreeNumber) {
@@ -288,8 +288,10 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   FilePreferenceStore store(path);
   store.SetInt("coins", 1);
   store.EndFrame();
-  // A folder where the temporary file goes makes every write fail, as a full disk would.
-  std::filesystem::create_directory(path + ".tmp");
+  // A folder where the file goes makes every write fail, as a full disk would.
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  WriteBytes(path + "/inside", "x");
   LogCapture log;
   for (int frame = 0; frame < 50; ++frame) {
     store.SetInt("coins", 5 + frame);
@@ -298,30 +300,32 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   EXPECT_FALSE(store.saved());
   EXPECT_EQ(store.GetInt("coins"), 54);
   ASSERT_EQ(log.Count(LogLevel::Warning), 1);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Preferences not saved to " + path + " (cannot create " + path +
-                                                  ".tmp: " + std::strerror(EISDIR) +
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Preferences not saved to " + path + " (cannot replace " + path + ": " +
+                                                  std::strerror(EISDIR) +
                                                   "); the change is kept for this session only."))
       << log.lines().front().message;
-  EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 1);
+  EXPECT_EQ(CountLeftovers(tmp.path()), 0);
 
   // Another reason is told; so is the same one again once a write has got through in between.
-  std::filesystem::remove(path + ".tmp");
-  std::filesystem::create_symlink(tmp.File("gone/prefs.json.tmp"), path + ".tmp");
+  std::filesystem::remove_all(path);
+  std::filesystem::create_symlink(tmp.File("gone/prefs.json"), path);
   store.SetInt("coins", 60);
   store.EndFrame();
   ASSERT_EQ(log.Count(LogLevel::Warning), 2);
   EXPECT_NE(log.lines().back().message.find(std::strerror(ENOENT)), std::string::npos) << log.lines().back().message;
 
-  std::filesystem::remove(path + ".tmp");
+  std::filesystem::remove(path);
   store.SetInt("gems", 2);
   store.EndFrame();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 60}, {"gems", 2}}));
-  std::filesystem::create_directory(path + ".tmp");
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  WriteBytes(path + "/inside", "x");
   store.SetInt("gems", 3);
   store.EndFrame();
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-  std::filesystem::remove(path + ".tmp");
+  std::filesystem::remove_all(path);
   store.Save();  // a failed write is tried again on a save, with no new change
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).GetInt("gems"), 3);

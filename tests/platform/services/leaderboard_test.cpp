@@ -71,14 +71,15 @@ TEST(LocalLeaderboard, ScoreBeforeSignInIsRefusedAndNotSaved) {
   EXPECT_TRUE(reloaded.Entries("weekly").empty());
 }
 
-TEST(LocalLeaderboard, UnreadableFileStartsEmptyWithAWarning) {
+TEST(LocalLeaderboard, DamagedFileIsSetAsideAndTheBoardStartsEmptyWithAWarning) {
   testing_support::TempFolder tmp;
   const std::string path = tmp.File("leaderboard.json");
   std::ofstream(path) << "{\"scores\": [1,";
   testing_support::LogCapture log;
   LocalLeaderboard board(path);
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
-                           "Leaderboard file " + path + " is unreadable; starting with no scores."));
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Leaderboard file " + path +
+                                                           " is damaged (not valid JSON); moved it to " + path +
+                                                           ".damaged-1 and starting with no scores."));
   board.SignIn({});
   EXPECT_TRUE(board.Entries("weekly").empty());
   Report(board, 3, "weekly");

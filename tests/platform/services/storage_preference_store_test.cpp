@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -50,17 +53,17 @@ TEST(StoragePreferenceStore, AFramesChangesAreOneWholeWriteThatAReloadReadsBack)
 
 TEST(StoragePreferenceStore, DamagedDocumentIsKeptAsideAndTheGameStartsFromDefaults) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* reason;
   };
   const Case cases[] = {
       {"{\"version\": 1, \"values\": {\"coins\": 1", "not valid JSON"},
       {"{\"version\": 7, \"values\": {}}", "unknown version 7"},
-      {"{\"version\": 1, \"values\": {\"coins\": 1.5}}", "value of \"coins\" is neither a whole number nor text"},
+      {"{\"version\": 1, \"values\": {\"pad\": \"" + std::string(1 << 20, 'x') + "\"}}", "larger than 1048576 bytes"},
   };
   const std::string first = std::string(kKey) + ".damaged-1", second = std::string(kKey) + ".damaged-2";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.reason);
     LogCapture log;
     MemoryTextStorage page;
     page.shared().texts = {{kKey, c.text}, {first, "an older one"}};
@@ -75,6 +78,26 @@ TEST(StoragePreferenceStore, DamagedDocumentIsKeptAsideAndTheGameStartsFromDefau
     store->EndFrame();
     EXPECT_EQ(Open(page)->GetInt("coins"), 3);
   }
+}
+
+// Storage cannot be listed: the copies kept aside take the numbers 1 to 3, the highest the newest, and the
+// oldest goes when a fourth comes (with any a build that numbered on without end left above them).
+TEST(StoragePreferenceStore, OnlyTheNewestDamagedDocumentsAreKept) {
+  MemoryTextStorage page;
+  const auto aside = [](int n) { return std::string(kKey) + ".damaged-" + std::to_string(n); };
+  page.shared().texts[aside(4)] = "left by an older build";
+  page.shared().texts[aside(5)] = "left by an older build";
+  for (int damage = 1; damage <= 5; ++damage) {
+    page.shared().texts[kKey] = "{broken " + std::to_string(damage);
+    LogCapture log;
+    Open(page);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "kept them as \"" + aside(std::min(damage, 3)) + "\""));
+  }
+  std::map<std::string, std::string> kept;
+  for (const auto& [key, text] : page.shared().texts)
+    if (key != kKey) kept[key] = text;
+  EXPECT_EQ(kept, (std::map<std::string, std::string>{
+                      {aside(1), "{broken 3"}, {aside(2), "{broken 4"}, {aside(3), "{broken 5"}}));
 }
 
 TEST(StoragePreferenceStore, RefusedWriteWarnsAndKeepsTheValueForTheSession) {

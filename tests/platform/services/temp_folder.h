@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
+
+#include "platform/services/file_system.h"
 
 namespace testing_support {
 
@@ -36,5 +39,14 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  return platform::ReadWholeFile(path).value_or("<unreadable>");
+}
 
 }  // namespace testing_support

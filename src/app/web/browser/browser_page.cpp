@@ -19,6 +19,7 @@ EM_JS(void, qd_sync_data, (), { Module.qdSyncData(); });
 EM_JS(char*, qd_storage_read, (const char* key), { return Module.qdString(Module.page.storageRead(UTF8ToString(key))); });
 EM_JS(char*, qd_storage_write, (const char* key, const char* text),
       { return Module.qdString(Module.page.storageWrite(UTF8ToString(key), UTF8ToString(text))); });
+EM_JS(void, qd_storage_remove, (const char* key), { Module.page.storageRemove(UTF8ToString(key)); });
 
 namespace app::browser {
 namespace {
@@ -87,5 +88,7 @@ bool LocalStorage::Write(const std::string& key, const std::string& text, std::s
   if (refused && error) *error = *refused;
   return !refused;
 }
+
+void LocalStorage::Remove(const std::string& key) { qd_storage_remove(key.c_str()); }
 
 }  // namespace app::browser

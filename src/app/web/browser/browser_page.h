@@ -39,6 +39,7 @@ class LocalStorage : public platform::TextStorage {
  public:
   std::optional<std::string> Read(const std::string& key) const override;
   bool Write(const std::string& key, const std::string& text, std::string* error) override;
+  void Remove(const std::string& key) override;
 };
 
 }  // namespace app::browser

@@ -17,6 +17,7 @@
 #include "platform/world.h"
 #include "scenes/scene_catalog.h"
 #include "sim/player_bot.h"
+#include "state/dip.h"
 
 namespace app::browser {
 namespace {
@@ -61,7 +62,8 @@ bool WebGame::Start() {
   // The clock starts near zero in a page; the browser's random source gives every load its own draws.
   app.seed = options_.seed != 0 ? options_.seed : static_cast<std::uint64_t>(emscripten_random() * 9007199254740992.0) + 1;
   platform::Services services = MakeLocalServices(app, kDataDir);
-  services.prefs = std::make_unique<platform::StoragePreferenceStore>(std::make_unique<LocalStorage>(), kPreferencesKey);
+  services.prefs = std::make_unique<platform::StoragePreferenceStore>(std::make_unique<LocalStorage>(), kPreferencesKey,
+                                                                      quizdown::PrefKeys::Rules());
   services.haptics.SetDevice([](platform::HapticKind kind, bool fallbackVibrate) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
     Vibrate(VibrationPattern(kind, fallbackVibrate));
@@ -84,7 +86,9 @@ bool WebGame::Start() {
   if (options_.botSkill) StartBot(*options_.botSkill);
   world_->LoadSceneNow(scene);
   lastFrameMs_ = lastSyncMs_ = emscripten_get_now();
-  platform::Log::Info("Started in " + std::to_string(static_cast<int>(lastFrameMs_ - startMs)) + " ms: world " +
+  // The page's clock starts at the navigation: the first figure is the download, compile and runtime set-up.
+  platform::Log::Info("Started " + std::to_string(static_cast<int>(startMs)) + " ms after the page opened, in " +
+                      std::to_string(static_cast<int>(lastFrameMs_ - startMs)) + " ms: world " +
                       std::to_string(static_cast<int>(worldMs - startMs)) + " ms, renderer " +
                       std::to_string(static_cast<int>(rendererMs - worldMs)) + " ms, scene " + scene + " " +
                       std::to_string(static_cast<int>(lastFrameMs_ - rendererMs)) + " ms");
@@ -185,6 +189,23 @@ const char* WebGame::Element(const std::string& path) {
                               {"bottom", box->max.y}, {"alpha", box->alpha}, {"interactable", box->interactable},
                               {"text", box->text}}
                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+  }
+  return reply_.c_str();
+}
+
+const char* WebGame::Object(const std::string& path) {
+  reply_ = "null";
+  if (world_ && buffer_.x > 0 && buffer_.y > 0) {
+    const PageProbe probe(metrics_.cssSize / buffer_);
+    if (const auto point = probe.Object(*world_, path)) {
+      const auto triple = [](platform::Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); };
+      reply_ = nlohmann::json{{"x", point->css.x},
+                              {"y", point->css.y},
+                              {"inView", point->inView},
+                              {"position", triple(point->position)},
+                              {"eulerAngles", triple(point->eulerAngles)}}
+                   .dump();
     }
   }
   return reply_.c_str();

@@ -34,6 +34,7 @@ class WebGame {
   // Answers to the page, valid until the next call.
   const char* State();
   const char* Element(const std::string& path);
+  const char* Object(const std::string& path);
 
  private:
   void FitCanvas();

@@ -46,6 +46,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_element(char* path) {
   return reply;
 }
 
+EMSCRIPTEN_KEEPALIVE const char* web_object(char* path) {
+  const char* reply = game && path ? game->Object(path) : "null";
+  std::free(path);
+  return reply;
+}
+
 }  // extern "C"
 
 int main() {

@@ -216,7 +216,8 @@ bool AppendToFile(const std::string& path, const std::string& contents, std::str
   // O_NONBLOCK: a FIFO without a reader is refused at once instead of holding the game.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
-    SetError(error, "cannot open " + path + ": " + Reason());
+    // ENXIO: a FIFO nobody reads, or a socket.
+    SetError(error, "cannot open " + path + ": " + (errno == ENXIO ? "it is not a regular file" : Reason()));
     return false;
   }
   struct stat info {};

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "harness/level_frames.h"
+#include "levels/gapjump/gapjump_player_controller.h"
+#include "levels/gapjump/gapjump_race.h"
 #include "levels/rapidfire/rapid_fire_behavior.h"
 #include "levels/trapdoor/trap_doors_behavior.h"
 #include "levels/windup/wind_up_behavior.h"
@@ -26,9 +28,15 @@ void BM_DashSceneFrame(benchmark::State& state) {
   LevelFrames(state, scenes::kDash4QScene, InPlayAfter(300), SettledOrAfter(1500));
 }
 
-// Gap jump: the runners at the gaps, the bot typing its answers.
-void BM_GapJumpSceneFrame(benchmark::State& state) {
-  LevelFrames(state, scenes::kGapJump4QScene, InPlayAfter(300), SettledOrAfter(2400));
+// Gap jump: 22 opponents running, thinking at the gaps and jumping, the bot typing into the field (right
+// six times in ten, so it also submits, erases and retypes), the place and progress bar.
+bool GapJumpRunning(const World&, long) {
+  const auto* director = quizdown::GameManager::Instance.Get();
+  const auto* race = director ? dynamic_cast<quizdown::GapJumpRace*>(director->levelKind.Get()) : nullptr;
+  return race && race->gapJumpPlayer && race->gapJumpPlayer->hasStarted;
+}
+void BM_GapJumpFrame(benchmark::State& state) {
+  LevelFrames(state, scenes::kGapJump4QScene, GapJumpRunning, SettledOrAfter(60 * 240), 0.6);
 }
 
 // In play: no tutorial holding the clock, the round not settled.
@@ -86,7 +94,7 @@ void BM_RapidFireFrame(benchmark::State& state, const char* scene) {
 }
 
 BENCHMARK(BM_DashSceneFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GapJumpSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GapJumpFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrapDoorChoosingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrapDoorDropFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindUpAnsweringFrame)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "platform/font_file_check.h"
 #include "platform/services/content_store.h"
 #include "platform/services/file_system.h"
 #include "render/baked_glyphs.h"
@@ -19,11 +20,12 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const platform::ContentStore content = platform::ContentStore::FromDirectory(folder);
-  const auto displayBytes = content.Read("fonts/eurofurence-bold.ttf");
-  const auto bodyBytes = content.Read("fonts/quicksand-bold.ttf");
+  const auto displayBytes = content.Read(platform::kDisplayFontFile);
+  const auto bodyBytes = content.Read(platform::kBodyFontFile);
   render::Font display, body;
-  if (!displayBytes || !bodyBytes || !display.Load(*displayBytes) || !body.Load(*bodyBytes)) {
-    std::fprintf(stderr, "bake_glyphs: the fonts under %s/fonts cannot be read\n", folder.c_str());
+  std::string why = "missing";
+  if (!displayBytes || !bodyBytes || !display.Load(*displayBytes, &why) || !body.Load(*bodyBytes, &why)) {
+    std::fprintf(stderr, "bake_glyphs: the fonts under %s/fonts cannot be read: %s\n", folder.c_str(), why.c_str());
     return 1;
   }
   const auto bake = render::BakeGlyphs(display, body, render::BakeKey(*displayBytes, *bodyBytes));

@@ -61,18 +61,19 @@ bool StartRound(platform::World& world, const std::string& scene, const RoundMom
 
 }  // namespace
 
-void LevelFrames(benchmark::State& state, const std::string& scene, const RoundMoment& from, const RoundMoment& to) {
+void LevelFrames(benchmark::State& state, const std::string& scene, const RoundMoment& from, const RoundMoment& to,
+                 double skill) {
   platform::Services services;
   services.random = std::make_unique<platform::Random>(1);
   platform::World world(std::move(services));
   scenes::RegisterAll(world);
-  world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = 1;
+  world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = skill;
   long frames = 0;
   if (!StartRound(world, scene, from, frames)) {
     state.SkipWithError(("the round of '" + scene + "' never reached the measured stretch").c_str());
     return;
   }
-  long long frameAllocations = 0, measured = 0, allocatingFrames = 0;
+  long long frameAllocations = 0, measured = 0, allocatingFrames = 0, rounds = 1;
   for (auto _ : state) {
     const long long before = Allocations();
     world.Step(quizdown::SimRunner::kFrame);
@@ -82,6 +83,7 @@ void LevelFrames(benchmark::State& state, const std::string& scene, const RoundM
     ++measured;
     if (to(world, ++frames)) {
       state.PauseTiming();
+      ++rounds;
       if (!StartRound(world, scene, from, frames)) state.SkipWithError("the round did not reach its stretch again");
       state.ResumeTiming();
     }
@@ -89,6 +91,7 @@ void LevelFrames(benchmark::State& state, const std::string& scene, const RoundM
   const auto perFrame = [&](long long n) { return measured ? static_cast<double>(n) / static_cast<double>(measured) : 0.0; };
   state.counters["allocs_per_frame"] = perFrame(frameAllocations);
   state.counters["allocating_frames"] = perFrame(allocatingFrames);
+  state.counters["rounds"] = static_cast<double>(rounds);
   state.counters["colliders"] = static_cast<double>(world.physics().colliders().size());
   state.counters["bodies"] = static_cast<double>(world.physics().bodies().size());
 }

@@ -23,9 +23,10 @@ RoundMoment InPlayAfter(long frames);
 RoundMoment SettledOrAfter(long frames);
 
 // Frames of one level scene as the sim plays it: the game's scenes, a seeded random, the bot in the
-// player's part at skill 1. The round is loaded and played, untimed, until `from` holds; then each
+// player's part (right with the chance `skill`). The round is loaded and played, untimed, until `from` holds; then each
 // benchmark iteration is one frame, and once `to` holds the round is loaded and played to `from` again,
 // untimed. Reports the heap allocations per frame and the share of frames that allocate.
-void LevelFrames(benchmark::State& state, const std::string& scene, const RoundMoment& from, const RoundMoment& to);
+void LevelFrames(benchmark::State& state, const std::string& scene, const RoundMoment& from, const RoundMoment& to,
+                 double skill = 1.0);
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include "content/question_loader.h"
 #include "content/publisher_loader.h"
 #include "content/shop_loader.h"
+#include "platform/font_file_check.h"
 #include "platform/image_decode.h"
 #include "platform/services/content_store.h"
 #include "platform/ui/utf8.h"
@@ -186,16 +187,14 @@ void CheckNames(const platform::ContentStore& content, const ContentRules& rules
   report.summary.push_back(std::string(kNamesFile) + ": " + std::to_string(load.names.size()) + " names");
 }
 
-void CheckFlag(const platform::ContentStore& content, const std::string& country, const std::string& path,
+// The loader has reported a flag that is missing, too large or not a PNG; here the pixels must decode too.
+void CheckFlag(const platform::ContentStore& content, const std::string& country, const std::string& path, int maxSide,
                ContentErrors& problems) {
-  if (path.empty()) {
-    problems.push_back({kCountriesFile, country, "has no flag"});
-    return;
-  }
+  if (path.empty()) return;
   const auto bytes = content.Read(path);
-  if (!bytes) return;  // the loader has said that it is missing
+  if (!bytes) return;
   std::string why;
-  if (!platform::DecodeImage(*bytes, &why)) problems.push_back({path, country, "the flag cannot be decoded: " + why});
+  if (!platform::DecodeImage(*bytes, &why, maxSide)) problems.push_back({path, country, "the flag cannot be decoded: " + why});
 }
 
 void CheckCountries(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
@@ -205,8 +204,8 @@ void CheckCountries(const platform::ContentStore& content, const ContentRules& r
     const std::string entry = "\"" + c.id + "\"";
     const bool isoShape = c.id.size() == 2 && c.id[0] >= 'A' && c.id[0] <= 'Z' && c.id[1] >= 'A' && c.id[1] <= 'Z';
     if (!isoShape) report.problems.push_back({kCountriesFile, entry, "the id is not two upper-case letters"});
-    CheckFlag(content, entry, c.flagSprite, report.problems);
-    CheckFlag(content, entry, c.flagLarge, report.problems);
+    CheckFlag(content, entry, c.flagSprite, kMaxFlagSide, report.problems);
+    CheckFlag(content, entry, c.flagLarge, kMaxLargeFlagSide, report.problems);
   }
   report.countries = load.countries.size();
   if (load.countries.size() < rules.minCountries)
@@ -233,17 +232,47 @@ void CheckGameInfos(const platform::ContentStore& content, ContentReport& report
                            std::to_string(platform.MediationAdapters.size()) + " mediation adapters for this platform");
 }
 
-// Every other data file must at least parse.
+bool LoadedElsewhere(const std::string& path) {
+  return path.rfind("questions/", 0) == 0 || path == kQuestsFile || path == kNamesFile || path == kCountriesFile ||
+         path == kShopItemsFile || path == kGameInfosFile;
+}
+
+// Every other data file must at least parse, and nothing named as one may be something else.
 void CheckOtherJson(const platform::ContentStore& content, ContentReport& report) {
-  for (const std::string& path : content.List("")) {
-    if (path.size() < 5 || path.compare(path.size() - 5, 5, ".json") != 0) continue;
+  std::vector<platform::ContentStore::Unreadable> unreadable;
+  for (const std::string& path : content.List("", ".json", &unreadable)) {
+    if (LoadedElsewhere(path)) continue;
     ContentErrors errors;
     ReadJsonFile(content, path, errors);
-    for (auto& e : errors)
-      if (path.rfind("questions/", 0) != 0 && path != kQuestsFile && path != kNamesFile && path != kCountriesFile &&
-          path != kShopItemsFile && path != kGameInfosFile)
-        report.problems.push_back(e);
+    report.problems.insert(report.problems.end(), errors.begin(), errors.end());
   }
+  for (const auto& entry : unreadable)
+    if (!LoadedElsewhere(entry.path)) report.problems.push_back({entry.path, "", "cannot be read (" + entry.why + ")"});
+}
+
+// The faces the game draws with, and any other font shipped beside them, as the renderer will take them.
+void CheckFonts(const platform::ContentStore& content, ContentReport& report) {
+  std::vector<platform::ContentStore::Unreadable> unreadable;
+  std::set<std::string> fonts{platform::kDisplayFontFile, platform::kBodyFontFile};
+  for (const std::string& path : content.List("fonts/", ".ttf", &unreadable)) fonts.insert(path);
+  for (const auto& entry : unreadable) fonts.erase(entry.path);
+  for (const auto& entry : unreadable) report.problems.push_back({entry.path, "", "cannot be read (" + entry.why + ")"});
+  size_t usable = 0;
+  for (const std::string& path : fonts) {
+    std::string why;
+    const auto bytes = content.Read(path, &why);
+    if (!bytes) {
+      report.problems.push_back({path, "", why.empty() ? "the font is missing" : "cannot be read: " + why});
+      continue;
+    }
+    if (const auto problem = platform::FontFileProblem(*bytes)) {
+      report.problems.push_back({path, "", "the font cannot be used: " + *problem});
+      continue;
+    }
+    ++usable;
+  }
+  report.summary.push_back("fonts/: " + std::to_string(usable) + " of " + std::to_string(fonts.size() + unreadable.size()) +
+                           " fonts usable");
 }
 
 }  // namespace
@@ -263,6 +292,7 @@ ContentReport CheckContent(const platform::ContentStore& content, const ContentR
   CheckShop(content, report);
   CheckGameInfos(content, report);
   CheckOtherJson(content, report);
+  CheckFonts(content, report);
   return report;
 }
 

@@ -24,7 +24,7 @@ std::string ContentError::Message() const {
 }
 
 void LogContentErrors(const ContentErrors& errors) {
-  for (const ContentError& error : errors) platform::Log::Error(error.Message());
+  for (const ContentError& error : errors) platform::Log::Write(error.warning ? platform::LogLevel::Warning : platform::LogLevel::Error, error.Message());
 }
 
 }  // namespace quizdown

@@ -9,12 +9,15 @@ struct ContentError {
   std::string file;
   std::string entry;  // empty for a problem of the whole file
   std::string problem;
+  // Logged as a warning rather than an error: the game goes on without the entry and loses nothing else.
+  // The content check counts it as a problem all the same.
+  bool warning = false;
 
   std::string Message() const;
 };
 using ContentErrors = std::vector<ContentError>;
 
-// Logs each problem as an error line.
+// Logs each problem as an error line (a warning line for a warning).
 void LogContentErrors(const ContentErrors& errors);
 
 }  // namespace quizdown

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/json_fields.h"
+#include "platform/image_decode.h"
 #include "platform/services/content_store.h"
 
 namespace quizdown {
@@ -36,9 +37,20 @@ CountryLoad LoadCountries(const platform::ContentStore& content) {
     else if (!seen.insert(country.id).second)
       entry.Fail("the id is used by an earlier country");
     if (!entry.ok()) continue;
-    for (const std::string* flag : {&country.flagSprite, &country.flagLarge})
-      if (!flag->empty() && !content.Read(*flag))
-        load.errors.push_back({path, name, "flag file \"" + *flag + "\" not found"});
+    if (country.flagSprite.empty()) load.errors.push_back({path, name, "has no flag"});
+    // A flag that cannot be shown at the sizes the game draws is left out (the country stays, flagless)
+    // before anything asks to decode it.
+    for (auto [flag, maxSide] : {std::pair{&country.flagSprite, kMaxFlagSide}, std::pair{&country.flagLarge, kMaxLargeFlagSide}}) {
+      if (flag->empty()) continue;
+      std::string why;
+      const auto bytes = content.Read(*flag, &why);
+      if (!bytes) {
+        load.errors.push_back({path, name, "flag file \"" + *flag + "\" " + (why.empty() ? "not found" : "cannot be read: " + why)});
+      } else if (!platform::ReadImageSize(*bytes, &why, maxSide)) {
+        load.errors.push_back({path, name, "flag \"" + *flag + "\" is not shown: " + why});
+        flag->clear();
+      }
+    }
     load.countries.push_back(std::move(country));
   }
   if (load.countries.empty()) load.errors.push_back({path, "", "no countries were loaded"});

@@ -56,9 +56,10 @@ std::string WhereJsonStops(const std::string& text) {
 
 std::optional<nlohmann::json> ReadJsonFile(const platform::ContentStore& content, const std::string& path,
                                            ContentErrors& errors) {
-  const std::optional<std::string> text = content.Read(path);
+  std::string why;
+  const std::optional<std::string> text = content.Read(path, &why);
   if (!text) {
-    errors.push_back({path, "", "file not found in " + content.Describe()});
+    errors.push_back({path, "", why.empty() ? "file not found in " + content.Describe() : "cannot be read: " + why});
     return std::nullopt;
   }
   nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);

@@ -26,10 +26,6 @@ void QuestionLists::AssignTo(QuestionManager& bank, const QuestionBankSettings& 
 
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 std::string Stem(const std::string& path) {
   const size_t slash = path.rfind('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -102,8 +98,12 @@ QuestionLoad LoadQuestions(const platform::ContentStore& content) {
   QuestionLoad load;
   for (const bool multiChoice : {true, false}) {
     const std::string folder = multiChoice ? kMultiChoiceFolder : kFreeEntryFolder;
-    for (const std::string& path : content.List(folder))
-      if (EndsWith(path, ".json")) LoadFile(content, path, multiChoice, load.lists, load.errors);
+    std::vector<platform::ContentStore::Unreadable> unreadable;
+    for (const std::string& path : content.List(folder, ".json", &unreadable))
+      LoadFile(content, path, multiChoice, load.lists, load.errors);
+    // Something else where a question file belongs: the rest of the questions still load.
+    for (const auto& entry : unreadable)
+      load.errors.push_back({entry.path, "", "cannot be read (" + entry.why + "); its questions are left out", true});
   }
   if (load.lists.questions_mc_diff1.empty() && load.lists.questions_mc_diff2.empty() &&
       load.lists.questions_mc_diff3.empty())

@@ -56,7 +56,7 @@ const char* PngStructureFault(const std::string& bytes) {
 
 }  // namespace
 
-std::optional<DecodedImage> DecodeImage(const std::string& bytes, std::string* error, int maxSide) {
+std::optional<ImageSize> ReadImageSize(const std::string& bytes, std::string* error, int maxSide) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
     if (error) *error = "no image data";
     return std::nullopt;
@@ -65,10 +65,8 @@ std::optional<DecodedImage> DecodeImage(const std::string& bytes, std::string* e
     if (error) *error = fault;
     return std::nullopt;
   }
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &w, &h, &channels)) {
     if (error) *error = stbi_failure_reason();
     return std::nullopt;
   }
@@ -77,6 +75,14 @@ std::optional<DecodedImage> DecodeImage(const std::string& bytes, std::string* e
                         std::to_string(maxSide) + " a side";
     return std::nullopt;
   }
+  return ImageSize{w, h};
+}
+
+std::optional<DecodedImage> DecodeImage(const std::string& bytes, std::string* error, int maxSide) {
+  if (!ReadImageSize(bytes, error, maxSide)) return std::nullopt;
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int length = static_cast<int>(bytes.size());
+  int w = 0, h = 0, channels = 0;
   unsigned char* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
   if (!pixels) {
     if (error) *error = stbi_failure_reason();

@@ -26,7 +26,10 @@ World::~World() {
   for (GameObject* root : RootObjects()) Destroy(*root);
   objects_.clear();
   if (services_.prefs) services_.prefs->Save();  // quitting
+  Log::EndRound(RoundName());
 }
+
+std::string World::RoundName() const { return sceneName_.empty() ? "start-up" : "scene '" + sceneName_ + "'"; }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -241,6 +244,8 @@ bool World::LoadSceneNow(const std::string& name) {
   for (GameObject* root : RootObjects())
     if (!root->persistent_) Destroy(*root);
   CollectDestroyed();
+  // A scene is a round of the log: its repeated warnings are counted up as it goes.
+  Log::EndRound(RoundName());
   sceneName_ = name;
   BuildScope scope(*this);
   (*builder)(*this);

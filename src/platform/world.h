@@ -180,6 +180,8 @@ class World {
   std::vector<Component*> waitingStart_;  // scratch of RunPendingStarts
   int buildDepth_ = 0;
   bool hasDestroyed_ = false;
+  // The scene, as the log names the round it ends.
+  std::string RoundName() const;
   std::string sceneName_;
   std::string pendingScene_;
 };

@@ -78,7 +78,9 @@ std::optional<std::vector<BakedGlyph>> LoadBakedGlyphs(const platform::ContentSt
     b.height = e[5].get<int>();
     b.left = e[6].get<int>();
     b.top = e[7].get<int>();
-    if (x < 0 || y < 0 || b.width <= 0 || b.height <= 0 || x + b.width > image->width || y + b.height > image->height)
+    // Wide sums: a damaged index may hold numbers near the top of an int.
+    if (x < 0 || y < 0 || b.width <= 0 || b.height <= 0 || std::int64_t{x} + b.width > image->width ||
+        std::int64_t{y} + b.height > image->height)
       return std::nullopt;
     b.pixels.resize(static_cast<size_t>(b.width) * static_cast<size_t>(b.height));
     for (int row = 0; row < b.height; ++row)

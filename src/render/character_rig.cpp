@@ -44,13 +44,32 @@ Color AccentFor(Color body, int outfit) {
 
 float Depth(const ViewAxes& view, const Mat4& m) { return view.Depth(Vec3(m[3])); }
 
+// The feet turn with the body's heading; the body also leans, tilts and squashes from its feet.
+struct BodyFrames {
+  Mat4 heading, body;
+  float squash;
+};
+BodyFrames PoseFrames(const CharacterLook& look, const CharacterPose& pose, const Mat4& root) {
+  const float h = look.height;
+  const Mat4 heading = Turn(Move(root, Vec3(0, pose.lift * h, 0)), pose.turn, Vec3(0, 1, 0));
+  return {heading, Turn(Turn(heading, pose.lean, Vec3(1, 0, 0)), pose.tilt, Vec3(0, 0, 1)), std::clamp(pose.squash, 0.6f, 1.5f)};
+}
+
 }  // namespace
+
+Mat4 HeadFrame(const CharacterLook& look, const CharacterPose& pose, const Mat4& root) {
+  const BodyFrames frames = PoseFrames(look, pose, root);
+  return Move(frames.body, Vec3(0, look.height * frames.squash, 0));
+}
+
+Mat4 RestingHeadFrame(const CharacterLook& look, const Mat4& root) { return Move(root, Vec3(0, look.height, 0)); }
 
 void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const Mat4& root, float clock,
                     const ViewAxes& view, const float* ground, SpriteSource& sprites, SceneBuckets& out) {
   const float h = look.height;
   const float w = kWidth * h, d = kDepth * h;
-  const float sq = std::clamp(pose.squash, 0.6f, 1.5f);
+  const BodyFrames frames = PoseFrames(look, pose, root);
+  const float sq = frames.squash;
   const float thin = 1.0f / std::sqrt(sq);
   const SpriteInfo white = sprites.White();
   const float depth = Depth(view, root);
@@ -59,9 +78,8 @@ void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const 
     out.AddMesh(mesh, MakeInstance(m, c, sprite ? *sprite : white, radius, unlit, shine), depth);
   };
 
-  // Frames: the feet turn with the body's heading; the body also leans, tilts and squashes from its feet.
-  const Mat4 heading = Turn(Move(root, Vec3(0, pose.lift * h, 0)), pose.turn, Vec3(0, 1, 0));
-  const Mat4 body = Turn(Turn(heading, pose.lean, Vec3(1, 0, 0)), pose.tilt, Vec3(0, 0, 1));
+  const Mat4& heading = frames.heading;
+  const Mat4& body = frames.body;
   const float bw = w * thin, bd = d * thin, bh = h * sq;
   add(RenderMesh::Bean, Scale(body, Vec3(bw, bh, bd)), look.body, 0, false, 0.35f);
 
@@ -140,7 +158,7 @@ void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const 
   // Outfits on the head.
   const int outfit = look.outfit <= 0 ? 0 : (look.outfit - 1) % 4 + 1;
   const Color accent = AccentFor(look.body, look.outfit);
-  const Mat4 head = Move(body, Vec3(0, bh, 0));
+  const Mat4 head = HeadFrame(look, pose, root);
   switch (outfit) {
     case 1:  // cap with a peak
       add(RenderMesh::Sphere, Scale(Move(head, Vec3(0, -0.1f * h, 0)), Vec3(bw * 0.84f, 0.3f * h, bd * 0.84f)), accent, 0, false, 0.4f);

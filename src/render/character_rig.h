@@ -24,4 +24,10 @@ struct CharacterLook {
 void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const platform::Mat4& root, float clock,
                     const ViewAxes& view, const float* ground, SpriteSource& sprites, SceneBuckets& out);
 
+// Where the top of the head is in a pose: the frame hats are drawn in. What is worn on the head (a crown)
+// moves from the standing pose's head to this one.
+platform::Mat4 HeadFrame(const CharacterLook& look, const CharacterPose& pose, const platform::Mat4& root);
+// The head of the body standing upright, unsquashed, facing the object's way.
+platform::Mat4 RestingHeadFrame(const CharacterLook& look, const platform::Mat4& root);
+
 }  // namespace render

@@ -18,8 +18,9 @@ class Font final : public FontMetrics {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // From the bytes of a .ttf file; false (and unusable) when they are not a font.
-  bool Load(std::string bytes);
+  // From the bytes of a .ttf file; false (and unusable, with the reason in `error`) when they are not a
+  // font the glyph reader can safely read.
+  bool Load(std::string bytes, std::string* error = nullptr);
 
   float Advance(char32_t c) const override;
   float Kerning(char32_t left, char32_t right) const override;
@@ -34,8 +35,10 @@ class Font final : public FontMetrics {
     std::vector<std::uint8_t> pixels;  // 128 on the outline, growing inwards by `distanceScale` a pixel
   };
   // A distance field of `c` drawn `bakeSize` pixels tall (the size of FontMetrics), `padding` pixels of
-  // field around it. Empty for glyphs with no outline (spaces).
+  // field around it. Empty for glyphs with no outline (spaces), and for one whose box is more than
+  // kMaxGlyphLines line heights a side (a damaged font's, which would cost its area squared to bake).
   std::optional<Bitmap> BakeDistanceField(char32_t c, float bakeSize, int padding, float distanceScale) const;
+  static constexpr int kMaxGlyphLines = 4;
 
  private:
   int GlyphOf(char32_t c) const;

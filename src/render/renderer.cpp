@@ -20,6 +20,7 @@
 #include "render/gl_sky.h"
 #include "render/gl_texture.h"
 #include "render/baked_glyphs.h"
+#include "render/font_faces.h"
 #include "render/glyph_atlas.h"
 #include "render/quad_batches.h"
 #include "render/scene_collector.h"
@@ -35,10 +36,6 @@ using platform::Vec3;
 
 namespace {
 
-// The faces, by content name.
-constexpr const char* kDisplayFont = "fonts/eurofurence-bold.ttf";
-constexpr const char* kBodyFont = "fonts/quicksand-bold.ttf";
-
 // The opaque shapes in drawing order: the contestants' parts first and the big scenery last (each near to
 // far), so what is hidden fails the depth test before it is shaded.
 constexpr RenderMesh kOpaqueOrder[] = {RenderMesh::Ball,   RenderMesh::Bean,     RenderMesh::SmallRoundedBox,
@@ -47,16 +44,6 @@ constexpr RenderMesh kOpaqueOrder[] = {RenderMesh::Ball,   RenderMesh::Bean,    
 
 // The last of kOpaqueOrder that contestants are made of.
 constexpr RenderMesh kLastContestantShape = RenderMesh::Capsule;
-
-std::unique_ptr<Font> LoadFont(const platform::ContentStore& content, const char* name) {
-  const auto bytes = content.Read(name);
-  auto font = std::make_unique<Font>();
-  if (!bytes || !font->Load(*bytes)) {
-    platform::Log::Warning(std::string("Font '") + name + "' cannot be read; text falls back to the other face.");
-    return nullptr;
-  }
-  return font;
-}
 
 void SetVec3(const GlProgram& p, const char* name, const Vec3& v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
 
@@ -121,6 +108,11 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(const platform::ContentStore& content) {
+  FontFaces faces = LoadFontFaces(content);
+  if (!faces.display && !faces.body) {
+    platform::Log::Error("No font can be used (see the warnings above): the game cannot write anything on screen.");
+    return false;
+  }
   auto s = std::make_unique<State>(content);
   const char* const flatFragments[kFlatProgramCount] = {shaders::kShapeFragment, shaders::kTextFragment, shaders::kRadialFragment};
   bool built = s->lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
@@ -132,11 +124,10 @@ bool Renderer::Init(const platform::ContentStore& content) {
     return false;
   }
   if (!s->post.Create()) platform::Log::Warning("Full-screen passes are not available on this GL; they are skipped.");
-  s->glyphs.SetFace(FontFace::Display, LoadFont(content, kDisplayFont));
-  s->glyphs.SetFace(FontFace::Body, LoadFont(content, kBodyFont));
+  s->glyphs.SetFace(FontFace::Display, std::move(faces.display));
+  s->glyphs.SetFace(FontFace::Body, std::move(faces.body));
   // Letters baked with the content are decoded, not worked out again; anything else is baked now.
-  if (const auto baked = LoadBakedGlyphs(content, BakeKey(content.Read(kDisplayFont).value_or(""),
-                                                          content.Read(kBodyFont).value_or(""))))
+  if (const auto baked = LoadBakedGlyphs(content, BakeKey(faces.displayBytes, faces.bodyBytes)))
     for (const BakedGlyph& g : *baked) s->glyphs.AddBaked(g.face, g.code, g.bitmap);
   s->glyphs.Prepare();
   s->meshes.Create();

@@ -124,13 +124,34 @@ bool SceneCollector::GroundBelow(Vec3 p, float reach, float& height) const {
   return found;
 }
 
+void SceneCollector::AddMeshInstance(const platform::MeshRenderer& r, const Mat4& model, SceneBuckets& out, const ViewAxes& view) {
+  const platform::Material& material = r.material();
+  const SpriteInfo sprite = material.texture.empty() ? sprites_.White() : sprites_.Sprite(material.texture);
+  const bool unlit = material.shader == "unlit";
+  const float radius = r.mesh == platform::MeshKind::RoundedBox ? std::max(0.0f, r.cornerRadius) : 0.0f;
+  out.AddMesh(MeshOf(r.mesh), MakeInstance(model, material.color, sprite.found ? sprite : sprites_.White(), radius, unlit,
+                                           material.GetFloat("_Shine", 0.2f)),
+              view.Depth(Vec3(model[3])));
+}
+
 void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const ViewAxes& view) {
   surfaces_.clear();
   casters_.clear();
+  worn_.clear();
+  headwear_.clear();
+  world.ForEachObjectOfType<platform::CharacterVisual>([&](platform::CharacterVisual* c) {
+    if (c->enabled() && c->headwear) headwear_.push_back(c->headwear.Get());
+  });
   world.ForEachObjectOfType<platform::MeshRenderer>([&](platform::MeshRenderer* r) {
     if (!r->enabled()) return;
+    // Worn on a head: drawn with the character's pose, and neither a surface nor a shadow caster.
+    if (!headwear_.empty())
+      for (const platform::Transform* t = &r->transform(); t; t = t->parent())
+        if (std::find(headwear_.begin(), headwear_.end(), t) != headwear_.end()) {
+          worn_.push_back({r, t});
+          return;
+        }
     const Mat4 model = r->transform().localToWorld();
-    const platform::Material& material = r->material();
     // World bounds of the shape, for shadows to land on and be cast from, and to leave out what the
     // camera cannot see.
     const Vec3 half = HalfExtents(r->mesh);
@@ -141,17 +162,10 @@ void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const 
       lo = glm::min(lo, w);
       hi = glm::max(hi, w);
     }
-    if (frustum_.MayContain(lo, hi)) {
-      const SpriteInfo sprite = material.texture.empty() ? sprites_.White() : sprites_.Sprite(material.texture);
-      const bool unlit = material.shader == "unlit";
-      const float radius = r->mesh == platform::MeshKind::RoundedBox ? std::max(0.0f, r->cornerRadius) : 0.0f;
-      out.AddMesh(MeshOf(r->mesh), MakeInstance(model, material.color, sprite.found ? sprite : sprites_.White(), radius, unlit,
-                                                material.GetFloat("_Shine", 0.2f)),
-                  view.Depth(Vec3(model[3])));
-    }
+    if (frustum_.MayContain(lo, hi)) AddMeshInstance(*r, model, out, view);
     if (r->castsBlobShadow) {
       casters_.push_back({lo, hi});
-    } else if (material.color.a > 0.5f) {
+    } else if (r->material().color.a > 0.5f) {
       surfaces_.push_back({lo, hi});
     }
   });
@@ -222,6 +236,11 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) return;
     const bool hasGround = GroundBelow(feet, 0.3f * c->height * scale, ground);
     BuildCharacter(look, pose, root, static_cast<float>(realTime_) + seed * 3, view, hasGround ? &ground : nullptr, sprites_, out);
+    if (c->headwear) {
+      const Mat4 worn = HeadFrame(look, pose, root) * glm::inverse(RestingHeadFrame(look, root));
+      for (const Worn& w : worn_)
+        if (w.headwear == c->headwear.Get()) AddMeshInstance(*w.renderer, worn * w.renderer->transform().localToWorld(), out, view);
+    }
   });
   for (auto it = motions_.begin(); it != motions_.end();) it = it->second.lastFrame < frame_ - 1 ? motions_.erase(it) : std::next(it);
 }

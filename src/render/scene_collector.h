@@ -15,7 +15,9 @@ namespace platform {
 class World;
 class Camera;
 class CharacterVisual;
+class MeshRenderer;
 class ParticleEffect;
+class Transform;
 }
 
 namespace render {
@@ -56,6 +58,7 @@ class SceneCollector {
   // The top of the highest surface under a point, no higher than `reach` above it.
   bool GroundBelow(platform::Vec3 point, float reach, float& height) const;
   void AddMeshes(platform::World& world, SceneBuckets& out, const ViewAxes& view);
+  void AddMeshInstance(const platform::MeshRenderer& r, const platform::Mat4& model, SceneBuckets& out, const ViewAxes& view);
   void AddCharacters(platform::World& world, SceneBuckets& out, const ViewAxes& view);
   void AddParticles(platform::World& world, SceneBuckets& out, const ViewAxes& view);
   void AddWorldTexts(platform::World& world, SceneBuckets& out, const ViewAxes& view);
@@ -65,6 +68,13 @@ class SceneCollector {
   GlyphSource& glyphs_;
   // Scratch of a frame, kept so that gathering allocates nothing once warmed up.
   std::vector<Box> surfaces_, casters_;
+  // Shapes worn on a character's head, drawn with its pose once that is known.
+  struct Worn {
+    const platform::MeshRenderer* renderer;
+    const platform::Transform* headwear;
+  };
+  std::vector<Worn> worn_;
+  std::vector<const platform::Transform*> headwear_;
   Frustum frustum_;
   long frame_ = 0;
   double realTime_ = 0;

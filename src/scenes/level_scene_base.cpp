@@ -49,6 +49,11 @@ namespace {
 const Color kPanel = Color::Rgb(0x263A8C);
 const Color kTrack = Color::Rgb(0x1B2340);
 constexpr float kPanelCorner = 36, kButtonCorner = 48;
+// The end panel, from the canvas's middle; the win caption's middle this far above the panel's top
+// (its letters bounce by about a third of their size).
+constexpr float kEndPanelY = -120;
+const Vec2 kEndPanelSize{920, 1100};
+constexpr float kWinCaptionAbovePanel = 150;
 const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
 const Color kGold = Color::Rgb(0xFFC83D);
 const Color kGreen = Color::Rgb(0x4CD964);
@@ -266,16 +271,17 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   director.goReadyTexts = &ready;
   layer.SetActive(false);  // shown when the intro ends
 
-  // Win content: captions only, so it never stops a press on the end panel that follows.
+  // Win content: captions only, so it never stops a press on the end panel that follows. Placed from the
+  // middle as the panel is, so on every screen shape it stays above the panel when that comes up.
   GameObject& win = Stretched(canvasObject, "Win Content");
   auto& cgWin = win.AddComponent<platform::VisibilityGroup>();
-  RimmedLabel(win, "Win Caption", {0.5f, 0.7f}, {0, 0}, {1000, 200},
+  RimmedLabel(win, "Win Caption", {0.5f, 0.5f}, {0, kEndPanelY + kEndPanelSize.y / 2 + kWinCaptionAbovePanel}, {1000, 200},
               final ? "<bounce>WINNER!</bounce>" : "<bounce>QUALIFIED!</bounce>", 130, kGold);
   cgWin.Hide();
   ui.cgWin = &cgWin;
 
   // The end panel, in the menu's panel look: rounded, raised, with a soft shadow.
-  GameObject& panel = Element(canvasObject, "End Panel", {0.5f, 0.5f}, {0, -120}, {920, 1100});
+  GameObject& panel = Element(canvasObject, "End Panel", {0.5f, 0.5f}, {0, kEndPanelY}, kEndPanelSize);
   Fill(panel, kPanel);
   kit::Rounded(*panel.GetComponent<platform::UiRect>(), kPanelCorner, 24, 0.08f);
   auto& endPanel = panel.AddComponent<quizdown::EndGamePanel>();

@@ -64,12 +64,12 @@ const float kContestantX[] = {-4.2f, -1.4f, 1.4f, 4.2f};
 constexpr int kPlayerSlot = 1;
 constexpr float kRowZ = 0;
 
-// Cameras. Play's camera keeps the player's feet 1.2 above the middle of the view, so the contestant
+// Cameras. Play's camera keeps the player's feet 0.9 above the middle of the view, so the contestant
 // and its name stand in the band between the goal line and the board, 16 units in front of the row
 // (all four fit across a portrait screen); the finish camera
 // circles closer. Play's camera draws back by 0.8 of each size step the player grows, so a grown
 // contestant with its name still fits between the clock and the board; the finish camera by the whole.
-constexpr float kFocusBelow = 1.2f;
+constexpr float kFocusBelow = 0.9f;
 constexpr float kZoomPerSize = 0.8f;
 const Vec3 kMainOffset{0, 2.2f, 16};
 const Vec3 kFinishOffset{0, 1.5f, 8};
@@ -400,7 +400,11 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
       onStage.insert(onStage.begin(), round.ais[next++].Get());
   const float boardTop = kBoardY + round.questionBoard->gameObject().GetComponent<platform::UiRect>()->sizeDelta.y;
   BuildHeightLadder(w, hud, boardTop + kLadderBottomGap, onStage, player);
-  if (parts.ui && parts.ui->tRoundIndex) round.roundText = &parts.ui->tRoundIndex->gameObject();
+  // The round caption goes with its backing, so no empty pill stays at the top.
+  if (parts.ui && parts.ui->tRoundIndex) {
+    platform::Transform* backing = parts.ui->tRoundIndex->transform().parent();
+    round.roundText = backing ? &backing->gameObject() : &parts.ui->tRoundIndex->gameObject();
+  }
   // The goal line sits under the clock and goes with it when time is up.
   if (parts.director && parts.director->goReadyTexts && round.timeBar)
     if (auto* ready = parts.director->goReadyTexts->GetComponent<platform::UiRect>()) {

@@ -26,7 +26,7 @@ using platform::Vec3;
 
 const Color kGold = Color::Rgb(0xFFC83D);
 const Color kJewel = Color::Rgb(0xE0457B);
-constexpr float kCrownY = 1.45f;     // on the head of a bean 1.5 tall
+constexpr float kCrownY = 1.42f;     // on the head of a bean 1.5 tall standing at rest
 constexpr float kCrownPopDur = 0.5f;  // seconds of the pop-in
 constexpr float kNameSize = 0.32f;
 constexpr float kFlagY = 0.42f;       // above the name
@@ -58,8 +58,8 @@ quizdown::PlayerCrown& Crown(GameObject& root) {
 }
 
 // The name (a 3D text) with the flag above it, under an anchor the display is raised from on a win.
-platform::WorldText& NameAndFlag(GameObject& root, quizdown::RapidFireContestant& contestant, Color nameColor) {
-  GameObject& anchor = Child(root, "Name Anchor", {0, kNameY, 0});
+platform::WorldText& NameAndFlag(GameObject& root, quizdown::RapidFireContestant& contestant, Color nameColor, float nameY) {
+  GameObject& anchor = Child(root, "Name Anchor", {0, nameY, 0});
   GameObject& display = Child(anchor, "Name And Flag");
   auto& name = Child(display, "Name").AddComponent<platform::WorldText>();
   name.fontSize = kNameSize;
@@ -84,18 +84,19 @@ Controller& Contestant(GameObject& root, bool isPlayer) {
   contestant.psHappy = &Effect(root, "Happy", "happy");
   contestant.psAngry = &Effect(root, "Angry", "angry");
   contestant.crown = &Crown(root);
+  look.headwear = &contestant.crown->transform();  // stays on the head through the winner's hops
   return contestant;
 }
 
 void BuildPlayer(GameObject& root) {
   auto& player = Contestant<quizdown::RapidFirePlayerController>(root, true);
   player.smr->eyeStyle = platform::CharacterVisual::EyeStyle::Determined;
-  NameAndFlag(root, player, Color::Rgb(0xFFE14D)).gameObject().AddComponent<quizdown::PlayerNameplate>();
+  NameAndFlag(root, player, Color::Rgb(0xFFE14D), kPlayerNameY).gameObject().AddComponent<quizdown::PlayerNameplate>();
 }
 
 void BuildAi(GameObject& root) {
   auto& ai = Contestant<quizdown::RapidFireAiController>(root, false);
-  ai.tPlayerName = &NameAndFlag(root, ai, Color::Rgb(0xFFFFFF));
+  ai.tPlayerName = &NameAndFlag(root, ai, Color::Rgb(0xFFFFFF), kNameY);
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ namespace {
 GapBehavior* AskingSegment(platform::World& world) {
   platform::InputField* field = world.ui().focusedField();
   if (!field) return nullptr;
-  for (GapBehavior* segment : world.FindObjectsOfType<GapBehavior>())
-    if (segment->ifAnswer.Get() == field) return segment;
-  return nullptr;
+  GapBehavior* asking = nullptr;
+  world.ForEachObjectOfType<GapBehavior>([&](GapBehavior* segment) {  // from the kind's index, no allocation
+    if (!asking && segment->ifAnswer.Get() == field) asking = segment;
+  });
+  return asking;
 }
 
 bool MatchesOnTheWay(const Question& question, const std::u32string& text) {
@@ -75,6 +77,12 @@ void GapJumpBot::Play(BotTurn& turn) {
   const double now = world.time().time;
   if (segment_.Get() != segment) {
     segment_ = segment;
+    // The wrong texts a person might come up with for this question, worked out once for all its tries.
+    QuestionList pool;
+    if (QuestionManager* bank = QuestionManager::Instance.Get())
+      for (const QuestionList* list : {&bank->questions_fe_diff1, &bank->questions_fe_diff2, &bank->questions_fe_diff3})
+        pool.insert(pool.end(), list->begin(), list->end());
+    wrongTexts_ = WrongTexts(*segment->question, pool);
     PlanAttempt(turn, *segment);
     const auto questionChars = platform::DecodeUtf8(segment->question->GetQuestion()).size();
     nextKeyAt_ = now + turn.choices.reactionDelay + readSecondsPerChar * static_cast<double>(questionChars);
@@ -115,11 +123,7 @@ void GapJumpBot::PlanAttempt(BotTurn& turn, const GapBehavior& segment) {
   if (!right.empty()) candidates.push_back(right[static_cast<size_t>(random.Range(0, static_cast<int>(right.size())))]);
   const int rightIndex = right.empty() ? -1 : 0;
 
-  QuestionList pool;
-  if (QuestionManager* bank = QuestionManager::Instance.Get())
-    for (const QuestionList* list : {&bank->questions_fe_diff1, &bank->questions_fe_diff2, &bank->questions_fe_diff3})
-      pool.insert(pool.end(), list->begin(), list->end());
-  std::vector<std::string> wrong = WrongTexts(question, pool);
+  std::vector<std::string> wrong = wrongTexts_;
   for (int i = 0; i < wrongCandidates && !wrong.empty(); ++i) {
     const auto at = wrong.begin() + random.Range(0, static_cast<int>(wrong.size()));
     candidates.push_back(*at);

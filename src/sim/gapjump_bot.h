@@ -42,6 +42,7 @@ class GapJumpBot : public LevelBot {
   platform::Ref<GapJumpRace> race_;
   platform::Ref<GapBehavior> segment_;
   Phase phase_ = Phase::Typing;
+  std::vector<std::string> wrongTexts_;  // for the question of segment_
   std::u32string text_;  // what this attempt types
   size_t typed_ = 0;
   double nextKeyAt_ = 0;  // game time

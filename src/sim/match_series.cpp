@@ -105,7 +105,11 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
   SimRunner runner(world, {options.skill, options.guess});
   MatchWatch watch(world);
   LogTap tap(watch);
-  runner.onFrame = [&] { watch.OnFrame(); };
+  // A broken invariant ends the match at once: what follows it could only mislead.
+  runner.onFrame = [&] {
+    watch.OnFrame();
+    if (options.check && watch.broken()) runner.stop = true;
+  };
   runner.onRound = [&](const RoundResult& round) {
     watch.OnRound(round);
     if (options.check && watch.broken()) runner.stop = true;

@@ -77,12 +77,13 @@ struct PrefKeys {
   static constexpr StringPrefKey ppPlayerCountry{"PlayerCountry", "CountryManager", 1, 64};
   static constexpr IntPrefKey ppOptIn{"privacy.optIn", "PrivacyHelper", 0, 1};
 
-  // Indices are checked against the quest pool by the tracker, which knows its size.
-  static constexpr IntPrefKey ppQuestAIndex{"quest.a.index", "QuestManager", 0, INT_MAX};
+  // Any index: the tracker checks it against its pool and gives that one slot a new quest. Dropping a
+  // bad "quest.a.index" here would read as no saved quests at all and draw all three slots anew.
+  static constexpr IntPrefKey ppQuestAIndex{"quest.a.index", "QuestManager", INT_MIN, INT_MAX};
   static constexpr IntPrefKey ppQuestAProgress{"quest.a.progress", "QuestManager", 0, INT_MAX};
-  static constexpr IntPrefKey ppQuestBIndex{"quest.b.index", "QuestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppQuestBIndex{"quest.b.index", "QuestManager", INT_MIN, INT_MAX};
   static constexpr IntPrefKey ppQuestBProgress{"quest.b.progress", "QuestManager", 0, INT_MAX};
-  static constexpr IntPrefKey ppQuestCIndex{"quest.c.index", "QuestManager", 0, INT_MAX};
+  static constexpr IntPrefKey ppQuestCIndex{"quest.c.index", "QuestManager", INT_MIN, INT_MAX};
   static constexpr IntPrefKey ppQuestCProgress{"quest.c.progress", "QuestManager", 0, INT_MAX};
   static constexpr IntPrefKey ppQuestsCompleted{"quest.completedCount", "QuestManager", 0, INT_MAX};
 

@@ -159,6 +159,8 @@ TEST_F(PageProbeOnTheMenu, AnElementsBoxIsWhereATapOnItLands) {
   EXPECT_EQ(state["field"]["keyboard"], "text");
   EXPECT_TRUE(state["player"].is_null());
   EXPECT_EQ(state["endPanel"], false);
+  EXPECT_EQ(state["won"], false);
+  EXPECT_EQ(state["lost"], false);
 }
 
 // The page finds the dial of the real wind-up scene on the phone's screen, and a finger circling that

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/content_check.h"
+#include "content/valid_content.h"
 #include "support/temp_content.h"
 
 using quizdown::CheckContent;
@@ -11,50 +12,11 @@ using quizdown::ContentError;
 using quizdown::ContentReport;
 using quizdown::ContentRules;
 using testing_support::TempContent;
+using testing_support::QuestsJson;
+using testing_support::SmallRules;
+using testing_support::WriteValidContent;
 
 namespace {
-
-// Floors that a one-of-everything fixture meets.
-ContentRules SmallRules() {
-  ContentRules rules;
-  rules.minMultiChoice = rules.minFreeEntry = rules.minCategories = rules.minQuests = 1;
-  rules.minNames = rules.minCountries = 1;
-  rules.difficultyShareTolerance = 1.0;
-  return rules;
-}
-
-std::string QuestsJson(int misplacedIndexAt = -1) {
-  std::string out = "{\"quests\": [";
-  for (int unit = 0; unit < 15; ++unit) {
-    const int index = unit == misplacedIndexAt ? 99 : unit;
-    out += (unit ? "," : "") + std::string("{\"index\": ") + std::to_string(index) + ", \"title\": \"Quest " +
-           std::to_string(unit) + "\", \"unit\": " + std::to_string(unit) +
-           ", \"quota\": 2, \"rewardCoins\": 50, \"isSingleGame\": false}";
-  }
-  return out + "]}";
-}
-
-const char* kGoodMc =
-    R"({"category": "science", "questions": [{"question": "What is H2O?", "answers": ["Water", "Salt", "Air", "Gold"],
-        "acceptedAnswers": [], "difficulty": 1, "typeNumerical": false}]})";
-const char* kGoodFe =
-    R"({"category": "maths", "questions": [{"question": "What is 6 x 7?", "answers": ["42"],
-        "acceptedAnswers": ["FORTY-TWO"], "difficulty": 2, "typeNumerical": true}]})";
-
-// A whole, valid content folder; each case then breaks one thing.
-void WriteValidContent(const TempContent& dir) {
-  dir.Write("questions/multi_choice/science.json", kGoodMc);
-  dir.Write("questions/free_entry/maths.json", kGoodFe);
-  dir.Write("quests/quests.json", QuestsJson());
-  dir.Write("names/names.json", R"({"names": ["PixelPanda", "QuizWhiz"]})");
-  dir.Write("countries/countries.json",
-            R"({"countries": [{"id": "FR", "name": "France", "flagSmall": "countries/flags/fr.png", "flagLarge": "countries/flags/fr.png"}]})");
-  const auto flag = platform::ContentStore::Embedded().Read("countries/flags/small/fr.png");
-  ASSERT_TRUE(flag) << "the shipped content has a French flag";
-  dir.Write("countries/flags/fr.png", *flag);
-  dir.Write("shop/shop_items.json",
-            R"({"items": [{"id": "hat", "title": "Hat", "prefabName": "Hat", "priceType": 0, "priceCost": 10, "sprite": ""}]})");
-}
 
 bool Reports(const ContentReport& report, const std::string& file, const std::string& entryPart,
              const std::string& rulePart) {
@@ -156,7 +118,7 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
       {"missing flag", "countries/countries.json",
        R"({"countries": [{"id": "FR", "name": "France", "flagSmall": "countries/flags/none.png", "flagLarge": "countries/flags/fr.png"}]})",
        "countries/countries.json", "", "not found"},
-      {"undecodable flag", "countries/flags/fr.png", "not a png", "countries/flags/fr.png", "FR", "cannot be decoded"},
+      {"undecodable flag", "countries/flags/fr.png", "not a png", "countries/countries.json", "FR", "not shown: not a PNG"},
       {"name listed twice", "names/names.json", R"({"names": ["Ann", "ANN"]})", "names/names.json", "ANN", "twice"},
   };
   for (const auto& c : cases) {

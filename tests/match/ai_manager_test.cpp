@@ -78,6 +78,7 @@ TEST(OpponentNames, RunningOutOfNamesNumbersThemInsteadOfHanging) {
   EXPECT_TRUE(names.count("Ann2") + names.count("Bo2") >= 1u);
   EXPECT_EQ(w.log().Count(LogLevel::Warning), 1);  // once per round, not per name
 
+  platform::Log::EndRound("the first round");  // the log's round ends with its scene
   provider.StartRound();
   provider.GetRandomUsername();
   provider.GetRandomUsername();

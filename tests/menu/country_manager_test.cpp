@@ -118,7 +118,7 @@ TEST_F(Countries, EachSelectorButtonShowsItsFlagAndPicksItsCountry) {
 
 TEST(CountryLoader, ReadsTheTableInOrderAndReportsFaultyEntries) {
   testing_support::TempContent dir;
-  dir.Write("flags/fr.png", "png");
+  dir.Write("flags/fr.png", platform::ContentStore::Embedded().Read("countries/flags/small/fr.png").value_or(""));
   dir.Write("countries/countries.json", R"({"countries": [
     {"id": "fr", "name": "France", "flagSmall": "flags/fr.png", "flagLarge": "flags/fr.png"},
     {"id": "xx", "name": "Nowhere", "flagSmall": "flags/xx.png", "flagLarge": "flags/fr.png"},

@@ -138,6 +138,7 @@ TEST(QuestionBank, AnEmptyPoolGivesNoQuestionAndWarnsOncePerMatch) {
   EXPECT_EQ(bank.GetQuestion(), nullptr);
   EXPECT_EQ(bank.GetQuestion(), nullptr);
   EXPECT_EQ(w.log().Count(LogLevel::Warning), 1);
+  platform::Log::EndRound("the first match");  // the log's round ends with its scene
   bank.InitQuestions();  // the next match
   EXPECT_NE(bank.GetQuestion(), nullptr);
   EXPECT_EQ(bank.GetQuestion(), nullptr);

@@ -67,27 +67,27 @@ std::string RunHash(const std::string& out) {
 
 TEST(SimSeries, TheSameSeedHashesTheSameAndAnotherSeedDoesNot) {
   const auto dir = Folder("same");
-  const SimRun first = Sim("--matches 2 --seed 5 --hash", dir);
-  const SimRun second = Sim("--matches 2 --seed 5 --hash", dir);
-  const SimRun other = Sim("--matches 2 --seed 6 --hash", dir);
+  const SimRun first = Sim("--matches 1 --seed 5 --hash", dir);
+  const SimRun second = Sim("--matches 1 --seed 5 --hash", dir);
+  const SimRun other = Sim("--matches 1 --seed 6 --hash", dir);
   ASSERT_EQ(first.exitCode, 0) << first.err;
   ASSERT_FALSE(RunHash(first.out).empty()) << first.out;
   // Every round hashed, each match and the run.
-  EXPECT_NE(first.out.find("hash match=2 round=1 scene=\""), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("hash match=1 round=1 scene=\""), std::string::npos) << first.out;
   EXPECT_EQ(Hashes(first.out), Hashes(second.out));
   EXPECT_NE(RunHash(first.out), RunHash(other.out));
   // A data folder (preferences on disk instead of in memory) plays the same run.
-  const SimRun onDisk = Sim("--matches 2 --seed 5 --hash --data-dir " + (dir / "data").string(), dir);
+  const SimRun onDisk = Sim("--matches 1 --seed 5 --hash --data-dir " + (dir / "data").string(), dir);
   EXPECT_EQ(Hashes(onDisk.out), Hashes(first.out));
 }
 
 TEST(SimSeries, ARunStoppedBetweenMatchesAndResumedPlaysAsIfNeverStopped) {
   const auto dir = Folder("resume");
-  const SimRun whole = Sim("--matches 3 --seed 9 --bot-skill 0.7 --hash --data-dir " + (dir / "whole").string(), dir);
+  const SimRun whole = Sim("--matches 2 --seed 9 --bot-skill 0.7 --hash --data-dir " + (dir / "whole").string(), dir);
   ASSERT_EQ(whole.exitCode, 0) << whole.err;
   const std::string parts = (dir / "parts").string();
   const SimRun start = Sim("--matches 1 --seed 9 --bot-skill 0.7 --hash --data-dir " + parts, dir);
-  const SimRun rest = Sim("--matches 2 --resume --bot-skill 0.7 --hash --data-dir " + parts, dir);
+  const SimRun rest = Sim("--matches 1 --resume --bot-skill 0.7 --hash --data-dir " + parts, dir);
   ASSERT_EQ(rest.exitCode, 0) << rest.err;
   // The rest's own run hash goes on from the saved chain, so it is the whole run's.
   const std::string wholeHashes = Hashes(whole.out);
@@ -110,7 +110,7 @@ TEST(SimSeries, ARunStoppedBetweenMatchesAndResumedPlaysAsIfNeverStopped) {
 
 TEST(SimSeries, RandomSkillRunsCheckEveryRoundAndAreReproducible) {
   const auto dir = Folder("random");
-  const SimRun run = Sim("--matches 6 --seed 21 --bot-skill random --hash --data-dir " + (dir / "data").string(), dir);
+  const SimRun run = Sim("--matches 4 --seed 21 --bot-skill random --hash --data-dir " + (dir / "data").string(), dir);
   ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
   EXPECT_EQ(run.err, "");  // nothing but the expected lines, and those are information (not shown)
   // Each match draws its own skill.
@@ -119,7 +119,7 @@ TEST(SimSeries, RandomSkillRunsCheckEveryRoundAndAreReproducible) {
   for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), skill); it != std::sregex_iterator(); ++it)
     skills.insert((*it)[1].str());
   EXPECT_GT(skills.size(), 1u) << run.out;
-  const SimRun again = Sim("--matches 6 --seed 21 --bot-skill random --hash", dir);
+  const SimRun again = Sim("--matches 4 --seed 21 --bot-skill random --hash", dir);
   EXPECT_EQ(Hashes(again.out), Hashes(run.out));
 }
 

@@ -61,7 +61,8 @@ const BadValue kBadValues[] = {
     {"text for a count", R"("LevelManager.MatchesPlayed": "12")", "LevelManager.MatchesPlayed", "the text \"12\"",
      "a whole number from 0 to 2147483647"},
     {"number for a name", R"("PlayerName": 12)", "PlayerName", "12", "text of 1 to 14 characters"},
-    {"object", R"("quest.a.index": {"slot": 4})", "quest.a.index", "an object", "a whole number from 0 to 2147483647"},
+    {"object", R"("quest.a.index": {"slot": 4})", "quest.a.index", "an object",
+     "a whole number from -2147483648 to 2147483647"},
     {"list", R"("PlayerCountry": ["fr"])", "PlayerCountry", "a list", "text of 1 to 64 characters"},
     {"negative coins", R"("COINS": -5)", "COINS", "-5", "a whole number from 0 to 2147483647"},
     {"negative count", R"("LevelManager.TotalMatchVictories": -1)", "LevelManager.TotalMatchVictories", "-1",
@@ -165,7 +166,7 @@ TEST(SavedValues, TheKeyTableGivesEachKeyTheRangeItsOwnerCanUse) {
   };
   const Case cases[] = {
       {"COINS", 0, true},           {"COINS", INT_MAX, true},         {"COINS", -1, false},
-      {"CHEST", 49, true},          {"quest.c.index", 0, true},       {"quest.c.index", -1, false},
+      {"CHEST", 49, true},          {"quest.c.index", 0, true},       {"quest.c.index", -1, true},
       {"privacy.optIn", 0, true},   {"privacy.optIn", -1, false},     {"Settings.MuteHaptic", INT_MIN, true},
       {"PlayerName", std::string("Zoë Ångström-Ø"), true},  // 14 characters, more bytes
       {"PlayerName", std::string("Zoë Ångström-Øx"), false},

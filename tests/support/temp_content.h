@@ -28,6 +28,7 @@ class TempContent {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
+  std::filesystem::path Path(const std::string& relative) const { return root_ / relative; }
   platform::ContentStore Store() const { return platform::ContentStore::FromDirectory(root_.string()); }
 
  private:

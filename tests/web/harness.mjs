@@ -85,7 +85,11 @@ export class Game {
   // `predicate` runs in the page, so it may not use the test's variables: give it as text to put them in.
   waitForState(predicate, what, timeout = 60000) {
     return this.page.waitForFunction(`(() => { const s = window.quizdown && window.quizdown.state(); return !!s && (${predicate})(s); })()`,
-      null, { timeout, polling: 100 }).catch((error) => { throw new Error(`waiting for ${what}: ${error.message}`); });
+      null, { timeout, polling: 100 }).catch(async (error) => {
+      // Where the game stood, so that a slow machine and a stuck game can be told apart.
+      const last = await this.page.evaluate(() => window.quizdown && window.quizdown.state()).catch(() => null);
+      throw new Error(`waiting for ${what}: ${error.message}; the game: ${JSON.stringify(last)}`);
+    });
   }
 
   // Waits until an element is fully shown and takes presses; its box.

@@ -95,7 +95,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   }
   render::Renderer renderer;
   if (!renderer.Init(world.content())) {
-    std::fprintf(stderr, "quizdown: the renderer cannot start on this GL (see the log above)\n");
+    std::fprintf(stderr, "quizdown: the renderer cannot start (see the log above)\n");
     return 1;
   }
   window.SetInput(&world.input());

@@ -138,6 +138,8 @@ std::string PageProbe::Describe(platform::World& world, long frame) {
   }
   const quizdown::GameUi* ui = quizdown::GameUi::Instance.Get();
   state["endPanel"] = ui && ui->endGamePanel && ui->endGamePanel->activeInHierarchy();
+  // The round's result shows two seconds before the end panel (whose NEXT a bot may take at once).
+  state["won"] = ui && ui->cgWin && ui->cgWin->alpha > 0.5f;
   state["lost"] = ui && ui->cgLose && ui->cgLose->alpha > 0.5f;
   // Player text may be bad UTF-8; replace rather than fail.
   return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

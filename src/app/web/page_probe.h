@@ -38,11 +38,11 @@ class PageProbe {
     platform::Vec2 css{0};          // where the main camera shows it: CSS pixels from the canvas's top left
     bool inView = false;            // in front of the camera
   };
-  // An object of the 3D scene named by `path` (as for Element), say the dial a finger turns.
+  // The first object of the 3D scene named by `path` (matched as for Element), say the dial a finger turns.
   std::optional<WorldPoint> Object(platform::World& world, const std::string& path) const;
 
   // A JSON object: scene, frame, game time and time scale, whether the menu is up, the focused field, the
-  // player's position, whether a round's end panel shows.
+  // player's position, whether a round's result (won, lost) and its end panel show.
   static std::string Describe(platform::World& world, long frame);
 
  private:

@@ -30,9 +30,14 @@ std::optional<platform::Vec3> GapJumpRace::PlayerPosition() const {
 
 std::vector<platform::Vec3> GapJumpRace::AiPositions() const {
   std::vector<platform::Vec3> out;
+  AiPositionsInto(out);
+  return out;
+}
+
+void GapJumpRace::AiPositionsInto(std::vector<platform::Vec3>& out) const {
+  out.clear();
   for (const auto& ai : gapJumpAis)
     if (ai) out.push_back(ai->transform().position());
-  return out;
 }
 
 }  // namespace quizdown

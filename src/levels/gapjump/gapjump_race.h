@@ -23,6 +23,8 @@ class GapJumpRace : public LevelKind {
   void OnRoundSettled(const RoundOutcome& outcome) override;
   std::optional<platform::Vec3> PlayerPosition() const override;
   std::vector<platform::Vec3> AiPositions() const override;
+  // The place is counted every frame: into the director's kept list, without allocating.
+  void AiPositionsInto(std::vector<platform::Vec3>& out) const override;
 };
 
 }  // namespace quizdown

@@ -1,5 +1,7 @@
 #include "levels/rapidfire/rapid_fire_player_controller.h"
 
+#include <string>
+
 #include "menu/country_manager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/transform.h"
@@ -7,7 +9,7 @@
 namespace quizdown {
 
 void RapidFirePlayerController::Start() {
-  if (CountryManager::myCountry) ShowFlag(CountryManager::myCountry->flagSprite);
+  ShowFlag(CountryManager::myCountry ? CountryManager::myCountry->flagSprite : std::string());
   currentScaleAmount = 1;
 }
 

@@ -3,6 +3,8 @@
 
 #include "platform/component.h"
 #include "platform/graphics/material.h"
+#include "platform/ref.h"
+#include "platform/transform.h"
 
 namespace platform {
 
@@ -22,6 +24,9 @@ class CharacterVisual : public Component {
   int outfit = 0;         // 0: none; 1: cap; 2: beanie; 3: headphones; 4: top hat; higher wraps round
   float height = 1.5f;    // world units at scale 1
   Vec3 offset{0};         // local position of the feet
+  // An object worn on the head (a crown): placed for the body standing at rest, it is drawn moving with
+  // the body's hops, squashes, leans and turns, so it stays on the head however the character moves.
+  Ref<Transform> headwear;
 
   Color EffectiveBodyColor() const { return material ? material->color : bodyColor; }
   void SetMaterial(MaterialRef m) { material = std::move(m); }

@@ -12,11 +12,25 @@ class ContentStore {
   static ContentStore Embedded();
   static ContentStore FromDirectory(std::string directory);
 
-  std::optional<std::string> Read(const std::string& path) const;
-  // Relative paths under a folder prefix, sorted.
-  std::vector<std::string> List(const std::string& prefix) const;
+  // The file's bytes, or nothing when there is no such file or it cannot be read as one; then `error`
+  // says why ("a FIFO, not a file"), except for a plain missing file (it stays empty). A folder, a FIFO or a device where a
+  // file belongs is refused, never opened in a way that could wait for a writer.
+  std::optional<std::string> Read(const std::string& path, std::string* error = nullptr) const;
+
+  // An entry of a listing that cannot be read as a file, and why.
+  struct Unreadable {
+    std::string path;
+    std::string why;
+  };
+  // Relative paths of the files under a folder prefix whose names end with `suffix`, sorted. Entries
+  // with that ending which are not readable files (a folder, a FIFO, a link that leads nowhere or round
+  // in a loop) are left out and, when `unreadable` is given, reported there; with no suffix, folders
+  // are only walked into.
+  std::vector<std::string> List(const std::string& prefix, const std::string& suffix = "",
+                                std::vector<Unreadable>* unreadable = nullptr) const;
   // "embedded content" or the folder, for messages.
   std::string Describe() const;
+  bool embedded() const { return directory_.empty(); }
 
  private:
   std::string directory_;  // empty: embedded

@@ -216,7 +216,8 @@ bool AppendToFile(const std::string& path, const std::string& contents, std::str
   // O_NONBLOCK: a FIFO without a reader is refused at once instead of holding the game.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
-    SetError(error, "cannot open " + path + ": " + Reason());
+    // ENXIO: a FIFO nobody reads, or a socket.
+    SetError(error, "cannot open " + path + ": " + (errno == ENXIO ? "it is not a regular file" : Reason()));
     return false;
   }
   struct stat info {};
@@ -258,6 +259,33 @@ std::string DefaultDataDirectory() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quizdown";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quizdown";
   return ".quizdown";
+}
+
+namespace {
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a plain file";
+}
+
+}  // namespace
+
+std::optional<std::string> NotAPlainFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    return std::string(KindOf(info.st_mode)) + ", not a file";
+  }
+  const int why = errno;
+  if (why == ELOOP) return std::string("a link that leads round in a loop");
+  if (why == ENOENT || why == ENOTDIR) {
+    if (::lstat(path.c_str(), &info) == 0) return std::string("a link that leads nowhere");
+    return std::nullopt;
+  }
+  return std::string(std::strerror(why));
 }
 
 }  // namespace platform

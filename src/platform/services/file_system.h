@@ -44,4 +44,9 @@ std::string WriteTarget(const std::string& path, std::string* error = nullptr);
 // The per-user data folder of the desktop game ($XDG_DATA_HOME/quizdown or ~/.local/share/quizdown).
 std::string DefaultDataDirectory();
 
+// Why `path` cannot be read as a plain file, following links ("a folder, not a file", "a FIFO, not a
+// file", "a link that leads round in a loop", "a link that leads nowhere"); nothing when it is a plain
+// file or there is nothing at all by that name. Asking never opens it, so a FIFO cannot hold the caller up.
+std::optional<std::string> NotAPlainFile(const std::string& path);
+
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/services/log.h"
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -18,13 +20,41 @@ Log::Sink& CurrentSink() {
   return sink;
 }
 
+// The warnings of this round: how often each was asked for, in the order they first came.
+struct Repeats {
+  std::map<std::string, std::size_t> counts;
+  std::vector<const std::string*> order;
+};
+Repeats& Round() {
+  static Repeats repeats;
+  return repeats;
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, const std::string& message) {
+  if (level == LogLevel::Warning) {
+    Repeats& round = Round();
+    const auto [it, first] = round.counts.emplace(message, 0);
+    if (++it->second > 1) return;
+    round.order.push_back(&it->first);
+  }
   if (CurrentSink()) CurrentSink()(level, message);
 }
 
+void Log::EndRound(const std::string& where) {
+  Repeats round = std::move(Round());
+  Round() = Repeats{};
+  for (const std::string* message : round.order) {
+    const std::size_t count = round.counts[*message];
+    if (count > 1 && CurrentSink())
+      CurrentSink()(LogLevel::Warning, "the warning \"" + *message + "\" came " + std::to_string(count) + " times in " +
+                                           where + " (written once)");
+  }
+}
+
 Log::Sink Log::SetSink(Sink sink) {
+  Round() = Repeats{};
   Sink old = std::move(CurrentSink());
   CurrentSink() = sink ? std::move(sink) : Sink(WriteToStderr);
   return old;

@@ -76,7 +76,9 @@ std::string PreferencesDocument::Parse(const std::string& text, std::map<std::st
 }
 
 std::string PreferencesDocument::Serialize(const std::map<std::string, PreferenceValue>& values) {
-  nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+  // A plain (sorted) object: the keys come sorted anyway, and an ordered one looks each new key up one by
+  // one, which made a file of many keys take seconds to write at every change.
+  nlohmann::json entries = nlohmann::json::object();
   for (const auto& [key, value] : values) {
     if (const int* number = std::get_if<int>(&value)) {
       entries[key] = *number;
@@ -88,7 +90,10 @@ std::string PreferencesDocument::Serialize(const std::map<std::string, Preferenc
   data["version"] = kVersion;
   data["values"] = std::move(entries);
   // Text typed by the player may be bad UTF-8; dump() would throw on it (abort on the web), so replace it.
-  return data.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  std::string text = data.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  // Indenting a document of many values read from outside could take it past the size a start accepts.
+  if (text.size() > kMostBytes) text = data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  return text;
 }
 
 void PreferencesDocument::WarnDropped(const std::string& where, const std::vector<Dropped>& dropped,

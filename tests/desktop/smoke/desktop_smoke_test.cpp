@@ -17,7 +17,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/font_file_check.h"
 #include "platform/image_decode.h"
+#include "platform/services/content_store.h"
 
 namespace {
 
@@ -155,6 +157,29 @@ TEST_F(DesktopSmoke, MenuOpensToSomethingReadable) {
     const Pixel c = shot->At(shot->width() / 2, shot->height() / 2);
     return std::abs(p.r - c.r) < 0.02f && std::abs(p.g - c.g) < 0.02f && std::abs(p.b - c.b) < 0.02f;
   }), 0.9);
+}
+
+// A content folder whose fonts are cut short or are noise: the window still opens, on the game's own faces.
+TEST_F(DesktopSmoke, DamagedFontsInAContentFolderFallBackToTheGamesOwn) {
+  const platform::ContentStore embedded = platform::ContentStore::Embedded();
+  const std::filesystem::path content = dir + "/damaged_fonts";
+  std::filesystem::remove_all(content);
+  const auto write = [&](const std::string& relative, const std::string& bytes) {
+    std::filesystem::create_directories((content / relative).parent_path());
+    std::ofstream(content / relative, std::ios::binary) << bytes;
+  };
+  for (const std::string& path : embedded.List("")) write(path, embedded.Read(path).value_or(""));
+  write(platform::kDisplayFontFile, embedded.Read(platform::kDisplayFontFile)->substr(0, 5000));
+  write(platform::kBodyFontFile, std::string(3000, '\x5a'));
+  const std::string file = dir + "/damaged_fonts.png";
+  std::filesystem::remove(file);
+  std::string output;
+  ASSERT_TRUE(Run("--content " + content.string() + " --screenshot " + file + " --after 1 --scene Menu --window 540x960", &output));
+  EXPECT_NE(output.find("Font 'fonts/eurofurence-bold.ttf' in " + content.string() + " cannot be used"), std::string::npos) << output;
+  EXPECT_NE(output.find("Font 'fonts/quicksand-bold.ttf' in " + content.string() + " cannot be used"), std::string::npos) << output;
+  const auto shot = Screenshot::Load(file);
+  ASSERT_TRUE(shot);
+  EXPECT_GT(shot->Share(0, 0, 1, 1, White), 0.01);  // letters drawn
 }
 
 TEST_F(DesktopSmoke, DashRoundShowsSkyTrackAndRunners) {

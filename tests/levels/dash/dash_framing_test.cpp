@@ -22,6 +22,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/visibility_group.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "presentation/nameplate_face_camera.h"
@@ -176,6 +177,32 @@ TEST_F(DashRound, EndPanelHidesTheRoundDisplayAndShowsTheChest) {
   platform::GameObject* percent = w->FindObject("Chest Percent");
   ASSERT_NE(percent, nullptr);
   EXPECT_EQ(percent->GetComponent<platform::Text>()->text, "40%");
+}
+
+// "QUALIFIED!" stays above the end panel when that comes up over it, whatever the screen's shape (it was
+// half hidden behind the panel's top on a 9:20 phone).
+TEST_F(DashRound, WinCaptionStaysClearOfTheEndPanelOnEveryShape) {
+  for (const Shape shape : {Shape{1080, 1920}, Shape{1080, 2400}, Shape{1080, 2520}, Shape{960, 540}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    w->SetScreenSize({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+    ASSERT_TRUE(w.LoadScene(scenes::kDash3QScene));
+    w.Step();
+    quizdown::GameUi& ui = *quizdown::GameUi::Instance;
+    ui.cgWin->Show();
+    ui.ShowEndPanel();
+    w.Step();
+    platform::Rect caption{}, panel{};
+    int found = 0;
+    for (const auto& item : w->ui().DrawList()) {
+      if (item.object->name() == "Win Caption") caption = item.rect, ++found;
+      if (item.object->name() == "End Panel") panel = item.rect, ++found;
+    }
+    ASSERT_EQ(found, 2);
+    // The caption's letters: the middle of its rect, a line of its size, and the bounce on top.
+    const float letters = caption.center().y - 130 * 0.5f - 130 * 0.35f;
+    EXPECT_GT(letters, panel.max.y);
+    EXPECT_LT(caption.max.y, platform::CanvasSize(w.world()).y);  // and on screen
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, DashFraming,

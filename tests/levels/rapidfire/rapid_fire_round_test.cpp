@@ -9,11 +9,13 @@
 #include "levels/rapidfire/rapid_fire_player_controller.h"
 #include "levels/rapidfire/rapid_fire_question_board.h"
 #include "match/game_manager.h"
+#include "match/game_ui.h"
 #include "match/level_manager.h"
 #include "menu/country_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/format.h"
 #include "platform/game_object.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -86,6 +88,8 @@ TEST_F(RapidFireRound, WaitsFullUntilInitThenStartsInRealTimeAndTicks) {
   EXPECT_EQ(TimeCaption(), "TIME LEFT: 30.0s");
   EXPECT_FLOAT_EQ(round->iTimeFill->fillAmount, 1.0f);
   EXPECT_EQ(round->iTimeFill->color, round->timeBarGradient.Evaluate(1));
+  // No country chosen yet: no blank card where the player's flag would be.
+  EXPECT_FALSE(round->player->flag->gameObject().activeInHierarchy());
   StepToInit();
   EXPECT_FALSE(round->isTicking);
   // The start wait runs on real time: it ends on time even with the game frozen.
@@ -125,6 +129,10 @@ TEST_F(RapidFireRound, TimeUpHidesTheBoardStopsTheAisAndHandsOverAfterRealSecond
   ASSERT_TRUE(w.StepUntil([&] { return !round->timeBar->activeSelf(); }, 400));
   EXPECT_NEAR(w->time().unscaledTime - up, RapidFireBehavior::endLevelDelay, 1.5 * testing_support::TestWorld::kFrame);
   EXPECT_FALSE(round->roundText->activeSelf());
+  // The caption goes with the pill it sits on: no empty backing stays at the top.
+  const platform::Text& caption = *quizdown::GameUi::Instance->tRoundIndex;
+  ASSERT_NE(caption.transform().parent()->gameObject().GetComponent<platform::Image>(), nullptr);
+  EXPECT_FALSE(caption.transform().parent()->gameObject().activeInHierarchy());
   // The director settled it in the same frame: the player stands on the ground, an AI may be higher.
   const std::string state = round->player->animator->currentState();
   EXPECT_TRUE(state == "Victory" || state == "Defeat") << state;

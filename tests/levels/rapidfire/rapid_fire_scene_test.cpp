@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "levels/rapidfire/rapid_fire_ai_controller.h"
 #include "levels/rapidfire/rapid_fire_behavior.h"
@@ -12,6 +13,7 @@
 #include "match/game_manager.h"
 #include "match/level_manager.h"
 #include "menu/country_manager.h"
+#include "platform/camera/camera.h"
 #include "platform/game_object.h"
 #include "platform/graphics/character_visual.h"
 #include "platform/particles/particle_effect.h"
@@ -154,6 +156,33 @@ TEST_P(RapidFireScene, TheFinalAsksOnlyTheEasiestQuestionsOutOfTheMatchsPool) {
   EXPECT_GE(asked.size(), 20u);
   for (const quizdown::Question* q : asked) EXPECT_EQ(q->difficulty, 1) << q->question;
   for (const auto& line : w.log().lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.message;
+}
+
+// On a phone taller than the framed shape the cameras draw back: the whole row, names too, still fits
+// across.
+TEST_P(RapidFireScene, EveryContestantAndItsNameFitAcrossTallScreens) {
+  for (const platform::Vec2 screen : {platform::Vec2{540, 960}, platform::Vec2{540, 1170}, platform::Vec2{1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(screen.y));
+    ResetProcess();
+    testing_support::TestWorld tall{scenes::RegisterAll};
+    tall->SetScreenSize(screen);
+    ASSERT_TRUE(tall.LoadScene(GetParam()));
+    // Past the intro, with play's camera settled on the row.
+    tall.StepSeconds(9);
+    RapidFireBehavior& round = *RapidFireBehavior::Instance;
+    const platform::Camera& camera = *platform::Camera::Main(tall.world());
+    std::vector<const quizdown::RapidFireContestant*> all{round.player.Get()};
+    for (const auto& ai : round.ais) all.push_back(ai.Get());
+    for (const quizdown::RapidFireContestant* c : all) {
+      // The name's ends: half a long name's width either side of the display.
+      const platform::Vec3 name = c->nameAndFlag->position();
+      for (const float side : {-0.9f, 0.9f}) {
+        const platform::Vec2 at = camera.WorldToScreenPoint(name + platform::Vec3(side, 0, 0));
+        EXPECT_GT(at.x, 0) << c->gameObject().name();
+        EXPECT_LT(at.x, screen.x) << c->gameObject().name();
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RapidFireScene,

@@ -319,6 +319,7 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   store.EndFrame();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 60}, {"gems", 2}}));
+  platform::Log::EndRound("the test");  // within one round the log itself writes a warning once
   std::filesystem::remove(path);
   std::filesystem::create_directory(path);
   WriteBytes(path + "/inside", "x");

@@ -116,6 +116,25 @@ TEST(StrangeSaveFiles, WhatIsNoPlainFileOfASaneSizeIsSetAsideAtOnceAndAFreshFile
   }
 }
 
+// Just under the limit, a file is kept, and writing it back (indented, as the store writes) must not take
+// it over the limit that the next start applies.
+TEST(StrangeSaveFiles, AFileJustUnderTheLimitStaysWholeAcrossWrites) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  WriteBytes(path, ManyKeys(70000));
+  ASSERT_LT(ReadBytes(path).size(), platform::PreferencesDocument::kMostBytes);
+  LogCapture log;
+  {
+    FilePreferenceStore store(path);
+    ASSERT_EQ(store.values().size(), 70000u);
+    store.SetInt("coins", 1);
+    store.EndFrame();
+    EXPECT_TRUE(store.saved());
+  }
+  EXPECT_EQ(FilePreferenceStore(path).values().size(), 70001u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 // Other readers of outside files get a clear refusal too, never a read that waits or does not end.
 TEST(StrangeSaveFiles, AFifoOrDeviceIsRefusedByEveryReaderAndWriter) {
   TempFolder tmp;

@@ -120,14 +120,21 @@ void WebGame::Frame() {
   FitCanvas();
   const TextEntryBridge::PageInput page = ReadTextInput();
   text_.BeforeFrame(page, *world_);
+  // A scene load takes effect at the end of the frame that asks for it: this frame draws the scene that
+  // is current now, so that one is what the page hears of as shown.
+  const bool newScene = world_->sceneName() != shownScene_;
+  if (newScene) shownScene_ = world_->sceneName();
   world_->Step(seconds);
   ApplyTextUpdate(text_.AfterFrame(page, *world_));
   ++frames_;
-  if (frames_ == 1) platform::Log::Info("First frame: " + std::to_string(static_cast<int>(emscripten_get_now() - now)) + " ms");
-  if (world_->sceneName() != shownScene_) {
-    shownScene_ = world_->sceneName();
+  const double cost = emscripten_get_now() - now;
+  if (newScene) {
+    // The frame before built it (a load happens at the end of a frame; the first scene is built by Start).
+    const std::string built = frames_ == 1 ? "" : "built in a frame of " + std::to_string(static_cast<int>(lastFrameCostMs_)) + " ms, ";
+    platform::Log::Info("Scene " + shownScene_ + " shown: " + built + "first drawn in " + std::to_string(static_cast<int>(cost)) + " ms");
     SceneShown(shownScene_);
   }
+  lastFrameCostMs_ = cost;
   if (now - lastSyncMs_ >= kDataSyncMs) {
     lastSyncMs_ = now;
     SyncDataFolder();

@@ -48,6 +48,7 @@ class WebGame {
   platform::Vec2 buffer_{0};
   double lastFrameMs_ = 0;
   double lastSyncMs_ = 0;
+  double lastFrameCostMs_ = 0;  // how long the last frame took to step and draw
   bool hidden_ = false;
   long frames_ = 0;
   std::string shownScene_;

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The faces the game draws with, by content name: captions and buttons, and body text.
+inline constexpr const char* kDisplayFontFile = "fonts/eurofurence-bold.ttf";
+inline constexpr const char* kBodyFontFile = "fonts/quicksand-bold.ttf";
+
+// The letters every face must have: the game's own captions, numbers and the '?' shown for a missing
+// letter are printable ASCII.
+inline constexpr char32_t kFontNeededFirst = 0x20;
+inline constexpr char32_t kFontNeededLast = 0x7E;
+
+// Fonts above this size are refused unread (the shipped ones are under 200 KB).
+inline constexpr size_t kMaxFontFileBytes = 32u << 20;
+
+// What is wrong with a TrueType font file, judged before the glyph reader sees it: that reader trusts
+// every offset and count in the file, so a cut or damaged file would make it read outside the bytes.
+// Nothing when the table directory, every table and glyph outline the reader uses lie inside the file,
+// composite glyphs neither loop nor overflow, and each needed letter has a glyph. U+FFFF (no character)
+// is left out of the check: a font that passes must never be asked for it.
+std::optional<std::string> FontFileProblem(std::string_view bytes);
+
+}  // namespace platform

@@ -64,7 +64,7 @@ class Checker {
     problem_ = std::move(why);
     return false;
   }
-  std::uint8_t U8(std::uint64_t at) const { return static_cast<std::uint8_t>(d_[at]); }
+  std::uint8_t U8(std::uint64_t at) const { return static_cast<std::uint8_t>(d_[static_cast<size_t>(at)]); }
   std::uint16_t U16(std::uint64_t at) const { return static_cast<std::uint16_t>(U8(at) << 8 | U8(at + 1)); }
   std::int16_t S16(std::uint64_t at) const { return static_cast<std::int16_t>(U16(at)); }
   std::uint32_t U32(std::uint64_t at) const {
@@ -76,7 +76,7 @@ class Checker {
     table = Table{};
     for (std::uint32_t i = 0; i < numTables_; ++i) {
       const std::uint64_t record = 12 + 16ull * i;
-      if (d_.compare(record, 4, tag) != 0) continue;
+      if (d_.compare(static_cast<size_t>(record), 4, tag) != 0) continue;
       const std::uint32_t offset = U32(record + 8), length = U32(record + 12);
       if (offset == 0) return true;
       if (static_cast<std::uint64_t>(offset) + length > d_.size())
@@ -144,9 +144,10 @@ class Checker {
   bool Loca() {
     const std::uint64_t entries = static_cast<std::uint64_t>(numGlyphs_) + 1;
     if (!loca_.Has(loca_.begin, entries * (longOffsets_ ? 4 : 2))) return TableTooShort("loca");
-    offsets_.resize(entries);
-    for (std::uint64_t g = 0; g < entries; ++g) {
-      offsets_[g] = longOffsets_ ? U32(loca_.begin + 4 * g) : 2ull * U16(loca_.begin + 2 * g);
+    // Every offset below was checked against the file's size above, so each fits the platform's size_t.
+    offsets_.resize(static_cast<size_t>(entries));
+    for (size_t g = 0; g < offsets_.size(); ++g) {
+      offsets_[g] = longOffsets_ ? U32(loca_.begin + 4ull * g) : 2ull * U16(loca_.begin + 2ull * g);
       if (g > 0 && offsets_[g] < offsets_[g - 1]) return Fail("its glyph offsets ('loca') go backwards at glyph " + std::to_string(g));
     }
     if (offsets_.back() > glyf_.length()) return Fail("its glyphs run past the end of the 'glyf' table");
@@ -154,7 +155,7 @@ class Checker {
   }
 
   bool Glyphs() {
-    facts_.assign(Wide(numGlyphs_), GlyphFacts{});
+    facts_.assign(static_cast<size_t>(numGlyphs_), GlyphFacts{});
     for (int g = 0; g < numGlyphs_; ++g)
       if (!ReadGlyph(g)) return false;
     for (int g = 0; g < numGlyphs_; ++g)

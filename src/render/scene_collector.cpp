@@ -142,6 +142,12 @@ void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const 
   world.ForEachObjectOfType<platform::CharacterVisual>([&](platform::CharacterVisual* c) {
     if (c->enabled() && c->headwear) headwear_.push_back(c->headwear.Get());
   });
+  occluders_.Clear();
+  world.ForEachObjectOfType<platform::MeshRenderer>([&](platform::MeshRenderer* r) {
+    const bool box = r->mesh == platform::MeshKind::Box || r->mesh == platform::MeshKind::RoundedBox;
+    if (r->hidesWhatIsBehind && r->enabled() && box && r->material().color.a >= 0.999f)
+      occluders_.Add(r->transform().localToWorld(), r->mesh == platform::MeshKind::RoundedBox ? r->cornerRadius : 0.0f, view.position);
+  });
   world.ForEachObjectOfType<platform::MeshRenderer>([&](platform::MeshRenderer* r) {
     if (!r->enabled()) return;
     // Worn on a head: drawn with the character's pose, and neither a surface nor a shadow caster.
@@ -162,7 +168,8 @@ void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const 
       lo = glm::min(lo, w);
       hi = glm::max(hi, w);
     }
-    if (frustum_.MayContain(lo, hi)) AddMeshInstance(*r, model, out, view);
+    if (frustum_.MayContain(lo, hi) && (occluders_.empty() || r->hidesWhatIsBehind || !occluders_.Hides(lo, hi)))
+      AddMeshInstance(*r, model, out, view);
     if (r->castsBlobShadow) {
       casters_.push_back({lo, hi});
     } else if (r->material().color.a > 0.5f) {
@@ -317,6 +324,15 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     const float seconds = shownTexts_.SecondsShown(t, t->text, realTime_, frame_);
     const size_t first = out.effects.size();
     AddTextQuads(layout, glyphs_, paint, seconds, [&](Vec2 p) { return origin + right * p.x + up * p.y; }, out.effects);
+    if (!occluders_.empty() && out.effects.size() > first) {
+      Vec3 lo(1e9f), hi(-1e9f);
+      for (size_t i = first; i < out.effects.size(); ++i)
+        for (const QuadVertex& v : out.effects[i]) {
+          lo = glm::min(lo, Vec3(v.x, v.y, v.z));
+          hi = glm::max(hi, Vec3(v.x, v.y, v.z));
+        }
+      if (occluders_.Hides(lo, hi)) out.effects.resize(first);
+    }
     out.CloseGroup(first, view.Depth(placed));
   });
   shownTexts_.Prune(frame_);

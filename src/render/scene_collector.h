@@ -6,6 +6,7 @@
 #include "platform/math.h"
 #include "render/character_pose.h"
 #include "render/frustum.h"
+#include "render/occluder_set.h"
 #include "render/glyph_source.h"
 #include "render/scene_buckets.h"
 #include "render/shown_clock.h"
@@ -76,6 +77,7 @@ class SceneCollector {
   std::vector<Worn> worn_;
   std::vector<const platform::Transform*> headwear_;
   Frustum frustum_;
+  OccluderSet occluders_;
   long frame_ = 0;
   double realTime_ = 0;
 

@@ -198,9 +198,11 @@ void BuildSegment(GameObject& root, int doorCount) {
 
   // The question on a board above the doors.
   GameObject& panel = Child(root, "Question Panel", {kTrackMid, kPanelY, kBoardZ});
-  Shape(w, "Board", MeshKind::RoundedBox, kBoard, Vec3(0), {kDoorSpanRight - kDoorSpanLeft + 2 * kBoardOverhang, kPanelHeight, 0.3f},
-        &panel.transform())
-      .cornerRadius = 0.35f;
+  auto& board = Shape(w, "Board", MeshKind::RoundedBox, kBoard, Vec3(0),
+                      {kDoorSpanRight - kDoorSpanLeft + 2 * kBoardOverhang, kPanelHeight, 0.3f}, &panel.transform());
+  board.cornerRadius = 0.35f;
+  // The course further on lies largely behind the board ahead: that part is not drawn.
+  board.hidesWhatIsBehind = true;
   segment.questionText = &Label(Child(panel, "Question", {0, 0, -0.2f}), "", kQuestionSize, kInk);
   // Dark letters on the white board read best without the rim captions wear over the scene.
   segment.questionText->gameObject().AddComponent<platform::UiStyle>().outlineWidth = 0;

@@ -17,6 +17,8 @@ class MeshRenderer : public Component {
   float cornerRadius = 0.15f;
   // A soft round shadow on the surface below.
   bool castsBlobShadow = false;
+  // A large opaque panel (boxes only): what lies wholly behind its face as the camera sees it is not drawn.
+  bool hidesWhatIsBehind = false;
 
   MeshRenderer() : material_(std::make_shared<Material>()) {}
 

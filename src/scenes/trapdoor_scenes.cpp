@@ -118,11 +118,9 @@ constexpr float kAnswerSize = 0.62f;   // world units: about 50 canvas units tal
 constexpr int kAnswerCharsPerLine = 10;
 constexpr float kLetterSize = 1.4f;
 constexpr float kConfettiDur = 2.5f;
-constexpr unsigned kPlayerColour = 0xFF7B3A;
-constexpr std::array<unsigned, 12> kContestantColours = {0x3D8BFF, 0x43C46B, 0xB86BFF, 0xFF5C8A, 0xFFC93C, 0x2EC4B6,
-                                                         0x9B5DE5, 0xF25F5C, 0x7BD66B, 0xFF9F1C, 0x4CC9F0, 0xE056FD};
-constexpr std::array kEyes = {platform::CharacterVisual::EyeStyle::Round, platform::CharacterVisual::EyeStyle::Happy,
-                              platform::CharacterVisual::EyeStyle::Sleepy, platform::CharacterVisual::EyeStyle::Determined};
+// Opponents wear hats 2 to 5, never the player's cap.
+constexpr int kOpponentFirstOutfit = 2;
+constexpr int kOpponentOutfits = 4;
 
 // The time bar's colour by the share of time left.
 const platform::ColorGradient kTimeBarGradient({{0.0f, Color::Rgb(0xE5484D)}, {0.45f, Color::Rgb(0xFFC83D)},
@@ -352,27 +350,15 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
     player->rotateSpeed = kRotateSpeed;
     player->minMoveSpeedThresholdForAnimation = kRunAnimationFrom;
     player->showDebugGui = true;  // the steering values, whenever the debug overlay is drawn
-    if (auto* look = playerObject->GetComponent<platform::CharacterVisual>()) {
-      look->bodyColor = Color::Rgb(kPlayerColour);
-      look->outfit = 1;
-    }
+    DressPlayer(*playerObject);
     round.player = player;
   }
-  for (int i = 0; i < scene.opponents; ++i) {
-    GameObject* aiObject = w.Spawn(kAiTemplate, AiStart(i));
-    auto* ai = aiObject ? aiObject->GetComponent<quizdown::TrapDoorAiController>() : nullptr;
-    if (!ai) continue;
-    aiObject->SetName("Contestant " + std::to_string(i + 1));
-    ai->thinkDurRange = kAiThinkDur;
-    ai->moveSpeedRange = kAiMoveSpeed;
-    if (auto* look = aiObject->GetComponent<platform::CharacterVisual>()) {
-      const auto n = static_cast<size_t>(i);
-      look->bodyColor = Color::Rgb(kContestantColours[n % kContestantColours.size()]);
-      look->eyeStyle = kEyes[n % kEyes.size()];
-      look->outfit = 2 + i % 4;  // never the player's cap
-    }
-    round.ais.emplace_back(ai);
-  }
+  SpawnOpponents<quizdown::TrapDoorAiController>(w, kAiTemplate, scene.opponents, "Contestant ", kOpponentFirstOutfit,
+                                                 kOpponentOutfits, AiStart, [&round](quizdown::TrapDoorAiController& ai) {
+                                                   ai.thinkDurRange = kAiThinkDur;
+                                                   ai.moveSpeedRange = kAiMoveSpeed;
+                                                   round.ais.emplace_back(&ai);
+                                                 });
 
   LevelSceneSetup setup;
   setup.levelType = quizdown::LevelType::TRAPDOOR;

@@ -11,6 +11,7 @@
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "presentation/nameplate_face_camera.h"
+#include "presentation/player_nameplate.h"
 
 namespace scenes {
 
@@ -48,6 +49,18 @@ platform::WorldText& Nameplate(platform::GameObject& root, platform::Color colou
   text.faceCamera = false;
   plate.AddComponent<quizdown::NameplateFaceCamera>();
   return text;
+}
+
+platform::CharacterVisual& PlayerBody(platform::GameObject& root, int layer, bool gravity) {
+  root.SetTag("Player");
+  auto& look = ContestantBody(root, layer, gravity);
+  look.isPlayer = true;
+  look.eyeStyle = platform::CharacterVisual::EyeStyle::Determined;
+  return look;
+}
+
+void PlayerNameTag(platform::GameObject& root) {
+  Nameplate(root, platform::Color::Rgb(0xFFE14D)).gameObject().AddComponent<quizdown::PlayerNameplate>();
 }
 
 void DressPlayer(platform::GameObject& player) {

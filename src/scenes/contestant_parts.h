@@ -23,6 +23,11 @@ platform::CharacterVisual& ContestantBody(platform::GameObject& root, int layer,
 // A name tag above the head that turns to the camera.
 platform::WorldText& Nameplate(platform::GameObject& root, platform::Color colour);
 
+// The player's template: tagged, on the shared body (see ContestantBody), with the player's eyes.
+platform::CharacterVisual& PlayerBody(platform::GameObject& root, int layer, bool gravity);
+// The player's name tag, in its yellow, showing the player's name.
+void PlayerNameTag(platform::GameObject& root);
+
 // The player's bean colour, its own in every level.
 inline constexpr unsigned kPlayerColour = 0xFF7B3A;
 

@@ -44,6 +44,7 @@ using platform::MeshKind;
 using platform::Vec2;
 using platform::Vec3;
 using kit::Shape;
+using kit::WorldLabel;
 
 // ---- Tuning ----
 // The player walks at up to 5 units a second: the furthest spot of the furthest door (about 7 units from
@@ -144,30 +145,18 @@ platform::BoxCollider& Slab(GameObject& parent, const std::string& name, Color c
   return Volume(shape.gameObject(), Vec3(0), Vec3(1));
 }
 
-platform::WorldText& WorldLabel(GameObject& go, const std::string& text, float size, Color colour) {
-  auto& label = go.AddComponent<platform::WorldText>();
-  label.SetPlainText(text);
-  label.fontSize = size;
-  label.color = colour;
-  label.faceCamera = false;
-  return label;
-}
-
 float DoorX(int door) { return kDoorPitch * static_cast<float>(door - 1); }
 
 // ---- Contestant templates ----
 
 void BuildPlayer(GameObject& root) {
-  root.SetTag("Player");
   // Its own steering supplies the downward pull, so the body's gravity stays off.
-  auto& look = ContestantBody(root, kContestantLayer, false);
-  look.isPlayer = true;
-  look.eyeStyle = platform::CharacterVisual::EyeStyle::Determined;
+  auto& look = PlayerBody(root, kContestantLayer, false);
   auto& player = root.AddComponent<quizdown::TrapDoorPlayerController>();
   player.animator = root.GetComponent<platform::Animator>();
   player.flag = &look;
   player.rb = root.GetComponent<platform::Rigidbody>();
-  Nameplate(root, Color::Rgb(0xFFE14D)).gameObject().AddComponent<quizdown::PlayerNameplate>();
+  PlayerNameTag(root);
 }
 
 void BuildAi(GameObject& root) {
@@ -266,15 +255,9 @@ void BuildStage(platform::World& w, Stage& out) {
   GameObject& pit = Child(stage, "Pit Floor", {0, kPitFloorY - 0.5f, 1.5f});
   Volume(pit, Vec3(0), {30, 1, 30});
 
-  for (int side = -1; side <= 1; side += 2) {
-    GameObject& cannon = Child(stage, "Confetti Cannon", {static_cast<float>(side) * railX, kRailHeight, railFar - 0.3f});
-    cannon.transform().SetLocalEulerAngles({0, 0, static_cast<float>(-side) * 25.0f});
-    Shape(w, "Barrel", MeshKind::Cylinder, kFrame, Vec3(0), {0.5f, 1, 0.5f}, &cannon.transform());
-    auto& confetti = Child(cannon, "Confetti", {0, 0.6f, 0}).AddComponent<platform::ParticleEffect>();
-    confetti.kind = "confetti";
-    confetti.duration = kConfettiDur;
-    out.confetti.emplace_back(&confetti);
-  }
+  for (int side = -1; side <= 1; side += 2)
+    out.confetti.emplace_back(&kit::ConfettiCannon(stage, {static_cast<float>(side) * railX, kRailHeight, railFar - 0.3f},
+                                                   static_cast<float>(-side) * 25.0f, kFrame, kConfettiDur));
 }
 
 void BuildSurroundings(platform::World& w) {

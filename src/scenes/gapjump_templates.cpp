@@ -45,7 +45,6 @@ const Color kHint = Color::Rgb(0x8A96BC);
 
 constexpr float kTrackMid = (kTrackLeft + kTrackRight) / 2;
 constexpr float kTrackWidth = kTrackRight - kTrackLeft;
-constexpr float kFloorThickness = 1;
 constexpr float kVolumeHeight = 3;
 
 // The question panel, on the 1080-wide canvas: under the round display at the top and above where a

@@ -18,6 +18,7 @@
 #include "scenes/course_surroundings.h"
 #include "scenes/dash_templates.h"
 #include "scenes/level_scene_base.h"
+#include "scenes/race_scene_parts.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -45,14 +46,8 @@ constexpr float kFrontRowZ = -4.0f;
 constexpr float kRowSpacing = 2.2f;
 const float kFrontRowAiX[] = {-3.0f, 3.0f, 6.0f};  // beside the player, who starts at x = 0
 const float kBackRowX[] = {-3.5f, -1.0f, 1.5f, 4.0f, 6.5f};
-
-// Bright bean colours and hats, handed out in turn.
-constexpr unsigned kRunnerColours[] = {0x3D8BFF, 0x43C46B, 0xB86BFF, 0xFF5C8A, 0xFFC93C, 0x2EC4B6,
-                                       0x9B5DE5, 0xF25F5C, 0x7BD66B, 0xFF9F1C, 0x4CC9F0, 0xE056FD};
-constexpr unsigned kPlayerColour = 0xFF7B3A;
-constexpr platform::CharacterVisual::EyeStyle kEyes[] = {
-    platform::CharacterVisual::EyeStyle::Round, platform::CharacterVisual::EyeStyle::Happy,
-    platform::CharacterVisual::EyeStyle::Sleepy, platform::CharacterVisual::EyeStyle::Determined};
+constexpr StartGrid kStartGrid{kFrontRowAiX, kBackRowX, kFrontRowZ, kRowSpacing};
+constexpr int kOpponentOutfits = 5;  // every hat, the player's cap too
 
 // Cameras: the intro looks down the course from above the start; play follows the player from behind
 // and above; the finish camera turns to the player's face.
@@ -72,14 +67,6 @@ struct DashScene {
   int opponents;
 };
 constexpr DashScene kScenes[] = {{kDash3QScene, 3, 9}, {kDash4QScene, 4, 11}};
-
-Vec3 AiStart(int i) {
-  constexpr int front = static_cast<int>(std::size(kFrontRowAiX));
-  constexpr int perRow = static_cast<int>(std::size(kBackRowX));
-  if (i < front) return {kFrontRowAiX[i], 0, kFrontRowZ};
-  const int back = i - front;
-  return {kBackRowX[back % perRow], 0, kFrontRowZ - kRowSpacing * static_cast<float>(1 + back / perRow)};
-}
 
 // Lane markers of a segment with `doors` doors: the middles of its doors.
 std::vector<platform::Ref<platform::Transform>> LaneMarkers(platform::World& w, int doors) {
@@ -109,27 +96,17 @@ void BuildDash(platform::World& w, const DashScene& scene) {
     player->positions_2Door = LaneMarkers(w, 2);
     player->positions_3Door = LaneMarkers(w, 3);
     player->positions_4Door = LaneMarkers(w, 4);
-    if (auto* look = playerObject->GetComponent<platform::CharacterVisual>()) {
-      look->bodyColor = Color::Rgb(kPlayerColour);
-      look->outfit = 1;
-    }
+    DressPlayer(*playerObject);
     race.dashPlayer = player;
   }
 
-  for (int i = 0; i < scene.opponents; ++i) {
-    GameObject* aiObject = w.Spawn(dash::kAiRunner, AiStart(i));
-    auto* ai = aiObject ? aiObject->GetComponent<quizdown::DashAiController>() : nullptr;
-    if (!ai) continue;
-    aiObject->SetName("Runner " + std::to_string(i + 1));
-    ai->movementSpeed = kAiMovementSpeed;
-    ai->sideSpeed = kAiSideSpeed;
-    if (auto* look = aiObject->GetComponent<platform::CharacterVisual>()) {
-      look->bodyColor = Color::Rgb(kRunnerColours[static_cast<size_t>(i) % std::size(kRunnerColours)]);
-      look->eyeStyle = kEyes[static_cast<size_t>(i) % std::size(kEyes)];
-      look->outfit = i % 5;
-    }
-    race.dashAis.emplace_back(ai);
-  }
+  SpawnOpponents<quizdown::DashAiController>(
+      w, dash::kAiRunner, scene.opponents, "Runner ", 0, kOpponentOutfits, [](int i) { return kStartGrid.At(i); },
+      [&race](quizdown::DashAiController& ai) {
+        ai.movementSpeed = kAiMovementSpeed;
+        ai.sideSpeed = kAiSideSpeed;
+        race.dashAis.emplace_back(&ai);
+      });
 
   LevelSceneSetup setup;
   setup.levelType = quizdown::LevelType::DASH;
@@ -149,14 +126,8 @@ void BuildDash(platform::World& w, const DashScene& scene) {
   if (parts.vcamMain) {
     parts.vcamMain->followDamping = kFollowDamping;
     if (playerObject) {
-      auto& focus = w.CreateObject("Camera Focus").AddComponent<quizdown::DashCameraFocus>();
-      focus.target = &playerObject->transform();
-      focus.trackMiddleX = (dash::kTrackLeft + dash::kTrackRight) / 2;
-      focus.followShareX = kMainFollowShareX;
-      focus.ahead = kMainLooksAhead;
-      focus.LateUpdate();  // in place before the first frame's camera pose
-      parts.vcamMain->follow = &focus.transform();
-      parts.vcamMain->lookAt = &focus.transform();
+      auto& focus = FollowRunner(w, *parts.vcamMain, playerObject->transform(), (dash::kTrackLeft + dash::kTrackRight) / 2,
+                                 kMainFollowShareX, kMainLooksAhead);
       // Aimed and widened for the screen's shape each frame, so the doors and the board are whole on it.
       auto& framing = focus.gameObject().AddComponent<quizdown::DashCameraFraming>();
       framing.vcam = parts.vcamMain;

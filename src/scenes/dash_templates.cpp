@@ -32,6 +32,7 @@ using kit::Volume;
 using platform::MeshKind;
 using platform::Vec3;
 using kit::Shape;
+using kit::WorldLabel;  // read from behind the runners, down the track
 
 // The look.
 const Color kFloor = Color::Rgb(0xFFE2BD);
@@ -77,14 +78,15 @@ constexpr float kFinishFloorBack = -8;
 constexpr float kFinishFloorAhead = 18;
 constexpr float kConfettiDur = 2.5f;
 
-// A solid slab of floor across the whole track from z0 to z1, top at y = 0, with its stripes and underside.
-void Floor(GameObject& parent, const std::string& name, float z0, float z1) {
+}  // namespace
+
+void TrackFloor(GameObject& parent, const std::string& name, float z0, float z1, float undersideTrim) {
   const float length = z1 - z0;
   auto& slab = Shape(parent.world(), name, MeshKind::Box, kFloor, {kTrackMid, -kFloorThickness / 2, z0 + length / 2},
                      {kTrackWidth, kFloorThickness, length}, &parent.transform());
   Volume(slab.gameObject(), Vec3(0), Vec3(1), false);
   Shape(parent.world(), name + " Underside", MeshKind::RoundedBox, kUnderside,
-        {kTrackMid, -kFloorThickness - 0.5f, z0 + length / 2}, {kTrackWidth - 1.2f, 1.0f, length}, &parent.transform())
+        {kTrackMid, -kFloorThickness - 0.5f, z0 + length / 2}, {kTrackWidth - 1.2f, 1.0f, length - undersideTrim}, &parent.transform())
       .cornerRadius = 0.4f;
   for (int side = -1; side <= 1; side += 2)
     Shape(parent.world(), name + " Rail", MeshKind::RoundedBox, kRail,
@@ -96,14 +98,7 @@ void Floor(GameObject& parent, const std::string& name, float z0, float z1) {
           {kTrackWidth - 1.4f, 0.01f, 1.0f}, &parent.transform());
 }
 
-platform::WorldText& Label(GameObject& go, const std::string& text, float size, Color color) {
-  auto& label = go.AddComponent<platform::WorldText>();
-  label.SetPlainText(text);
-  label.fontSize = size;
-  label.color = color;
-  label.faceCamera = false;  // read from behind the runners, down the track
-  return label;
-}
+namespace {
 
 // A tick or a cross beside a feedback caption, in the plane facing the runners.
 void Mark(GameObject& parent, bool tick, Color color) {
@@ -120,7 +115,7 @@ void Mark(GameObject& parent, bool tick, Color color) {
 GameObject& Feedback(GameObject& root, const std::string& name, const std::string& caption, bool tick, Color color) {
   GameObject& go = Child(root, name, {kTrackMid, kFeedbackY, kFeedbackZ});
   go.transform().SetLocalScale(Vec3(0.6f));  // play's narrow view shows it large enough as it is
-  Label(Child(go, "Caption", {0.6f, 0, 0}), caption, 1.3f, color);
+  WorldLabel(Child(go, "Caption", {0.6f, 0, 0}), caption, 1.3f, color);
   Mark(go, tick, color);
   go.SetActive(false);
   return go;
@@ -140,9 +135,9 @@ quizdown::DoorObject& Door(GameObject& root, int doorCount, int index, float zFl
 
   // The answer on a sign in the door's colour, its letter on a badge above.
   Shape(w, "Sign", MeshKind::RoundedBox, colour, {0, kSignY, 0}, {doorWidth - 0.1f, kSignHeight, 0.3f}, &go.transform());
-  door.answer = &Label(Child(go, "Answer", {0, kSignY, -0.2f}), "", kLabelSize, Color::Rgb(0xFFFFFF));
+  door.answer = &WorldLabel(Child(go, "Answer", {0, kSignY, -0.2f}), "", kLabelSize, Color::Rgb(0xFFFFFF));
   Shape(w, "Badge", MeshKind::RoundedBox, kBoard, {0, kBadgeY, 0}, {0.75f, 0.75f, 0.25f}, &go.transform()).cornerRadius = 0.3f;
-  Label(Child(go, "Letter", {0, kBadgeY, -0.16f}), kDoorLetters[index % 4], 0.55f, kInk);
+  WorldLabel(Child(go, "Letter", {0, kBadgeY, -0.16f}), kDoorLetters[index % 4], 0.55f, kInk);
 
   // Two leaves that swing forward when the player runs through.
   auto& swing = go.AddComponent<quizdown::DoorSwing>();
@@ -179,8 +174,8 @@ void BuildSegment(GameObject& root, int doorCount) {
   segment.length = kSegmentLength;
 
   const float doorFloorStart = kSegmentDoorZ - kPostDepth / 2;
-  Floor(root, "Runway", 0, doorFloorStart);
-  Floor(root, "Run-out", kSegmentDoorZ + kDoorFloorLength, kSegmentLength);
+  TrackFloor(root, "Runway", 0, doorFloorStart);
+  TrackFloor(root, "Run-out", kSegmentDoorZ + kDoorFloorLength, kSegmentLength);
 
   GameObject& lock = Child(root, "Disable Move");
   lock.SetTag("DashDisableMove");
@@ -203,7 +198,7 @@ void BuildSegment(GameObject& root, int doorCount) {
   board.cornerRadius = 0.35f;
   // The course further on lies largely behind the board ahead: that part is not drawn.
   board.hidesWhatIsBehind = true;
-  segment.questionText = &Label(Child(panel, "Question", {0, 0, -0.2f}), "", kQuestionSize, kInk);
+  segment.questionText = &WorldLabel(Child(panel, "Question", {0, 0, -0.2f}), "", kQuestionSize, kInk);
   // Dark letters on the white board read best without the rim captions wear over the scene.
   segment.questionText->gameObject().AddComponent<platform::UiStyle>().outlineWidth = 0;
 
@@ -228,7 +223,7 @@ void BuildFinish(GameObject& root) {
   Volume(root, {kTrackMid, 2, 0.25f}, {kTrackWidth, 4, 0.5f}, true);
   auto& finish = root.AddComponent<quizdown::Finish>();
 
-  Floor(root, "Finish Floor", kFinishFloorBack, kFinishFloorAhead);
+  TrackFloor(root, "Finish Floor", kFinishFloorBack, kFinishFloorAhead);
   auto& wall = Shape(w, "End Wall", MeshKind::RoundedBox, kRail, {kTrackMid, 1.5f, kFinishFloorAhead - 0.3f},
                      {kTrackWidth, 3, 0.6f}, &root.transform());
   Volume(wall.gameObject(), Vec3(0), Vec3(1), false);
@@ -246,23 +241,16 @@ void BuildFinish(GameObject& root) {
           {kTrackMid + static_cast<float>(side) * (kTrackWidth / 2 + 0.5f), 2.75f, 0.25f}, {0.6f, 5.5f, 0.6f}, &root.transform());
   Shape(w, "Arch Beam", MeshKind::RoundedBox, kFinishPost, {kTrackMid, 5.6f, 0.25f}, {kTrackWidth + 1.6f, 1.2f, 0.6f},
         &root.transform());
-  Label(Child(root, "Banner", {kTrackMid, 5.6f, -0.1f}), "FINISH", 0.9f, Color::Rgb(0xFFFFFF));
+  WorldLabel(Child(root, "Banner", {kTrackMid, 5.6f, -0.1f}), "FINISH", 0.9f, Color::Rgb(0xFFFFFF));
 
-  for (int side = -1; side <= 1; side += 2) {
-    GameObject& cannon = Child(root, "Confetti Cannon",
-                               {kTrackMid + static_cast<float>(side) * (kTrackWidth / 2 - 0.3f), 0.6f, 0.8f});
-    cannon.transform().SetLocalEulerAngles({0, 0, static_cast<float>(-side) * 20.0f});
-    Shape(w, "Barrel", MeshKind::Cylinder, kFinishPost, Vec3(0), {0.5f, 1, 0.5f}, &cannon.transform());
-    auto& confetti = Child(cannon, "Confetti", {0, 0.6f, 0}).AddComponent<platform::ParticleEffect>();
-    confetti.kind = "confetti";
-    confetti.duration = kConfettiDur;
-    finish.confettiCannons.push_back(&confetti);
-  }
+  for (int side = -1; side <= 1; side += 2)
+    finish.confettiCannons.push_back(&kit::ConfettiCannon(root, {kTrackMid + static_cast<float>(side) * (kTrackWidth / 2 - 0.3f), 0.6f, 0.8f},
+                                                          static_cast<float>(-side) * 20.0f, kFinishPost, kConfettiDur));
 }
 
 void BuildStartArea(GameObject& root) {
   platform::World& w = root.world();
-  Floor(root, "Start Floor", -kStartAreaLength, 0);
+  TrackFloor(root, "Start Floor", -kStartAreaLength, 0);
   auto& wall = Shape(w, "Back Wall", MeshKind::RoundedBox, kRail, {kTrackMid, 1.0f, -kStartAreaLength + 0.3f},
                      {kTrackWidth, 2, 0.6f}, &root.transform());
   Volume(wall.gameObject(), Vec3(0), Vec3(1), false);
@@ -270,7 +258,7 @@ void BuildStartArea(GameObject& root) {
     Shape(w, "Start Post", MeshKind::RoundedBox, kPost,
           {kTrackMid + static_cast<float>(side) * (kTrackWidth / 2 + 0.4f), 2.4f, -1.0f}, {0.5f, 4.8f, 0.5f}, &root.transform());
   Shape(w, "Start Beam", MeshKind::RoundedBox, kRail, {kTrackMid, 4.9f, -1.0f}, {kTrackWidth + 1.3f, 0.9f, 0.5f}, &root.transform());
-  Label(Child(root, "Start Banner", {kTrackMid, 4.9f, -1.3f}), "START", 0.7f, Color::Rgb(0xFFFFFF));
+  WorldLabel(Child(root, "Start Banner", {kTrackMid, 4.9f, -1.3f}), "START", 0.7f, Color::Rgb(0xFFFFFF));
 }
 
 platform::ParticleEffect& Effect(GameObject& runner, const std::string& name, const std::string& kind, float y, bool loop) {
@@ -281,10 +269,7 @@ platform::ParticleEffect& Effect(GameObject& runner, const std::string& name, co
 }
 
 void BuildPlayerRunner(GameObject& root) {
-  root.SetTag("Player");
-  auto& look = ContestantBody(root, kRunnerLayer, false);  // moved to its place every step: nothing to fall
-  look.isPlayer = true;
-  look.eyeStyle = platform::CharacterVisual::EyeStyle::Determined;
+  auto& look = PlayerBody(root, kRunnerLayer, false);  // moved to its place every step: nothing to fall
   auto& runner = root.AddComponent<quizdown::DashPlayerController>();
   runner.animator = root.GetComponent<platform::Animator>();
   runner.flag = &look;
@@ -298,7 +283,7 @@ void BuildPlayerRunner(GameObject& root) {
   runner.dashEffect = &dash;
   runner.psHappy = &Effect(root, "Happy", "happy", 1.7f, true);
   runner.psAngry = &Effect(root, "Angry", "angry", 1.7f, true);
-  Nameplate(root, Color::Rgb(0xFFE14D)).gameObject().AddComponent<quizdown::PlayerNameplate>();
+  PlayerNameTag(root);
 }
 
 void BuildAiRunner(GameObject& root) {

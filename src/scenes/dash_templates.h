@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/world.h"
 
 namespace scenes::dash {
@@ -38,6 +40,11 @@ inline constexpr const char* kAiRunner = "Dash AI Runner";
 float LaneX(int doorCount, int door);
 
 inline constexpr float kStartAreaLength = 14.0f;
+
+// A solid slab of floor across the whole track from z0 to z1, top at y = 0, with its rails, stripes and
+// underside (`undersideTrim` shorter than the slab, centred under it). The gap-jump course's track is made
+// of it too.
+void TrackFloor(platform::GameObject& parent, const std::string& name, float z0, float z1, float undersideTrim = 0);
 
 // Door segments with 2, 3 and 4 doors, the finish line, the start area and the two runners.
 void RegisterDashTemplates(platform::World& world);

@@ -13,10 +13,12 @@
 #include "platform/graphics/character_visual.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time.h"
+#include "scenes/contestant_parts.h"
 #include "scenes/course_surroundings.h"
 #include "scenes/dash_templates.h"
 #include "scenes/gapjump_templates.h"
 #include "scenes/level_scene_base.h"
+#include "scenes/race_scene_parts.h"
 
 namespace scenes {
 
@@ -38,14 +40,8 @@ constexpr float kFrontRowZ = -2.5f;
 constexpr float kRowSpacing = 1.5f;
 const float kFrontRowAiX[] = {-3.0f, 3.0f, 6.0f};  // beside the player, who starts at x = 0
 const float kBackRowX[] = {-4.3f, -2.2f, 1.8f, 3.6f, 5.4f, 7.2f};  // none in the player's lane
-
-// Bright bean colours and hats, handed out in turn; the player's orange stays its own.
-constexpr unsigned kRunnerColours[] = {0x3D8BFF, 0x43C46B, 0xB86BFF, 0xFF5C8A, 0xFFC93C, 0x2EC4B6,
-                                       0x9B5DE5, 0xF25F5C, 0x7BD66B, 0xFF9F1C, 0x4CC9F0, 0xE056FD};
-constexpr unsigned kPlayerColour = 0xFF7B3A;
-constexpr platform::CharacterVisual::EyeStyle kEyes[] = {
-    platform::CharacterVisual::EyeStyle::Round, platform::CharacterVisual::EyeStyle::Happy,
-    platform::CharacterVisual::EyeStyle::Sleepy, platform::CharacterVisual::EyeStyle::Determined};
+constexpr StartGrid kStartGrid{kFrontRowAiX, kBackRowX, kFrontRowZ, kRowSpacing};
+constexpr int kOpponentOutfits = 5;  // every hat, the player's cap too
 
 // Cameras: the intro looks down the course from above the start; play follows the player from behind and
 // above, aimed past the gap ahead so the runner sits low on the screen, under the question panel; the
@@ -76,14 +72,6 @@ struct GapJumpScene {
 constexpr GapJumpScene kScenes[] = {{kGapJump3QScene, 3, 20, 10.0f}, {kGapJump4QScene, 4, 22, 14.0f}};
 constexpr int kMaxSegments = 4;
 
-Vec3 AiStart(int i) {
-  constexpr int front = static_cast<int>(std::size(kFrontRowAiX));
-  constexpr int perRow = static_cast<int>(std::size(kBackRowX));
-  if (i < front) return {kFrontRowAiX[i], 0, kFrontRowZ};
-  const int back = i - front;
-  return {kBackRowX[back % perRow], 0, kFrontRowZ - kRowSpacing * static_cast<float>(1 + back / perRow)};
-}
-
 void BuildGapJump(platform::World& w, const GapJumpScene& scene) {
   AddLevelSceneManagers(w);
   w.physics().IgnoreLayerCollision(gapjump::kRunnerLayer, gapjump::kRunnerLayer);
@@ -95,25 +83,15 @@ void BuildGapJump(platform::World& w, const GapJumpScene& scene) {
   GameObject* playerObject = w.Spawn(gapjump::kPlayerRunner, {0, 0, kFrontRowZ});
   if (auto* player = playerObject ? playerObject->GetComponent<quizdown::GapJumpPlayerController>() : nullptr) {
     player->movementSpeed = MovementSpeed(scene.runSpeed);
-    if (auto* look = playerObject->GetComponent<platform::CharacterVisual>()) {
-      look->bodyColor = Color::Rgb(kPlayerColour);
-      look->outfit = 1;
-    }
+    DressPlayer(*playerObject);
     race.gapJumpPlayer = player;
   }
-  for (int i = 0; i < scene.opponents; ++i) {
-    GameObject* aiObject = w.Spawn(gapjump::kAiRunner, AiStart(i));
-    auto* ai = aiObject ? aiObject->GetComponent<quizdown::GapJumpAiController>() : nullptr;
-    if (!ai) continue;
-    aiObject->SetName("Runner " + std::to_string(i + 1));
-    ai->movementSpeed = MovementSpeed(scene.runSpeed);
-    if (auto* look = aiObject->GetComponent<platform::CharacterVisual>()) {
-      look->bodyColor = Color::Rgb(kRunnerColours[static_cast<size_t>(i) % std::size(kRunnerColours)]);
-      look->eyeStyle = kEyes[static_cast<size_t>(i) % std::size(kEyes)];
-      look->outfit = i % 5;
-    }
-    race.gapJumpAis.emplace_back(ai);
-  }
+  SpawnOpponents<quizdown::GapJumpAiController>(
+      w, gapjump::kAiRunner, scene.opponents, "Runner ", 0, kOpponentOutfits, [](int i) { return kStartGrid.At(i); },
+      [&race, &scene](quizdown::GapJumpAiController& ai) {
+        ai.movementSpeed = MovementSpeed(scene.runSpeed);
+        race.gapJumpAis.emplace_back(&ai);
+      });
 
   LevelSceneSetup setup;
   setup.levelType = quizdown::LevelType::GAPJUMP;
@@ -130,14 +108,8 @@ void BuildGapJump(platform::World& w, const GapJumpScene& scene) {
   const LevelSceneParts parts = BuildLevelSceneBase(w, setup);
   if (parts.vcamMain && playerObject) {
     parts.vcamMain->followDamping = kFollowDamping;
-    auto& focus = w.CreateObject("Camera Focus").AddComponent<quizdown::DashCameraFocus>();
-    focus.target = &playerObject->transform();
-    focus.trackMiddleX = (gapjump::kTrackLeft + gapjump::kTrackRight) / 2;
-    focus.followShareX = kMainFollowShareX;
-    focus.ahead = kMainLooksAhead;
-    focus.LateUpdate();  // in place before the first frame's camera pose
-    parts.vcamMain->follow = &focus.transform();
-    parts.vcamMain->lookAt = &focus.transform();
+    FollowRunner(w, *parts.vcamMain, playerObject->transform(), (gapjump::kTrackLeft + gapjump::kTrackRight) / 2,
+                 kMainFollowShareX, kMainLooksAhead);
   }
 }
 

@@ -34,10 +34,6 @@ using platform::Vec3;
 using kit::Shape;
 
 // The look.
-const Color kFloor = Color::Rgb(0xFFE2BD);
-const Color kFloorStripe = Color::Rgb(0xFFF3E3);
-const Color kUnderside = Color::Rgb(0xF6B98F);
-const Color kRail = Color::Rgb(0xFF9EB4);
 const Color kEdge = Color::Rgb(0xFF7B54);  // the lip at the gap
 const Color kStopLine = Color::Rgb(0xFFFFFF);
 const Color kInk = Color::Rgb(0x1B2340);
@@ -49,7 +45,6 @@ const Color kHint = Color::Rgb(0x8A96BC);
 
 constexpr float kTrackMid = (kTrackLeft + kTrackRight) / 2;
 constexpr float kTrackWidth = kTrackRight - kTrackLeft;
-constexpr float kFloorThickness = 1;
 constexpr float kVolumeHeight = 3;
 
 // The question panel, on the 1080-wide canvas: under the round display at the top and above where a
@@ -64,25 +59,8 @@ constexpr int kPanelSortOrder = 5;  // over the round display, under the end pan
 // Runners.
 constexpr float kRunnerMass = 1;  // with the jump impulse: 8.5 forward and 5.8 up, a leap of about 10
 
-// A solid slab of track from z0 to z1, top at y = 0, with rails, stripes and its underside.
-void Track(GameObject& parent, const std::string& name, float z0, float z1) {
-  platform::World& w = parent.world();
-  const float length = z1 - z0;
-  auto& slab = Shape(w, name, MeshKind::Box, kFloor, {kTrackMid, -kFloorThickness / 2, z0 + length / 2},
-                     {kTrackWidth, kFloorThickness, length}, &parent.transform());
-  Volume(slab.gameObject(), Vec3(0), Vec3(1), false);
-  Shape(w, name + " Underside", MeshKind::RoundedBox, kUnderside, {kTrackMid, -kFloorThickness - 0.5f, z0 + length / 2},
-        {kTrackWidth - 1.2f, 1.0f, length - 0.6f}, &parent.transform())
-      .cornerRadius = 0.4f;
-  for (int side = -1; side <= 1; side += 2)
-    Shape(w, name + " Rail", MeshKind::RoundedBox, kRail,
-          {kTrackMid + static_cast<float>(side) * (kTrackWidth / 2 - 0.2f), 0.12f, z0 + length / 2}, {0.4f, 0.24f, length},
-          &parent.transform())
-        .cornerRadius = 0.1f;
-  for (float z = z0 + 3; z < z1 - 1; z += 6)
-    Shape(w, name + " Stripe", MeshKind::Box, kFloorStripe, {kTrackMid, 0.005f, z}, {kTrackWidth - 1.4f, 0.01f, 1.0f},
-          &parent.transform());
-}
+// The segment's underside stops short of both of its ends by half of this.
+constexpr float kUndersideTrim = 0.6f;
 
 // The low trigger a jumping runner comes down into, tagged for the runners.
 GameObject& LandingTrigger(GameObject& parent, float z0) {
@@ -167,7 +145,7 @@ void BuildSegment(GameObject& root) {
   segment.cCorrectText = kRight;
   const float L = static_cast<float>(kSegmentLength);
 
-  Track(root, "Track", 0, L);
+  dash::TrackFloor(root, "Track", 0, L, kUndersideTrim);
   // The lip at the gap and a line where the runners stop.
   Shape(w, "Gap Lip", MeshKind::Box, kEdge, {kTrackMid, 0.01f, L - 0.3f}, {kTrackWidth, 0.02f, 0.6f}, &root.transform());
   Shape(w, "Stop Line", MeshKind::Box, kStopLine, {kTrackMid, 0.012f, L - kStopBeforeGap}, {kTrackWidth - 1.0f, 0.02f, 0.25f},
@@ -211,7 +189,7 @@ void BuildPlayerRunner(GameObject& root) {
   look.isPlayer = true;
   look.eyeStyle = platform::CharacterVisual::EyeStyle::Determined;
   WireRunner<quizdown::GapJumpPlayerController>(root, look);
-  Nameplate(root, Color::Rgb(0xFFE14D)).gameObject().AddComponent<quizdown::PlayerNameplate>();
+  PlayerNameTag(root);
 }
 
 void BuildAiRunner(GameObject& root) {

@@ -1,6 +1,8 @@
 #include "scenes/scene_kit.h"
 
 #include "platform/game_object.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/ui/world_text.h"
 #include "presentation/caption_backing.h"
 #include "presentation/caption_look.h"
 
@@ -97,6 +99,26 @@ platform::Text& BackedCaption(platform::World& world, const std::string& name, p
   follow.backing = &image;
   follow.caption = &label;
   return label;
+}
+
+platform::WorldText& WorldLabel(platform::GameObject& go, const std::string& text, float size, platform::Color color) {
+  auto& label = go.AddComponent<platform::WorldText>();
+  label.SetPlainText(text);
+  label.fontSize = size;
+  label.color = color;
+  label.faceCamera = false;
+  return label;
+}
+
+platform::ParticleEffect& ConfettiCannon(platform::GameObject& parent, Vec3 at, float tiltDegrees, platform::Color barrel,
+                                         float seconds) {
+  platform::GameObject& cannon = Child(parent, "Confetti Cannon", at);
+  cannon.transform().SetLocalEulerAngles({0, 0, tiltDegrees});
+  Shape(parent.world(), "Barrel", platform::MeshKind::Cylinder, barrel, Vec3(0), {0.5f, 1, 0.5f}, &cannon.transform());
+  auto& confetti = Child(cannon, "Confetti", {0, 0.6f, 0}).AddComponent<platform::ParticleEffect>();
+  confetti.kind = "confetti";
+  confetti.duration = seconds;
+  return confetti;
 }
 
 }  // namespace scenes::kit

@@ -10,6 +10,11 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/world.h"
 
+namespace platform {
+class ParticleEffect;
+class WorldText;
+}  // namespace platform
+
 namespace scenes::kit {
 
 // Small helpers for authoring scenes in code: one call per object of the usual kinds.
@@ -44,5 +49,13 @@ platform::UiStyle& Caption(platform::Text& text, float outline = 0);
 platform::Text& BackedCaption(platform::World& world, const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
                               platform::Vec2 position, platform::Vec2 size, const std::string& text, float fontSize,
                               platform::Color color = platform::Color{}, float margin = 12);
+
+// Plain words in the 3D scene on `go`, facing the way `go` faces (read from behind the contestants).
+platform::WorldText& WorldLabel(platform::GameObject& go, const std::string& text, float size, platform::Color color);
+
+// A confetti cannon under `parent` at `at`, tilted `tiltDegrees` about z: a barrel and its burst of
+// `seconds`, which is returned to be fired.
+platform::ParticleEffect& ConfettiCannon(platform::GameObject& parent, platform::Vec3 at, float tiltDegrees,
+                                         platform::Color barrel, float seconds);
 
 }  // namespace scenes::kit

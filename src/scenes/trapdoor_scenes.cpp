@@ -44,6 +44,7 @@ using platform::MeshKind;
 using platform::Vec2;
 using platform::Vec3;
 using kit::Shape;
+using kit::WorldLabel;
 
 // ---- Tuning ----
 // The player walks at up to 5 units a second: the furthest spot of the furthest door (about 7 units from
@@ -118,11 +119,9 @@ constexpr float kAnswerSize = 0.62f;   // world units: about 50 canvas units tal
 constexpr int kAnswerCharsPerLine = 10;
 constexpr float kLetterSize = 1.4f;
 constexpr float kConfettiDur = 2.5f;
-constexpr unsigned kPlayerColour = 0xFF7B3A;
-constexpr std::array<unsigned, 12> kContestantColours = {0x3D8BFF, 0x43C46B, 0xB86BFF, 0xFF5C8A, 0xFFC93C, 0x2EC4B6,
-                                                         0x9B5DE5, 0xF25F5C, 0x7BD66B, 0xFF9F1C, 0x4CC9F0, 0xE056FD};
-constexpr std::array kEyes = {platform::CharacterVisual::EyeStyle::Round, platform::CharacterVisual::EyeStyle::Happy,
-                              platform::CharacterVisual::EyeStyle::Sleepy, platform::CharacterVisual::EyeStyle::Determined};
+// Opponents wear hats 2 to 5, never the player's cap.
+constexpr int kOpponentFirstOutfit = 2;
+constexpr int kOpponentOutfits = 4;
 
 // The time bar's colour by the share of time left.
 const platform::ColorGradient kTimeBarGradient({{0.0f, Color::Rgb(0xE5484D)}, {0.45f, Color::Rgb(0xFFC83D)},
@@ -146,30 +145,18 @@ platform::BoxCollider& Slab(GameObject& parent, const std::string& name, Color c
   return Volume(shape.gameObject(), Vec3(0), Vec3(1));
 }
 
-platform::WorldText& WorldLabel(GameObject& go, const std::string& text, float size, Color colour) {
-  auto& label = go.AddComponent<platform::WorldText>();
-  label.SetPlainText(text);
-  label.fontSize = size;
-  label.color = colour;
-  label.faceCamera = false;
-  return label;
-}
-
 float DoorX(int door) { return kDoorPitch * static_cast<float>(door - 1); }
 
 // ---- Contestant templates ----
 
 void BuildPlayer(GameObject& root) {
-  root.SetTag("Player");
   // Its own steering supplies the downward pull, so the body's gravity stays off.
-  auto& look = ContestantBody(root, kContestantLayer, false);
-  look.isPlayer = true;
-  look.eyeStyle = platform::CharacterVisual::EyeStyle::Determined;
+  auto& look = PlayerBody(root, kContestantLayer, false);
   auto& player = root.AddComponent<quizdown::TrapDoorPlayerController>();
   player.animator = root.GetComponent<platform::Animator>();
   player.flag = &look;
   player.rb = root.GetComponent<platform::Rigidbody>();
-  Nameplate(root, Color::Rgb(0xFFE14D)).gameObject().AddComponent<quizdown::PlayerNameplate>();
+  PlayerNameTag(root);
 }
 
 void BuildAi(GameObject& root) {
@@ -268,15 +255,9 @@ void BuildStage(platform::World& w, Stage& out) {
   GameObject& pit = Child(stage, "Pit Floor", {0, kPitFloorY - 0.5f, 1.5f});
   Volume(pit, Vec3(0), {30, 1, 30});
 
-  for (int side = -1; side <= 1; side += 2) {
-    GameObject& cannon = Child(stage, "Confetti Cannon", {static_cast<float>(side) * railX, kRailHeight, railFar - 0.3f});
-    cannon.transform().SetLocalEulerAngles({0, 0, static_cast<float>(-side) * 25.0f});
-    Shape(w, "Barrel", MeshKind::Cylinder, kFrame, Vec3(0), {0.5f, 1, 0.5f}, &cannon.transform());
-    auto& confetti = Child(cannon, "Confetti", {0, 0.6f, 0}).AddComponent<platform::ParticleEffect>();
-    confetti.kind = "confetti";
-    confetti.duration = kConfettiDur;
-    out.confetti.emplace_back(&confetti);
-  }
+  for (int side = -1; side <= 1; side += 2)
+    out.confetti.emplace_back(&kit::ConfettiCannon(stage, {static_cast<float>(side) * railX, kRailHeight, railFar - 0.3f},
+                                                   static_cast<float>(-side) * 25.0f, kFrame, kConfettiDur));
 }
 
 void BuildSurroundings(platform::World& w) {
@@ -352,27 +333,15 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
     player->rotateSpeed = kRotateSpeed;
     player->minMoveSpeedThresholdForAnimation = kRunAnimationFrom;
     player->showDebugGui = true;  // the steering values, whenever the debug overlay is drawn
-    if (auto* look = playerObject->GetComponent<platform::CharacterVisual>()) {
-      look->bodyColor = Color::Rgb(kPlayerColour);
-      look->outfit = 1;
-    }
+    DressPlayer(*playerObject);
     round.player = player;
   }
-  for (int i = 0; i < scene.opponents; ++i) {
-    GameObject* aiObject = w.Spawn(kAiTemplate, AiStart(i));
-    auto* ai = aiObject ? aiObject->GetComponent<quizdown::TrapDoorAiController>() : nullptr;
-    if (!ai) continue;
-    aiObject->SetName("Contestant " + std::to_string(i + 1));
-    ai->thinkDurRange = kAiThinkDur;
-    ai->moveSpeedRange = kAiMoveSpeed;
-    if (auto* look = aiObject->GetComponent<platform::CharacterVisual>()) {
-      const auto n = static_cast<size_t>(i);
-      look->bodyColor = Color::Rgb(kContestantColours[n % kContestantColours.size()]);
-      look->eyeStyle = kEyes[n % kEyes.size()];
-      look->outfit = 2 + i % 4;  // never the player's cap
-    }
-    round.ais.emplace_back(ai);
-  }
+  SpawnOpponents<quizdown::TrapDoorAiController>(w, kAiTemplate, scene.opponents, "Contestant ", kOpponentFirstOutfit,
+                                                 kOpponentOutfits, AiStart, [&round](quizdown::TrapDoorAiController& ai) {
+                                                   ai.thinkDurRange = kAiThinkDur;
+                                                   ai.moveSpeedRange = kAiMoveSpeed;
+                                                   round.ais.emplace_back(&ai);
+                                                 });
 
   LevelSceneSetup setup;
   setup.levelType = quizdown::LevelType::TRAPDOOR;

@@ -16,6 +16,7 @@
 #include "progression/shop_panel.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
+#include "support/process_reset.h"
 #include "support/test_world.h"
 
 namespace menu_test {
@@ -26,27 +27,15 @@ inline void RegisterGame(platform::World& world) {
     if (!world.registry().FindScene(level)) world.registry().AddScene(level, [](platform::World&) {}, "TEST");
 }
 
-// Values that outlive a world within the test process, set back to a fresh start.
-inline void ResetProcessState() {
-  quizdown::CountryManager::myCountry.reset();
-  quizdown::CountryManager::staticCountries.clear();
-  quizdown::DIP::Player::playerName.clear();
-  quizdown::DIP::Stats::totalMatchVictories = 0;
-  quizdown::LevelManager::IsPlayingMatch = false;
-  quizdown::LevelManager::IsFinalRound = false;
-  quizdown::LevelManager::CurrentRoundIndex = 0;
-  quizdown::ShopPanel::IsOpen = false;
-}
-
 class MenuScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
+    testing_support::ResetProcess();
     // The privacy question, asked on a first launch over everything, is answered: these tests are about the
     // menu beneath it.
     quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppOptIn, 0);
   }
-  void TearDown() override { ResetProcessState(); }
+  void TearDown() override { testing_support::ResetProcess(); }
 
   // Loads the menu and runs its first frame.
   void OpenMenu() {

@@ -56,7 +56,7 @@ TEST_F(MainMenu, FirstStartMakesAStoredNameAndAsksForACountryUntilOneIsPicked) {
 
   // The next start shows the same name and flag, and asks nothing.
   w.Restart();
-  menu_test::ResetProcessState();
+  testing_support::ResetProcess();
   OpenMenu();
   EXPECT_EQ(UiComponent<platform::InputField>("Main Menu/Player Card/Player Name").text(), name);
   EXPECT_FALSE(Ui("Country Selector").activeSelf());
@@ -150,7 +150,7 @@ TEST_F(MainMenu, TheVictoriesLineIsEmptyUntilTheFirstWin) {
   EXPECT_TRUE(w.log().Contains(LogLevel::Info, "Reporting score 0 to leaderboard: " + Menu().leaderboardId));
   w.prefs().SetInt("LevelManager.TotalMatchVictories", 1);
   w.Restart();
-  menu_test::ResetProcessState();
+  testing_support::ResetProcess();
   OpenMenu();
   EXPECT_EQ(UiComponent<platform::Text>("Main Menu/Victories").text, "VICTORIES: 1");
 }

@@ -30,7 +30,7 @@ TEST_F(Settings, TheStoredChoiceReachesTheHapticsSwitchOnTheMenusFirstFrame) {
   const StoredMute cases[] = {{std::nullopt, true, 0}, {0, true, 0}, {1, false, 1}, {2, true, 2}};
   for (const StoredMute& c : cases) {
     w.Restart();
-    menu_test::ResetProcessState();
+    testing_support::ResetProcess();
     if (c.stored)
       w.prefs().SetInt("Settings.MuteHaptic", *c.stored);
     else

@@ -13,7 +13,7 @@
 #include "platform/world.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
-#include "sim/process_reset.h"
+#include "support/process_reset.h"
 #include "sim/sim_runner.h"
 #include "state/dip.h"
 #include "support/log_capture.h"
@@ -32,7 +32,7 @@ int FirstQuestOf(Quest::Unit unit) {
 }
 
 TEST(SaturatedSave, WholeMatchesFromASaveAtTheTopOfEveryCounterWrapNothing) {
-  sim_test::ResetProcess();
+  testing_support::ResetProcess();
   testing_support::TempFolder tmp;
   const std::string path = tmp.File("prefs.json");
   // Slots that count what every match raises: answers, qualified rounds and a won match.
@@ -77,7 +77,7 @@ TEST(SaturatedSave, WholeMatchesFromASaveAtTheTopOfEveryCounterWrapNothing) {
   // The chest opened at its first addition (points past a full chest are dropped) and filled again.
   EXPECT_GE(quizdown::ReadPref(stored, PrefKeys::ppChest, -1), 0);
   EXPECT_LT(quizdown::ReadPref(stored, PrefKeys::ppChest, -1), 50);
-  sim_test::ResetProcess();
+  testing_support::ResetProcess();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "sim/sim_runner.h"
 #include "state/dip.h"
 #include "support/case_name.h"
+#include "support/process_reset.h"
 #include "support/test_world.h"
 
 namespace {
@@ -34,16 +35,7 @@ using platform::LogLevel;
 using quizdown::DIP;
 using quizdown::LevelManager;
 
-void ResetProcess() {
-  quizdown::CountryManager::myCountry.reset();
-  quizdown::CountryManager::staticCountries.clear();
-  DIP::Player::playerName.clear();
-  DIP::Stats::totalMatchVictories = 0;
-  LevelManager::IsPlayingMatch = false;
-  LevelManager::IsFinalRound = false;
-  LevelManager::CurrentRoundIndex = 0;
-  LevelManager::PlayersLeft = 0;
-}
+using testing_support::ResetProcess;
 
 // Lines a whole match may log: the sequencer's pools are short until the other level kinds land.
 bool Expected(const testing_support::LogCapture::Line& line) {

@@ -19,13 +19,13 @@
 #include "sim/sim_runner.h"
 #include "state/dip.h"
 #include "support/log_capture.h"
-#include "sim/process_reset.h"
+#include "support/process_reset.h"
 
 namespace {
 
 using quizdown::DIP;
 
-using sim_test::ResetProcess;
+using testing_support::ResetProcess;
 
 class SimPrefsWrites : public ::testing::Test {
  protected:

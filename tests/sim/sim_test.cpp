@@ -33,14 +33,14 @@
 #include "sim/sim_runner.h"
 #include "support/case_name.h"
 #include "support/test_world.h"
-#include "sim/process_reset.h"
+#include "support/process_reset.h"
 
 namespace {
 
 using quizdown::DIP;
 using quizdown::PrefKeys;
 
-using sim_test::ResetProcess;
+using testing_support::ResetProcess;
 
 class Sim : public ::testing::Test {
  protected:

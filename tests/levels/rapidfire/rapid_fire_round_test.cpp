@@ -26,6 +26,7 @@
 #include "scenes/rapid_fire_scenes.h"
 #include "scenes/scene_catalog.h"
 #include "state/dip.h"
+#include "support/process_reset.h"
 #include "support/test_world.h"
 
 namespace {
@@ -34,13 +35,7 @@ using platform::LogLevel;
 using quizdown::RapidFireBehavior;
 using quizdown::RapidFireQuestionBoard;
 
-void ResetProcess() {
-  quizdown::CountryManager::myCountry.reset();
-  quizdown::CountryManager::staticCountries.clear();
-  quizdown::LevelManager::IsPlayingMatch = false;
-  quizdown::LevelManager::IsFinalRound = false;
-  quizdown::LevelManager::CurrentRoundIndex = 0;
-}
+using testing_support::ResetProcess;
 
 // The studio final as it ships, its tutorial already seen, stepped to the moment the director starts it.
 class RapidFireRound : public ::testing::Test {

@@ -25,6 +25,7 @@
 #include "scenes/scene_catalog.h"
 #include "sim/player_bot.h"
 #include "sim/sim_runner.h"
+#include "support/process_reset.h"
 #include "support/test_world.h"
 
 namespace {
@@ -32,13 +33,7 @@ namespace {
 using platform::LogLevel;
 using quizdown::RapidFireBehavior;
 
-void ResetProcess() {
-  quizdown::CountryManager::myCountry.reset();
-  quizdown::CountryManager::staticCountries.clear();
-  quizdown::LevelManager::IsPlayingMatch = false;
-  quizdown::LevelManager::IsFinalRound = false;
-  quizdown::LevelManager::CurrentRoundIndex = 0;
-}
+using testing_support::ResetProcess;
 
 int Answers(const quizdown::RapidFireContestant& c) { return c.psHappy->timesPlayed() + c.psAngry->timesPlayed(); }
 

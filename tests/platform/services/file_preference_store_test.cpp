@@ -28,23 +28,11 @@ using platform::LogLevel;
 using platform::PreferenceValue;
 using testing_support::LogCapture;
 using testing_support::TempFolder;
+using testing_support::CountNamed;
 using testing_support::ReadBytes;
+using testing_support::TypeAt;
 using testing_support::WriteBytes;
 using Values = std::map<std::string, PreferenceValue>;
-
-
-// Temporary files a write left beside the file.
-int CountLeftovers(const std::string& folder) {
-  int n = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename().string().find(".tmp") != std::string::npos) ++n;
-  return n;
-}
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
-}
 
 std::string MovedWarning(const std::string& path, const std::string& reason, int n) {
   return "Preferences file " + path + " is damaged (" + reason + "); moved it to " + path + ".damaged-" +
@@ -82,7 +70,7 @@ TEST(FilePreferenceStore, ValuesSurviveANewStoreOnTheSamePath) {
                            {"name", std::string("Zo\xc3\xab \"the\" quick\n\\fox")}, {"empty", std::string()}};
   EXPECT_EQ(second.values(), expected);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-  EXPECT_EQ(CountLeftovers(tmp.path()), 0);
+  EXPECT_EQ(CountNamed(tmp.path(), ".tmp"), 0);  // no temporary file left beside it
 }
 
 TEST(FilePreferenceStore, WorldRestartedOverTheSameFileKeepsPrefs) {
@@ -161,7 +149,7 @@ TEST(FilePreferenceStore, DamagedFileIsMovedAsideWithOneWarning) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, MovedWarning(path, c.reason, 1)))
         << (log.lines().empty() ? "no log line" : log.lines().front().message);
     EXPECT_EQ(ReadBytes(path + ".damaged-1"), c.bytes);
-    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(TypeAt(path), std::filesystem::file_type::not_found);
 
     store.SetInt("fresh", 1);
     store.EndFrame();
@@ -267,7 +255,7 @@ TEST(FilePreferenceStore, LeftoverTemporaryFileIsIgnored) {
   WriteBytes(other + ".tmp", R"({"version": 1, "values": {"coins": 5}})");
   EXPECT_TRUE(FilePreferenceStore(other).values().empty());
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-  EXPECT_FALSE(Exists(other + ".damaged-1"));
+  EXPECT_EQ(TypeAt(other + ".damaged-1"), std::filesystem::file_type::not_found);
 }
 
 TEST(FilePreferenceStore, MissingFolderIsCreated) {
@@ -304,7 +292,7 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
                                                   std::strerror(EISDIR) +
                                                   "); the change is kept for this session only."))
       << log.lines().front().message;
-  EXPECT_EQ(CountLeftovers(tmp.path()), 0);
+  EXPECT_EQ(CountNamed(tmp.path(), ".tmp"), 0);  // no temporary file left beside it
 
   // Another reason is told; so is the same one again once a write has got through in between.
   std::filesystem::remove_all(path);

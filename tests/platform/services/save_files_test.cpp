@@ -32,22 +32,11 @@ using platform::LogLevel;
 using platform::PreferenceValue;
 using testing_support::LogCapture;
 using testing_support::TempFolder;
+using testing_support::CountNamed;
 using testing_support::ReadBytes;
+using testing_support::TypeAt;
 using testing_support::WriteBytes;
 using Values = std::map<std::string, PreferenceValue>;
-
-
-fs::file_type TypeAt(const std::string& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type();
-}
-
-int CountNamed(const std::string& folder, const std::string& part) {
-  int n = 0;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().find(part) != std::string::npos) ++n;
-  return n;
-}
 
 constexpr const char* kScores = R"({"scores": {"victories": 4}})";
 

@@ -49,4 +49,18 @@ inline std::string ReadBytes(const std::string& path) {
   return platform::ReadWholeFile(path).value_or("<unreadable>");
 }
 
+// What stands at `path`, a link not followed: not_found where nothing does.
+inline std::filesystem::file_type TypeAt(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type();
+}
+
+// How many entries of `folder` have `part` in their names (".tmp" for a write's leftovers, say).
+inline int CountNamed(const std::string& folder, const std::string& part) {
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(part) != std::string::npos) ++n;
+  return n;
+}
+
 }  // namespace testing_support

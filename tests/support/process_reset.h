@@ -1,11 +1,13 @@
 #pragma once
 #include "match/level_manager.h"
 #include "menu/country_manager.h"
+#include "progression/shop_panel.h"
 #include "state/dip.h"
 
-namespace sim_test {
+namespace testing_support {
 
-// Values a process keeps across worlds, set back to those of a fresh start.
+// Values a process keeps across worlds, set back to those of a fresh start: between tests, and where a
+// test restarts the game.
 inline void ResetProcess() {
   quizdown::CountryManager::myCountry.reset();
   quizdown::CountryManager::staticCountries.clear();
@@ -15,6 +17,7 @@ inline void ResetProcess() {
   quizdown::LevelManager::IsFinalRound = false;
   quizdown::LevelManager::CurrentRoundIndex = 0;
   quizdown::LevelManager::PlayersLeft = 0;
+  quizdown::ShopPanel::IsOpen = false;
 }
 
-}  // namespace sim_test
+}  // namespace testing_support

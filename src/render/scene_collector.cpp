@@ -53,9 +53,10 @@ Vec3 HalfExtents(platform::MeshKind kind) {
   }
 }
 
-// A stable number per object, to stagger idle motions.
-float SeedOf(const void* p) {
-  auto x = static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p));
+// The n-th object seen gets a number in [0, 1) of its own, to stagger idle motions and bursts. Counting
+// objects, not taking their addresses, gives the same picture each time the same command runs.
+float SeedFor(unsigned long long n) {
+  auto x = n + 1;
   x ^= x >> 17;
   x *= 0xED5AD4BBull;
   x ^= x >> 11;
@@ -194,7 +195,9 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
   world.ForEachObjectOfType<platform::CharacterVisual>([&](platform::CharacterVisual* c) {
     if (!c->enabled()) return;
     const Mat4 root = glm::translate(c->transform().localToWorld(), c->offset);
-    const float seed = SeedOf(c);
+    MotionState& m = motions_[c];
+    const bool fresh = m.lastFrame < frame_ - 1;
+    const float seed = fresh ? SeedFor(seedsGiven_++) : m.seed;
 
     // The motion of the animator's state, crossfaded from the last pose when the state changes.
     platform::Animator* animator = c->gameObject().GetComponentInParent<platform::Animator>();
@@ -203,9 +206,9 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     const float stateTime = animator ? animator->stateTime() : clock;
     const bool tiptoe = animator && animator->GetBool("tiptoe");
     const CharacterPose target = PoseFor(MotionForState(state), stateTime, tiptoe, clock, seed);
-    MotionState& m = motions_[c];
-    if (m.lastFrame < frame_ - 1) {
+    if (fresh) {
       m = MotionState{};
+      m.seed = seed;
       m.state = state;
       m.played = played;
       m.last = target;
@@ -257,7 +260,10 @@ void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, con
   world.ForEachObjectOfType<platform::ParticleEffect>([&](platform::ParticleEffect* e) {
     if (!e->enabled()) return;
     EffectState& s = effects_[e];
-    if (s.lastFrame < frame_ - 1) s = EffectState{};
+    if (s.lastFrame < frame_ - 1) {
+      s = EffectState{};
+      s.seed = SeedFor(seedsGiven_++);
+    }
     s.lastFrame = frame_;
     if (e->IsPlaying()) {
       s.timesPlayed = e->timesPlayed();
@@ -284,7 +290,7 @@ void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, con
     m.emitUntil = s.stoppedAt >= 0 ? s.stoppedAt : 1e9f;
     m.loop = e->loop;
     m.duration = e->duration;
-    m.seed = static_cast<unsigned>(SeedOf(e) * 1000.0f) * 7919u + static_cast<unsigned>(s.timesPlayed) * 104729u;
+    m.seed = static_cast<unsigned>(s.seed * 1000.0f) * 7919u + static_cast<unsigned>(s.timesPlayed) * 104729u;
     PaintParticles(m, view, sprites_, out);
   });
   for (auto it = effects_.begin(); it != effects_.end();) it = it->second.lastFrame < frame_ - 1 ? effects_.erase(it) : std::next(it);

@@ -80,6 +80,7 @@ class SceneCollector {
   OccluderSet occluders_;
   long frame_ = 0;
   double realTime_ = 0;
+  unsigned long long seedsGiven_ = 0;
 
   struct MotionState {
     std::string state;
@@ -87,6 +88,7 @@ class SceneCollector {
     CharacterPose from, last;
     double since = -1;
     long lastFrame = 0;
+    float seed = 0;  // staggers its idle motion
   };
   std::map<const platform::CharacterVisual*, MotionState> motions_;
 
@@ -96,6 +98,7 @@ class SceneCollector {
     float stoppedAt = -1;  // seconds into the play when it stopped; -1 while playing
     long lastFrame = 0;
     bool wasPlaying = false;
+    float seed = 0;  // varies its bursts
   };
   std::map<const platform::ParticleEffect*, EffectState> effects_;
   ShownClock shownTexts_;

@@ -39,6 +39,7 @@ class Screenshot {
     s.image_ = std::move(*image);
     return s;
   }
+  bool SamePicture(const Screenshot& other) const { return image_.rgba == other.image_.rgba; }
   int width() const { return image_.width; }
   int height() const { return image_.height; }
   Pixel At(int x, int y) const {  // y from the top
@@ -192,6 +193,17 @@ TEST_F(DesktopSmoke, DashRoundShowsSkyTrackAndRunners) {
   EXPECT_GT(shot->Share(0.05, 0.52, 0.95, 0.72, [](Pixel p) {     // bright runner bodies on the track
     return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 0.45f;
   }), 0.04);
+}
+
+// A fixed step and seed make the same picture every time, idle motions and confetti bursts included.
+TEST_F(DesktopSmoke, TheSameScreenshotCommandGivesTheSamePicture) {
+  std::optional<Screenshot> shots[2];
+  for (auto& shot : shots) {
+    std::filesystem::remove_all(dir + "/data");
+    shot = Shoot("Dash 3Q", 4.0, "270x480", "--bot-skill 1");
+    ASSERT_TRUE(shot);
+  }
+  EXPECT_TRUE(shots[0]->SamePicture(*shots[1]));
 }
 
 TEST_F(DesktopSmoke, RapidFireFinalShowsStageContestantAndBoard) {

@@ -61,8 +61,16 @@ class GameObject : public Lifetimed {
         result = t;
         break;
       }
+    // An object is mostly asked for a few kinds (the interface's walk asks three): room for them at once.
+    if (lookups_.capacity() == 0) lookups_.reserve(4);
     lookups_.emplace_back(key, result);
     return result;
+  }
+  // Every live component of the kind in order, without building a list (for code run every frame).
+  template <typename T, typename Visit>
+  void ForEachComponent(Visit visit) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) visit(*t);
   }
   template <typename T>
   std::vector<T*> GetComponents() const {

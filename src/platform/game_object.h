@@ -94,6 +94,12 @@ class GameObject : public Lifetimed {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  // The same into a list the caller keeps (its room reused), replacing what it held.
+  template <typename T>
+  void GetComponentsInChildrenInto(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   template <typename T>
   T* GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
@@ -112,7 +118,7 @@ class GameObject : public Lifetimed {
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* c : GetComponents<T>()) out.push_back(c);
+    ForEachComponent<T>([&out](T& c) { out.push_back(&c); });
     for (Transform* child : transform_.children())
       child->gameObject().CollectInChildren<T>(out, includeInactive);
   }

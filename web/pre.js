@@ -19,7 +19,8 @@ Module.qdRead = function (pointer) {
 var qdDataSyncing = false;
 var qdDataStored = false;
 Module.qdSyncData = function () {
-  if (!qdDataStored || qdDataSyncing) return;
+  // A tab that does not hold the data writes nothing back: its older copy would replace the other tab's.
+  if (!qdDataStored || qdDataSyncing || !qdOwnsData) return;
   qdDataSyncing = true;
   FS.syncfs(false, function (error) {
     qdDataSyncing = false;
@@ -42,5 +43,32 @@ Module.preInit.push(function () {
     if (error) console.warn('quizdown: the data folder could not be read back', error);
     else qdDataStored = true;
     removeRunDependency('quizdown-data');
+  });
+});
+
+// Two tabs of the game would each write over the other's progress: the first to open holds this lock for
+// as long as it stays open, and a later one plays without saving. A browser without locks (a page served
+// to a phone over plain http, say) saves without one.
+var qdOwnsData = true;
+Module.qdOwnsData = function () {
+  return qdOwnsData;
+};
+Module.preInit.push(function () {
+  if (!navigator.locks) return;
+  addRunDependency('quizdown-tab');
+  var answered = false;
+  var answer = function (owns) {
+    if (answered) return;
+    answered = true;
+    qdOwnsData = owns;
+    removeRunDependency('quizdown-tab');
+  };
+  navigator.locks.request('quizdown-data', { ifAvailable: true }, function (lock) {
+    answer(lock !== null);
+    // Held until the page goes.
+    return lock ? new Promise(function () {}) : undefined;
+  }).catch(function (error) {
+    console.warn('quizdown: no lock on the saved data in this browser', error);
+    answer(true);
   });
 });

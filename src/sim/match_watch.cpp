@@ -9,6 +9,7 @@
 #include "questions/question_manager.h"
 #include "sim/expected_log.h"
 #include "sim/sim_runner.h"
+#include "state/dip.h"
 
 namespace quizdown {
 
@@ -40,6 +41,7 @@ void MatchWatch::BeginMatch() {
   Snapshot(Pool(true), pool_[1]);
   Snapshot(Pool(false), pool_[0]);
   analyticsSeen_ = world_.analytics().events().size();
+  victoriesAtStart_ = DIP::Stats::totalMatchVictories;
   roundHashes_.clear();
   matchHash_ = EventHash::kEmpty;
   broken_.reset();
@@ -168,6 +170,10 @@ void MatchWatch::EndMatch(bool finished, bool won, int rounds) {
     Break("the match was won after " + std::to_string(rounds) + " of its " + std::to_string(roundsPerMatch) + " rounds");
   else if (rounds < 1 || rounds > roundsPerMatch)
     Break("the match had " + std::to_string(rounds) + " rounds, not 1 to " + std::to_string(roundsPerMatch));
+  else if (const int victories = won ? SaturatingAdd(victoriesAtStart_, 1) : victoriesAtStart_;
+           DIP::Stats::totalMatchVictories != victories)
+    Break(std::string("the victories count went from ") + std::to_string(victoriesAtStart_) + " to " +
+          std::to_string(DIP::Stats::totalMatchVictories) + " in a " + (won ? "won" : "lost") + " match");
   if (!broken_) {
     if (auto why = CheckPrefsFileLoads(world_.prefs())) Break(*why);
   }

@@ -70,6 +70,7 @@ class MatchWatch {
   QuestionLedger ledger_;
   std::vector<const Question*> pool_[2];  // the bank's pools as last seen, in their order
   std::size_t analyticsSeen_ = 0;
+  int victoriesAtStart_ = 0;
   std::vector<RoundHash> roundHashes_;
   std::uint64_t matchHash_ = EventHash::kEmpty;
   std::optional<std::string> broken_;

@@ -1,7 +1,6 @@
 #include "sim/sim_runner.h"
 
 #include "match/ai_manager.h"
-#include "state/dip.h"
 #include "match/game_manager.h"
 #include "match/level_manager.h"
 #include "platform/game_object.h"
@@ -36,6 +35,7 @@ bool SimRunner::ReadSettledRound(RoundResult& round) const {
   if (!director || !director->isPaused) return false;
   round.decided = true;
   round.qualified = director->playerHasQualifiedThisRound;
+  round.final = LevelManager::IsFinalRound;
   // Races rank along the course; in the other kinds the place stays 1, as the round display shows it.
   round.place = 1 + (IsRaceKind(director->levelType) ? director->AisAheadOfPlayer() : 0);
   // The final ranks by height.
@@ -69,7 +69,6 @@ RoundResult SimRunner::PlayRound(const std::string& scene) {
 MatchResult SimRunner::PlayMatch(const std::string& menuScene) {
   MatchResult match;
   if (world_.sceneName() != menuScene && !world_.LoadSceneNow(menuScene)) return match;
-  const int victoriesBefore = DIP::Stats::totalMatchVictories;
   bot_->matchesToStart = 1;
   const double start = world_.time().time;
   const long startFrame = frames_;
@@ -109,7 +108,8 @@ MatchResult SimRunner::PlayMatch(const std::string& menuScene) {
   }
   bot_->matchesToStart = 0;
   if (!match.finished && !stop) platform::Log::Warning("The match was not over within the time allowed.");
-  match.won = DIP::Stats::totalMatchVictories > victoriesBefore;
+  // Told by the rounds rather than by the victories count, which stops rising at its largest value.
+  match.won = match.finished && !match.rounds.empty() && match.rounds.back().final && match.rounds.back().qualified;
   match.gameSeconds = world_.time().time - start;
   match.frames = frames_ - startFrame;
   return match;

@@ -23,6 +23,7 @@ struct RoundResult {
   std::string scene;
   bool decided = false;  // the director settled the round (else it ran out of time or did not load)
   bool qualified = false;
+  bool final = false;  // the match's last round, whose winner wins the match
   int place = 0;  // 1 + the AIs ahead when the round was settled
   double gameSeconds = 0;  // from the scene's load to the result
   long frames = 0;
@@ -30,7 +31,7 @@ struct RoundResult {
 
 struct MatchResult {
   bool finished = false;  // back in the menu with the match over
-  bool won = false;
+  bool won = false;  // finished with the final qualified
   std::vector<RoundResult> rounds;
   double gameSeconds = 0;
   long frames = 0;

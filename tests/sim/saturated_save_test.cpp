@@ -60,9 +60,9 @@ TEST(SaturatedSave, WholeMatchesFromASaveAtTheTopOfEveryCounterWrapNothing) {
     for (int match = 0; match < 2; ++match) {
       const quizdown::MatchResult result = runner.PlayMatch(scenes::kMenuScene);
       ASSERT_TRUE(result.finished);
-      // The runner tells a win by the victories count going up, which it cannot at the top: a match whose
-      // last round (the final) was qualified is a win.
-      won += !result.rounds.empty() && result.rounds.back().qualified ? 1 : 0;
+      // A win is told by the final, not by the victories count, which cannot go up at the top.
+      EXPECT_EQ(result.won, result.rounds.back().final && result.rounds.back().qualified);
+      won += result.won ? 1 : 0;
     }
     ASSERT_GT(won, 0) << "a won match raises every counter";
     EXPECT_EQ(quizdown::DIP::Stats::totalMatchVictories, INT_MAX);

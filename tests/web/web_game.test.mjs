@@ -1,6 +1,7 @@
 // The web game in headless Chromium on a phone-sized page (390 x 844 CSS pixels at 3 device pixels each),
 // played by touch: the menu shows, a country and a name are chosen by touch and typing, a match starts, the
-// runner is steered by a drag, the round ends, preferences survive a reload and the game starts offline.
+// runner is steered by a drag, the round ends, preferences survive a reload, the game starts offline, and a
+// second tab plays without saving.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertHue, Game, launchPhone, startServer, within } from './harness.mjs';
@@ -176,4 +177,32 @@ test('with the network gone, a reload still reaches the menu', async () => {
   }
   const wasm = fromWorker.find(([p]) => p.endsWith('quizdown.wasm'));
   assert.ok(wasm && wasm[1], 'the module came from the offline copy');
+});
+
+test('a second tab plays without saving and leaves the first tab\'s progress alone', async () => {
+  const stored = () => page.evaluate(() => localStorage.getItem('quizdown.prefs'));
+  const before = await stored();
+  const second = await context.newPage();
+  const lines = [];
+  second.on('console', (message) => lines.push(message.text()));
+  try {
+    await second.goto(address);
+    const other = new Game(context, second);
+    await other.waitForState((s) => s.menu, 'the menu in the second tab');
+    assert.ok(lines.some((line) => line.includes('open in another tab; this one plays without saving')),
+      `the second tab says it does not save: ${lines.join(' | ')}`);
+    await second.bringToFront();
+    await other.tap('Player Name');
+    await other.waitForState((s) => s.field && s.field.name === 'Player Name', 'the name field in the second tab');
+    await second.keyboard.press('Control+A');
+    await second.keyboard.type('Sam');
+    await second.keyboard.press('Enter');
+    await other.waitForState((s) => !s.field, 'Enter to end the edit in the second tab');
+    assert.equal((await other.element('Player Name/Text')).text, 'Sam', 'the second tab plays with its change');
+    await second.waitForTimeout(500);
+    assert.equal(await stored(), before, 'the saved preferences are the first tab\'s, untouched');
+  } finally {
+    await second.close();
+  }
+  await page.bringToFront();
 });

@@ -1,5 +1,7 @@
 #include "platform/services/analytics.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/services/file_system.h"
@@ -26,17 +28,32 @@ void Analytics::Record(Event event) {
     if (event.levelIndex >= 0) line["level"] = event.levelIndex;
     if (!event.text.empty()) line["impression"] = event.text;
     // Impressions come from outside: bad UTF-8 is replaced, since dump() would otherwise throw (abort on the web).
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::string error;
-    if (AppendToFile(path_, text, &error)) {
-      lastFailure_.clear();
-    } else if (error != lastFailure_) {
-      // A file that cannot take events fails the same way for every event: told once per reason.
-      lastFailure_ = error;
-      Log::Warning("Analytics event not saved: " + error);
-    }
+    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
   }
   events_.push_back(std::move(event));
+}
+
+void Analytics::Append(const std::string& line) {
+  if (!fileBytes_) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path_, missing);
+    fileBytes_ = missing ? 0 : size;
+  }
+  std::string error;
+  if (*fileBytes_ > 0 && *fileBytes_ + line.size() > maxFileBytes_) {
+    if (!RenameFile(path_, path_ + ".1", &error)) return Warn(error);
+    fileBytes_ = 0;
+  }
+  if (!AppendToFile(path_, line, &error)) return Warn(error);
+  *fileBytes_ += line.size();
+  lastFailure_.clear();
+}
+
+void Analytics::Warn(const std::string& error) {
+  // A file that cannot take events fails the same way for every event: told once per reason.
+  if (error == lastFailure_) return;
+  lastFailure_ = error;
+  Log::Warning("Analytics event not saved: " + error);
 }
 
 }  // namespace platform

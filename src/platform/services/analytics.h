@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,9 @@ class LevelProgress {
 };
 
 // Game events for the publisher. One record per level index for the life of the process.
-// Every event is kept in memory (tests read it) and, when a path is set, appended as a JSON line.
+// Every event is kept in memory (tests read it) and, when a path is set, appended as a JSON line. The file
+// is kept under `maxFileBytes`: the line that would pass it starts a new file, the old one kept beside it
+// as `<path>.1` (replacing the one before), so years of play never fill the phone.
 class Analytics {
  public:
   struct Event {
@@ -31,7 +35,9 @@ class Analytics {
     int levelIndex = -1;
     std::string text;   // the banner impression
   };
-  explicit Analytics(std::string path = "") : path_(std::move(path)) {}
+  static constexpr std::uintmax_t kMaxFileBytes = 512 * 1024;  // about 8,000 events, some 800 matches
+  explicit Analytics(std::string path = "", std::uintmax_t maxFileBytes = kMaxFileBytes)
+      : path_(std::move(path)), maxFileBytes_(maxFileBytes) {}
   LevelProgress& GetLevel(int levelIndex);
   void BannerLoaded(const std::string& impression);
   bool enabled() const { return enabled_; }
@@ -41,7 +47,11 @@ class Analytics {
  private:
   friend class LevelProgress;
   void Record(Event event);
+  void Append(const std::string& line);
+  void Warn(const std::string& error);
   std::string path_;
+  std::uintmax_t maxFileBytes_;
+  std::optional<std::uintmax_t> fileBytes_;  // the file's size, read at the first event
   std::string lastFailure_;
   bool enabled_ = true;
   std::map<int, std::unique_ptr<LevelProgress>> levels_;

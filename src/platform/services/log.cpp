@@ -20,7 +20,10 @@ Log::Sink& CurrentSink() {
   return sink;
 }
 
-// The warnings of this round: how often each was asked for, in the order they first came.
+// The warnings of this round: how often each was asked for, in the order they first came. A round that
+// never ends (a parser fed one damaged file after another) keeps only the first kMostKept texts; the rest
+// are written every time, so the log's memory stays bounded.
+constexpr std::size_t kMostKept = 1000;
 struct Repeats {
   std::map<std::string, std::size_t> counts;
   std::vector<const std::string*> order;
@@ -35,6 +38,10 @@ Repeats& Round() {
 void Log::Write(LogLevel level, const std::string& message) {
   if (level == LogLevel::Warning) {
     Repeats& round = Round();
+    if (round.counts.size() >= kMostKept && !round.counts.count(message)) {
+      if (CurrentSink()) CurrentSink()(level, message);
+      return;
+    }
     const auto [it, first] = round.counts.emplace(message, 0);
     if (++it->second > 1) return;
     round.order.push_back(&it->first);

@@ -25,12 +25,16 @@ bool MemoryTextStorage::Write(const std::string& key, const std::string& text, s
 }
 
 StoragePreferenceStore::StoragePreferenceStore(std::unique_ptr<TextStorage> storage, std::string key,
-                                               PreferenceRules rules)
-    : storage_(std::move(storage)), key_(std::move(key)), rules_(std::move(rules)) {
+                                               PreferenceRules rules, bool saving)
+    : storage_(std::move(storage)), key_(std::move(key)), rules_(std::move(rules)), saving_(saving) {
   Load();
 }
 
 std::string StoragePreferenceStore::KeepAside(const std::string& text, std::string& error) {
+  if (!saving_) {
+    error = "this copy of the game does not save";
+    return "";
+  }
   const auto name = [this](int n) { return key_ + ".damaged-" + std::to_string(n); };
   // Storage cannot be listed, so the kept copies take the numbers 1 to kKept; any above, left by an older
   // build that numbered on without end, go now.
@@ -90,6 +94,7 @@ void StoragePreferenceStore::Save() {
 
 void StoragePreferenceStore::Write() {
   pending_ = false;
+  if (!saving_) return;
   std::string error;
   saved_ = storage_->Write(key_, PreferencesDocument::Serialize(values_), &error);
   if (!saved_) Log::Warning("Preferences not saved (" + error + "); the change is kept for this session only.");

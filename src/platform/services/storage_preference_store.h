@@ -44,11 +44,15 @@ class MemoryTextStorage : public TextStorage {
 // breaks its key's rule is dropped with a warning and the rest kept; a document that is damaged or larger
 // than PreferencesDocument::kMostBytes is copied aside to <key>.damaged-<n> (n from 1 to
 // DamagedFiles::kKept, the highest the newest; the oldest goes when all are taken) with a warning and the
-// store starts empty; a refused write logs a warning and keeps the values in memory.
+// store starts empty; a refused write logs a warning and keeps the values in memory. With `saving` false
+// (another tab holds the game's data) the storage is only read: changes stay in memory, nothing is copied aside.
 class StoragePreferenceStore : public MemoryPreferenceStore {
  public:
-  StoragePreferenceStore(std::unique_ptr<TextStorage> storage, std::string key, PreferenceRules rules = {});
+  StoragePreferenceStore(std::unique_ptr<TextStorage> storage, std::string key, PreferenceRules rules = {},
+                         bool saving = true);
   ~StoragePreferenceStore() override;
+  // Whether changes go to the storage at all.
+  bool saving() const { return saving_; }
   // Whether the last write reached the storage (true before any write).
   bool saved() const { return saved_; }
 
@@ -67,6 +71,7 @@ class StoragePreferenceStore : public MemoryPreferenceStore {
   std::unique_ptr<TextStorage> storage_;
   std::string key_;
   PreferenceRules rules_;
+  bool saving_ = true;
   bool saved_ = true;
 };
 

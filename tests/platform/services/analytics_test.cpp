@@ -64,6 +64,27 @@ TEST(Analytics, AppendsToAnExistingFile) {
   EXPECT_EQ(JsonLines(path).size(), 2u);
 }
 
+TEST(Analytics, TheFileStaysUnderItsLimitWithTheNewestEventsKept) {
+  testing_support::TempFolder tmp;
+  const std::string path = tmp.File("analytics.jsonl");
+  // A file left by a longer run than the limit allows is set aside at the first event.
+  ASSERT_TRUE(platform::WriteWholeFileAtomic(path, std::string(300, 'x') + "\n"));
+  constexpr std::uintmax_t kLimit = 200;
+  Analytics analytics(path, kLimit);
+  for (int level = 0; level < 40; ++level) analytics.GetLevel(level).Start();
+
+  const std::vector<nlohmann::json> kept = JsonLines(path + ".1"), current = JsonLines(path);
+  EXPECT_LE(platform::ReadWholeFile(path)->size(), kLimit);
+  EXPECT_LE(platform::ReadWholeFile(path + ".1")->size(), kLimit);
+  ASSERT_FALSE(current.empty());
+  ASSERT_FALSE(kept.empty());
+  // The two files hold the newest events in order, the last one at the end of the current file.
+  std::vector<nlohmann::json> lines = kept;
+  lines.insert(lines.end(), current.begin(), current.end());
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i], nlohmann::json({{"event", "level_start"}, {"level", 40 - lines.size() + i}})) << i;
+}
+
 TEST(Analytics, SwitchedOffRecordsNothing) {
   testing_support::TempFolder tmp;
   const std::string path = tmp.File("analytics.jsonl");

@@ -41,6 +41,19 @@ TEST(LogRepeats, AWarningIsWrittenOncePerRoundWithItsCountAtTheEnd) {
   EXPECT_EQ(Messages(log), (std::vector<std::string>{"no opponent names"}));
 }
 
+// A round that goes on and on with new texts (a parser fed damaged files without end) keeps counting the
+// first thousand and writes the rest every time rather than keeping them all.
+TEST(LogRepeats, ARoundKeepsCountOfAThousandTextsAtMost) {
+  LogCapture log;
+  for (int i = 0; i < 1001; ++i) Log::Warning("damaged " + std::to_string(i));
+  Log::Warning("damaged 0");
+  Log::Warning("damaged 1000");
+  ASSERT_EQ(log.lines().size(), 1002u);
+  EXPECT_EQ(log.lines().back().message, "damaged 1000");
+  Log::EndRound("the parser");
+  EXPECT_EQ(log.lines().back().message, "the warning \"damaged 0\" came 2 times in the parser (written once)");
+}
+
 TEST(LogRepeats, ErrorsAndInformationAreNeverFolded) {
   LogCapture log;
   for (int i = 0; i < 3; ++i) {

@@ -51,6 +51,38 @@ TEST(StoragePreferenceStore, AFramesChangesAreOneWholeWriteThatAReloadReadsBack)
   EXPECT_EQ(Open(page)->GetInt("coins"), 7);
 }
 
+TEST(StoragePreferenceStore, AStoreThatDoesNotSaveReadsButNeverWrites) {
+  MemoryTextStorage page;
+  {
+    auto owner = Open(page);
+    owner->SetInt("coins", 120);
+    owner->Save();
+  }
+  const int writes = page.shared().writes;
+  const auto second = [&page] {
+    return std::make_unique<StoragePreferenceStore>(std::make_unique<MemoryTextStorage>(page), kKey,
+                                                    platform::PreferenceRules{}, false);
+  };
+  {
+    auto tab = second();
+    EXPECT_FALSE(tab->saving());
+    EXPECT_EQ(tab->GetInt("coins"), 120);
+    tab->SetInt("coins", 5);
+    tab->EndFrame();
+    tab->Save();
+    EXPECT_EQ(tab->GetInt("coins"), 5);  // the change stands for this tab's session
+  }
+  // A damaged document is left where it is for the tab that saves to deal with.
+  page.shared().texts[kKey] = "{\"version\": 1, \"values\": {\"coins\": 1";
+  LogCapture log;
+  auto tab = second();
+  tab->SetInt("coins", 9);
+  tab->Save();
+  EXPECT_EQ(page.shared().writes, writes);
+  EXPECT_EQ(page.shared().texts.size(), 1u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
 TEST(StoragePreferenceStore, DamagedDocumentIsKeptAsideAndTheGameStartsFromDefaults) {
   struct Case {
     std::string text;

@@ -16,6 +16,7 @@ EM_JS(void, qd_vibrate, (const int* pattern, int count),
 EM_JS(void, qd_scene_shown, (const char* scene), { Module.page.sceneShown(UTF8ToString(scene)); });
 EM_JS(void, qd_fail, (const char* message), { Module.page.fail(UTF8ToString(message)); });
 EM_JS(void, qd_sync_data, (), { Module.qdSyncData(); });
+EM_JS(int, qd_owns_data, (), { return Module.qdOwnsData() ? 1 : 0; });
 EM_JS(char*, qd_storage_read, (const char* key), { return Module.qdString(Module.page.storageRead(UTF8ToString(key))); });
 EM_JS(char*, qd_storage_write, (const char* key, const char* text),
       { return Module.qdString(Module.page.storageWrite(UTF8ToString(key), UTF8ToString(text))); });
@@ -80,6 +81,8 @@ void SceneShown(const std::string& scene) { qd_scene_shown(scene.c_str()); }
 void Fail(const std::string& message) { qd_fail(message.c_str()); }
 
 void SyncDataFolder() { qd_sync_data(); }
+
+bool OwnsSavedData() { return qd_owns_data() != 0; }
 
 std::optional<std::string> LocalStorage::Read(const std::string& key) const { return Take(qd_storage_read(key.c_str())); }
 

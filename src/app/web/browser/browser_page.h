@@ -33,6 +33,8 @@ void SceneShown(const std::string& scene);
 void Fail(const std::string& message);
 // Writes the data folder's changes to the browser's database.
 void SyncDataFolder();
+// Whether this tab holds the saved data (false while another tab of the game is open, which does).
+bool OwnsSavedData();
 
 // The page's local storage.
 class LocalStorage : public platform::TextStorage {

@@ -61,9 +61,12 @@ bool WebGame::Start() {
   app.verbose = options_.verbose;
   // The clock starts near zero in a page; the browser's random source gives every load its own draws.
   app.seed = options_.seed != 0 ? options_.seed : static_cast<std::uint64_t>(emscripten_random() * 9007199254740992.0) + 1;
-  platform::Services services = MakeLocalServices(app, kDataDir);
+  // Two tabs would each write over the other's progress: the later one plays without saving.
+  const bool saving = OwnsSavedData();
+  if (!saving) platform::Log::Warning("Quizdown is open in another tab; this one plays without saving.");
+  platform::Services services = MakeLocalServices(app, kDataDir, saving);
   services.prefs = std::make_unique<platform::StoragePreferenceStore>(std::make_unique<LocalStorage>(), kPreferencesKey,
-                                                                      quizdown::PrefKeys::Rules());
+                                                                      quizdown::PrefKeys::Rules(), saving);
   services.haptics.SetDevice([](platform::HapticKind kind, bool fallbackVibrate) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
     Vibrate(VibrationPattern(kind, fallbackVibrate));

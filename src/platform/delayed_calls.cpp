@@ -26,7 +26,8 @@ bool DelayedCalls::IsPending(const Component& owner, const std::string& operatio
 }
 
 void DelayedCalls::Tick() {
-  std::vector<Call*> due;
+  std::vector<Call*>& due = due_;  // room kept from frame to frame
+  due.clear();
   for (auto& c : calls_)
     if (!c->cancelled && c->frameSet < time_.frameCount && time_.time >= c->due - 1e-9) due.push_back(c.get());
   std::sort(due.begin(), due.end(), [](Call* a, Call* b) { return a->due != b->due ? a->due < b->due : a->sequence < b->sequence; });

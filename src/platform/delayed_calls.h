@@ -34,6 +34,7 @@ class DelayedCalls {
   };
   const Time& time_;
   std::vector<std::unique_ptr<Call>> calls_;
+  std::vector<Call*> due_;  // Tick's list of the calls due this frame
   long nextSequence_ = 0;
 };
 

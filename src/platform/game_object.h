@@ -61,8 +61,16 @@ class GameObject : public Lifetimed {
         result = t;
         break;
       }
+    // An object is mostly asked for a few kinds (the interface's walk asks three): room for them at once.
+    if (lookups_.capacity() == 0) lookups_.reserve(4);
     lookups_.emplace_back(key, result);
     return result;
+  }
+  // Every live component of the kind in order, without building a list (for code run every frame).
+  template <typename T, typename Visit>
+  void ForEachComponent(Visit visit) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) visit(*t);
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -86,6 +94,12 @@ class GameObject : public Lifetimed {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  // The same into a list the caller keeps (its room reused), replacing what it held.
+  template <typename T>
+  void GetComponentsInChildrenInto(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   template <typename T>
   T* GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
@@ -104,7 +118,7 @@ class GameObject : public Lifetimed {
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* c : GetComponents<T>()) out.push_back(c);
+    ForEachComponent<T>([&out](T& c) { out.push_back(&c); });
     for (Transform* child : transform_.children())
       child->gameObject().CollectInChildren<T>(out, includeInactive);
   }

@@ -7,13 +7,19 @@
 namespace platform {
 namespace {
 
-void NotifyTree(GameObject& go, bool taken) {
-  for (Component* c : go.GetComponentsInChildren<Component>(true)) {
+}  // namespace
+
+void ObjectPool::NotifyTree(GameObject& go, bool taken) {
+  // The tree's components are listed before any is told, into room kept from spawn to spawn; a spawn made
+  // from inside one of the hooks finds the room taken and lists into its own.
+  std::vector<Component*> tree = std::move(treeRoom_);
+  go.GetComponentsInChildrenInto<Component>(tree, true);
+  for (Component* c : tree) {
     if (taken) c->OnTakenFromPool(); else c->OnReturnedToPool();
   }
+  tree.clear();
+  if (tree.capacity() > treeRoom_.capacity()) treeRoom_ = std::move(tree);
 }
-
-}  // namespace
 
 GameObject* ObjectPool::Spawn(const std::string& templateName, const Vec3& position, const Quat& rotation) {
   auto& list = free_[templateName];

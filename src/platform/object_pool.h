@@ -10,6 +10,7 @@ namespace platform {
 
 class World;
 class GameObject;
+class Component;
 
 // Reuses copies of templates by name. Taking out activates a copy and notifies its components
 // (OnTakenFromPool); returning deactivates it (OnReturnedToPool). Copies die with their scene.
@@ -21,8 +22,11 @@ class ObjectPool {
   int CountInactive(const std::string& templateName) const;
 
  private:
+  void NotifyTree(GameObject& go, bool taken);
+
   World& world_;
   std::map<std::string, std::vector<Ref<GameObject>>> free_;
+  std::vector<Component*> treeRoom_;  // NotifyTree's list, kept between calls
 };
 
 }  // namespace platform

@@ -50,12 +50,15 @@ void NamesOffText::LateUpdate() {
       if (auto* text = plate->gameObject().GetComponent<platform::WorldText>()) names_.emplace_back(text);
     gathered_ = true;
   }
-  std::vector<std::pair<Vec2, Vec2>> clear;
+  clear_.clear();
   for (const auto& text : keepClear) {
     Vec2 a, b;
-    if (text && text->gameObject().activeInHierarchy() && !text->PlainText().empty() && WorldTextScreenRect(*text, &a, &b))
-      clear.emplace_back(a, b);
+    // Plain text is seen to be empty without a copy; only rich text is stripped to tell.
+    const bool empty = text && (text->richText ? text->PlainText().empty() : text->text.empty());
+    if (text && text->gameObject().activeInHierarchy() && !empty && WorldTextScreenRect(*text, &a, &b))
+      clear_.emplace_back(a, b);
   }
+  const auto& clear = clear_;
   for (const auto& name : names_) {
     if (!name) continue;
     Vec2 a, b;

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -24,6 +25,7 @@ class NamesOffText : public platform::Component {
  private:
   std::vector<platform::Ref<platform::WorldText>> names_;  // gathered on the first frame
   bool gathered_ = false;
+  std::vector<std::pair<platform::Vec2, platform::Vec2>> clear_;  // this frame's screen rects to keep clear, room kept
 };
 
 }  // namespace quizdown

@@ -60,14 +60,14 @@ QuestRef* QuestManager::Slot(int which) {
   }
 }
 
-std::vector<std::pair<int, Quest*>> QuestManager::DistinctSlots() {
+QuestManager::SlotList QuestManager::DistinctSlots() {
   // A pool too small for three different quests can leave one record in two slots; it then counts once.
-  std::vector<std::pair<int, Quest*>> slots;
+  SlotList slots;
   for (int which = 0; which < 3; ++which) {
     Quest* quest = Slot(which)->get();
     if (!quest) continue;
     if (std::none_of(slots.begin(), slots.end(), [quest](const auto& s) { return s.second == quest; }))
-      slots.emplace_back(which, quest);
+      slots.slots[slots.count++] = {which, quest};
   }
   return slots;
 }

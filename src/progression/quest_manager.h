@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -64,7 +65,14 @@ class QuestManager : public platform::Component {
   QuestRef* Slot(int which);
 
  private:
-  std::vector<std::pair<int, Quest*>> DistinctSlots();
+  // Up to three (slot, quest) pairs, held in place: asked on every answer.
+  struct SlotList {
+    std::array<std::pair<int, Quest*>, 3> slots{};
+    size_t count = 0;
+    const std::pair<int, Quest*>* begin() const { return slots.data(); }
+    const std::pair<int, Quest*>* end() const { return slots.data() + count; }
+  };
+  SlotList DistinctSlots();
   bool warnedShortPool_ = false;
   // Completion toasts raised while the scene was about to be replaced (the match won in the final's last
   // frame): a card put up then would go with the scene, so they wait for the next one.

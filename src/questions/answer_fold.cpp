@@ -171,15 +171,23 @@ bool IsLetter(char32_t c) {
 }  // namespace
 
 std::string FoldTypedAnswer(const std::string& utf8) {
-  const std::u32string in = platform::DecodeUtf8(utf8);
   std::string out;
+  std::u32string chars;
+  FoldTypedAnswerInto(utf8, out, chars);
+  return out;
+}
+
+void FoldTypedAnswerInto(const std::string& utf8, std::string& out, std::u32string& chars) {
+  platform::DecodeUtf8Into(utf8, chars);
+  const std::u32string& in = chars;
+  out.clear();
   out.reserve(utf8.size());
   bool pendingSpace = false;
   char32_t last = 0;  // the last character written
   const auto emit = [&](char32_t c) {
     if (pendingSpace) out.push_back(' ');
     pendingSpace = false;
-    out += platform::EncodeUtf8(c);
+    platform::AppendUtf8(out, c);
     last = c;
   };
   for (size_t i = 0; i < in.size(); ++i) {
@@ -206,7 +214,6 @@ std::string FoldTypedAnswer(const std::string& utf8) {
     }
   }
   if (out.compare(0, 4, "THE ") == 0) out.erase(0, 4);
-  return out;
 }
 
 }  // namespace quizdown

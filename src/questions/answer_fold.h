@@ -15,5 +15,8 @@ namespace quizdown {
 // Numbers stay exact: a full stop between digits stays ("7.0" is not "70") and a minus sign in front
 // of a number stays ("-5" is not "5"). Malformed bytes read as U+FFFD.
 std::string FoldTypedAnswer(const std::string& utf8);
+// The same into `out`, with `chars` as room for the decoded text: both kept by a caller that folds text
+// often (every keystroke), so a fold allocates nothing once they have their room.
+void FoldTypedAnswerInto(const std::string& utf8, std::string& out, std::u32string& chars);
 
 }  // namespace quizdown

@@ -20,7 +20,10 @@ void Question::FoldAnswers() {
 }
 
 bool Question::HasMatch(const std::string& input) const {
-  const std::string typed = FoldTypedAnswer(input);
+  // Asked on every keystroke: the fold goes into room kept from call to call.
+  thread_local std::string typed;
+  thread_local std::u32string chars;
+  FoldTypedAnswerInto(input, typed, chars);
   if (typed.empty()) return false;
   if (!foldedAnswers.empty()) return std::binary_search(foldedAnswers.begin(), foldedAnswers.end(), typed);
   if (!answers.empty() && typed == FoldTypedAnswer(answers[0])) return true;

@@ -62,7 +62,8 @@ QuestionRef QuestionManager::GetQuestion() {
 int QuestionManager::DrawPosition(const QuestionList& pool, bool multiChoice) {
   platform::Random& random = world().random();
   if (hardestDifficulty >= hardestAuthoredDifficulty) return random.Range(0, static_cast<int>(pool.size()));
-  std::vector<int> easy;
+  std::vector<int>& easy = easyRoom_;
+  easy.clear();
   for (size_t i = 0; i < pool.size(); ++i)
     if (pool[i] && pool[i]->difficulty <= hardestDifficulty) easy.push_back(static_cast<int>(i));
   if (!easy.empty()) return easy[static_cast<size_t>(random.Range(0, static_cast<int>(easy.size())))];

@@ -87,6 +87,7 @@ class QuestionManager : public platform::Component {
   bool warnedEmpty_fe_ = false;
   bool warnedNoneEasy_mc_ = false;
   bool warnedNoneEasy_fe_ = false;
+  std::vector<int> easyRoom_;  // DrawPosition's list of easy positions, room kept between draws
 };
 
 }  // namespace quizdown

@@ -28,9 +28,15 @@ GapBehavior* AskingSegment(platform::World& world) {
   return asking;
 }
 
+// Tried for every answer of the pool each time a new question comes up: the prefix grows in room kept
+// from call to call.
 bool MatchesOnTheWay(const Question& question, const std::u32string& text) {
-  for (size_t n = 1; n <= text.size(); ++n)
-    if (question.HasMatch(platform::EncodeUtf8(text.substr(0, n)))) return true;
+  thread_local std::string prefix;
+  prefix.clear();
+  for (const char32_t c : text) {
+    platform::AppendUtf8(prefix, c);
+    if (question.HasMatch(prefix)) return true;
+  }
   return false;
 }
 
@@ -52,10 +58,12 @@ GapJumpBot::GapJumpBot(LevelKind& race) : race_(dynamic_cast<GapJumpRace*>(&race
 
 std::vector<std::string> GapJumpBot::WrongTexts(const Question& question, const QuestionList& pool) {
   std::vector<std::string> wrong;
+  thread_local std::u32string chars;
+  static const std::string kNoAnswer;
   for (const QuestionRef& other : pool) {
     if (!other || other.get() == &question || other->typeNumerical != question.typeNumerical) continue;
-    const std::string text = other->GetCorrectAnswer();
-    const std::u32string chars = platform::DecodeUtf8(text);
+    const std::string& text = other->answers.empty() ? kNoAnswer : other->answers[0];  // its right answer
+    platform::DecodeUtf8Into(text, chars);
     if (chars.empty() || chars.size() > static_cast<size_t>(GapBehavior::inputFieldCharLimit)) continue;
     if (MatchesOnTheWay(question, chars)) continue;
     if (std::find(wrong.begin(), wrong.end(), text) == wrong.end()) wrong.push_back(text);

@@ -68,15 +68,33 @@ const Case kCases[] = {
 };
 
 void ExpectTable() {
+  std::string line = "TIME: ";  // appended to, case after case, as a kept caption is
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(FormatF1(c.value), c.f1);
     EXPECT_EQ(FormatF2(c.value), c.f2);
     EXPECT_EQ(FormatN0(c.value), c.n0);
+    line.resize(6);
+    platform::AppendF1(line, c.value);
+    EXPECT_EQ(line, std::string("TIME: ") + c.f1);
   }
 }
 
 TEST(Format, Table) { ExpectTable(); }
+
+// The largest doubles have 309 digits before the point: all of them are written, past the 15 that count.
+TEST(Format, LargestDoublesShowEveryDigit) {
+  for (const double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+    const std::string f1 = FormatF1(value), f2 = FormatF2(value), n0 = FormatN0(value);
+    const size_t sign = value < 0 ? 1 : 0;
+    EXPECT_EQ(f1.size(), sign + 309 + 2);
+    EXPECT_EQ(f1.substr(sign, 15), "179769313486232");
+    EXPECT_EQ(f1.substr(f1.size() - 4), "00.0");
+    EXPECT_EQ(f2.substr(f2.size() - 3), ".00");
+    EXPECT_EQ(n0.size(), sign + 309 + 102);  // a comma between every three digits
+    EXPECT_EQ(n0.substr(sign, 4), "179,");
+  }
+}
 
 TEST(Format, IgnoresTheProcessLocale) {
   const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"};

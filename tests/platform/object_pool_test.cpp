@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/object_pool.h"
 #include "support/test_world.h"
 
@@ -58,6 +60,33 @@ TEST(ObjectPool, CopiesDestroyedWithTheirSceneAreNotHandedOut) {
   ASSERT_NE(fresh, nullptr);
   EXPECT_TRUE(fresh->IsAlive());
   EXPECT_EQ(w->pool().Spawn("No Such Effect", {0, 0, 0}), nullptr);
+}
+
+// A hook that takes another copy out of the pool (a burst that starts a spark) does not cut short the
+// notices of the copy it belongs to, and the spark is told too.
+struct SparkStarter : Component {
+  void OnTakenFromPool() override { world().pool().Spawn("Spark", {0, 0, 0}); }
+};
+
+TEST(ObjectPool, ASpawnFromInsideAHookLeavesTheOuterNoticesWhole) {
+  TestWorld w([](platform::World& world) {
+    world.registry().AddTemplate("Burst", [](GameObject& root) {
+      root.AddComponent<SparkStarter>();
+      root.AddComponent<PoolWatcher>();
+    });
+    world.registry().AddTemplate("Spark", [](GameObject& root) {
+      root.AddComponent<PoolWatcher>();
+      root.AddComponent<PoolWatcher>();
+    });
+  });
+  GameObject* burst = w->pool().Spawn("Burst", {0, 0, 0});
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->GetComponent<PoolWatcher>()->taken, 1);
+  EXPECT_EQ(w->pool().CountInactive("Spark"), 0);
+  std::vector<int> sparkNotices;
+  for (PoolWatcher* watcher : w->FindObjectsOfType<PoolWatcher>())
+    if (watcher->gameObject().name() == "Spark") sparkNotices.push_back(watcher->taken);
+  EXPECT_EQ(sparkNotices, (std::vector<int>{1, 1}));
 }
 
 }  // namespace

@@ -103,7 +103,15 @@ TEST(AnswerFold, FoldsTheWayPlayersType) {
       {"", ""},
       {" - ", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(FoldTypedAnswer(c.in), c.out) << c.in;
+  // Folding into the same kept strings case after case (longer texts before shorter and empty ones)
+  // leaves nothing of the one before.
+  std::string kept;
+  std::u32string chars;
+  for (const Case& c : cases) {
+    EXPECT_EQ(FoldTypedAnswer(c.in), c.out) << c.in;
+    quizdown::FoldTypedAnswerInto(c.in, kept, chars);
+    EXPECT_EQ(kept, c.out) << c.in;
+  }
 }
 
 TEST(AnswerFold, NumbersAndWordsThatDifferStayApart) {

@@ -8,7 +8,6 @@
 #include "levels/rapidfire/rapid_fire_question_board.h"
 #include "match/game_manager.h"
 #include "platform/animation/animator.h"
-#include "platform/format.h"
 #include "platform/game_object.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/transform.h"
@@ -26,7 +25,7 @@ void RapidFireBehavior::Awake() { Instance = this; }
 
 void RapidFireBehavior::Start() {
   ShowClock(1);
-  if (tTimeLeft) tTimeLeft->SetRichText("TIME LEFT: " + platform::FormatF1(startClockTime) + "s");
+  if (tTimeLeft) tTimeLeft->SetRichText(clockCaption_.Format(startClockTime));
 }
 
 void RapidFireBehavior::ShowClock(float shareLeft) {
@@ -39,7 +38,7 @@ void RapidFireBehavior::Update() {
   if (!isTicking) return;
   clockTimeLeft -= world().time().deltaTime;
   ShowClock(clockTimeLeft / startClockTime);
-  if (tTimeLeft) tTimeLeft->SetRichText("TIME LEFT: " + platform::FormatF1(clockTimeLeft) + "s");
+  if (tTimeLeft) tTimeLeft->SetRichText(clockCaption_.Format(clockTimeLeft));
   if (clockTimeLeft > 0) return;
   isTicking = false;
   if (tTimeLeft) tTimeLeft->SetRichText("TIME IS UP!");

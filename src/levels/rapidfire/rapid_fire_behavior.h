@@ -6,6 +6,7 @@
 #include "platform/graphics/color_gradient.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "presentation/clock_caption.h"
 
 namespace platform {
 class GameObject;
@@ -69,6 +70,8 @@ class RapidFireBehavior : public LevelKind {
   platform::Routine _StartRapidFireLevel();
   platform::Routine _SetNewQuestionAfterDelay();
   platform::Routine _EndLevelAfterDelay();
+
+  ClockCaption clockCaption_;
 };
 
 }  // namespace quizdown

@@ -62,7 +62,7 @@ void TrapDoorsBehavior::ShowClock(float timeLeft) {
     iTimeFill->fillAmount = share;
     iTimeFill->color = timeBarGradient.Evaluate(timeLeft / startClockTime);
   }
-  if (tTimeLeft) tTimeLeft->SetPlainText("TIME LEFT: " + platform::FormatF1(timeLeft) + "s");
+  if (tTimeLeft) tTimeLeft->SetPlainText(clockCaption_.Format(timeLeft));
 }
 
 void TrapDoorsBehavior::InitTrapDoorsLevel() {

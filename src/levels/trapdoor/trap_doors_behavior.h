@@ -8,6 +8,7 @@
 #include "platform/graphics/color_gradient.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "presentation/clock_caption.h"
 #include "questions/question.h"
 
 namespace platform {
@@ -91,6 +92,7 @@ class TrapDoorsBehavior : public LevelKind {
   std::array<std::string, doorCount> shownAnswers_;
   std::array<float, doorCount> answerSizes_{};  // the labels' authored sizes
   bool dropped_ = false;
+  ClockCaption clockCaption_;
 };
 
 }  // namespace quizdown

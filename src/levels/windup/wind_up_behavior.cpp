@@ -9,7 +9,6 @@
 #include "match/game_manager.h"
 #include "match/game_ui.h"
 #include "platform/animation/animator.h"
-#include "platform/format.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/ui/image.h"
@@ -37,7 +36,7 @@ void WindUpBehavior::ShowClock(float left) {
     iTimeFill->fillAmount = share;
     iTimeFill->color = timeBarGradient.Evaluate(left / startClockTime);
   }
-  if (tTimeLeft) tTimeLeft->SetRichText("TIME LEFT: " + platform::FormatF1(left) + "s");
+  if (tTimeLeft) tTimeLeft->SetRichText(clockCaption_.Format(left));
 }
 
 void WindUpBehavior::InitWindUpLevel() {

@@ -4,6 +4,7 @@
 #include "match/level_kind.h"
 #include "platform/graphics/color_gradient.h"
 #include "platform/ref.h"
+#include "presentation/clock_caption.h"
 
 namespace platform {
 class GameObject;
@@ -70,6 +71,8 @@ class WindUpBehavior : public LevelKind {
   void OnTimeExpired();
   void ShowClock(float left);
   platform::Routine _SetNewQuestionAfterDelay();
+
+  ClockCaption clockCaption_;
 };
 
 }  // namespace quizdown

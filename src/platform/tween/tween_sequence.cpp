@@ -73,6 +73,7 @@ void TweenSequence::AddPart(Part part) {
   if (killed_ || IsComplete()) return;  // a finished sequence never shows its parts
   duration_ = static_cast<float>(std::max(static_cast<double>(duration_), part.at + part.length));
   parts_.push_back(std::move(part));
+  orderStale_ = true;
 }
 
 std::shared_ptr<TweenSequence> TweenSequence::SetEase(Ease ease) {
@@ -122,15 +123,39 @@ void TweenSequence::ShowLoop(int loop, double fraction) {
   head_ = head;
 }
 
+void TweenSequence::OrderParts(std::vector<size_t>& order) const {
+  // Insertion sort: stable (ties keep the order added), and without the buffer a library stable sort takes.
+  order.resize(parts_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  for (size_t k = 1; k < order.size(); ++k) {
+    const size_t part = order[k];
+    size_t j = k;
+    for (; j > 0 && parts_[part].at < parts_[order[j - 1]].at; --j) order[j] = order[j - 1];
+    order[j] = part;
+  }
+}
+
 void TweenSequence::Seek(double from, double to) {
   // Parts by start time, ties in the order added; callbacks may add parts, which wait for the next seek.
-  std::vector<size_t> order(parts_.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) { return parts_[a].at < parts_[b].at; });
-  const bool forward = to >= from;
-  if (!forward) std::reverse(order.begin(), order.end());
+  // Parts are fixed once added, so the order is kept from seek to seek and worked out again only after
+  // parts came or went. A seek started from inside one (a callback's) orders into a list of its own.
+  std::vector<size_t> nestedOrder;
+  std::vector<size_t>& order = seeking_ ? nestedOrder : order_;
+  if (seeking_ || orderStale_ || order_.size() != parts_.size()) {
+    OrderParts(order);
+    if (!seeking_) orderStale_ = false;
+  }
+  const bool outermost = !seeking_;
+  seeking_ = true;
+  SeekInOrder(order, from, to);
+  if (outermost) seeking_ = false;
+}
 
-  for (size_t i : order) {
+void TweenSequence::SeekInOrder(const std::vector<size_t>& order, double from, double to) {
+  const bool forward = to >= from;
+  const size_t count = order.size();
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = order[forward ? k : count - 1 - k];
     if (killed_ || i >= parts_.size()) return;  // a callback killed or finished the sequence
     Part& part = parts_[i];
     if (!part.tween) {

@@ -53,9 +53,15 @@ class TweenSequence : public Tween {
   void AddPart(Part part);
   // Moves the play head within one loop, showing the parts it passes in time order.
   void Seek(double from, double to);
+  void SeekInOrder(const std::vector<size_t>& order, double from, double to);
+  // The parts' indices by start time, ties in the order added.
+  void OrderParts(std::vector<size_t>& order) const;
   void DropParts();
 
   std::vector<Part> parts_;
+  std::vector<size_t> order_;  // OrderParts of parts_, kept between seeks
+  bool orderStale_ = false;    // a part was added since order_ was worked out
+  bool seeking_ = false;
   double lastAt_ = 0;
   int shownLoop_ = -1;
   double head_ = 0;

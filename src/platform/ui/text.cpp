@@ -10,13 +10,13 @@ VerticalAlignment VerticalOf(TextAlignment alignment) {
   return static_cast<VerticalAlignment>(static_cast<int>(alignment) / 3);
 }
 
-void Text::SetPlainText(std::string s) {
-  text = std::move(s);
+void Text::SetPlainText(std::string_view s) {
+  text.assign(s);
   richText = false;
 }
 
-void Text::SetRichText(std::string s) {
-  text = std::move(s);
+void Text::SetRichText(std::string_view s) {
+  text.assign(s);
   richText = true;
 }
 

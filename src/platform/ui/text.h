@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -30,10 +31,11 @@ class Text : public Component {
   bool richText = true;
   bool raycastTarget = false;  // labels let presses through to what is under them unless asked
 
-  // Shows `s` literally: tags in it are not interpreted.
-  void SetPlainText(std::string s);
+  // Shows `s` literally: tags in it are not interpreted. Both setters copy into the text kept, so a
+  // caption set every frame allocates only when it outgrows the room the text already has.
+  void SetPlainText(std::string_view s);
   // Shows `s` with its tags interpreted.
-  void SetRichText(std::string s);
+  void SetRichText(std::string_view s);
 
   // What the renderer draws: the parsed runs, or the whole string as one run when rich text is off.
   std::vector<RichTextRun> Runs() const;

@@ -12,6 +12,12 @@ bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 std::u32string DecodeUtf8(const std::string& utf8) {
   std::u32string out;
+  DecodeUtf8Into(utf8, out);
+  return out;
+}
+
+void DecodeUtf8Into(const std::string& utf8, std::u32string& out) {
+  out.clear();
   out.reserve(utf8.size());
   const size_t n = utf8.size();
   size_t i = 0;
@@ -56,11 +62,15 @@ std::u32string DecodeUtf8(const std::string& utf8) {
     }
     i += taken;
   }
-  return out;
 }
 
 std::string EncodeUtf8(char32_t c) {
   std::string out;
+  AppendUtf8(out, c);
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
   if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -77,13 +87,12 @@ std::string EncodeUtf8(char32_t c) {
     out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
-  return out;
 }
 
 std::string EncodeUtf8(const std::u32string& text) {
   std::string out;
   out.reserve(text.size());
-  for (char32_t c : text) out += EncodeUtf8(c);
+  for (char32_t c : text) AppendUtf8(out, c);
   return out;
 }
 

@@ -8,9 +8,14 @@ namespace {
 
 template <typename Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
-  for (const Transform* t = &object.transform(); t; t = t->parent())
-    for (VisibilityGroup* group : t->gameObject().GetComponents<VisibilityGroup>())
-      if (group->enabled()) visit(*group);
+  // Asked for every selectable on every input pass: the remembered lookup skips objects without a group.
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    const GameObject& go = t->gameObject();
+    if (!go.GetComponent<VisibilityGroup>()) continue;
+    go.ForEachComponent<VisibilityGroup>([&visit](VisibilityGroup& group) {
+      if (group.enabled()) visit(group);
+    });
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -341,6 +342,37 @@ TEST(TweenSequence, LongFrameKeepsOrderAndRealTimeRunsPaused) {
   w.Step(1, 0.5f);  // one frame past the whole sequence
   EXPECT_EQ(events, (std::vector<std::string>{"first", "call:" + std::to_string(2.0f), "second", "done"}));
   EXPECT_EQ(go.transform().position().x, 5.0f);
+}
+
+// Parts are played by their time, not by the order they were added (ties keep that order), on every
+// loop, forwards again after a yoyo's backward loop; a part a callback adds joins from the next frame.
+TEST(TweenSequence, PartsPlayInTimeOrderOnEveryLoopAndLatePartsJoin) {
+  struct Case {
+    int loops;
+    LoopType type;
+  };
+  for (const Case c : {Case{2, LoopType::Restart}, Case{3, LoopType::Yoyo}}) {
+    SCOPED_TRACE(c.loops);
+    TestWorld w;
+    auto& tweens = w->tweens();
+    std::vector<std::string> events;
+    platform::SequencePtr seq = tweens.Sequence();
+    auto note = [&events](const char* name) { return [&events, name] { events.push_back(name); }; };
+    seq->InsertCallback(0.3f, note("c"))
+        ->InsertCallback(0.2f, note("b1"))
+        ->InsertCallback(0.1f, [&] {
+          events.push_back("a");
+          if (std::count(events.begin(), events.end(), "a") == 1) seq->InsertCallback(0.15f, note("late"));
+        })
+        ->InsertCallback(0.2f, note("b2"))
+        ->SetLoops(c.loops, c.type);
+    w.Step(kFramesPerSecond * 2);
+    const std::vector<std::string> once = {"a", "late", "b1", "b2", "c"};
+    std::vector<std::string> expected = once;
+    expected.insert(expected.end(), once.begin(), once.end());
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(seq->IsComplete());
+  }
 }
 
 TEST(TweenSequence, RestartLoopsRewindAndReplay) {

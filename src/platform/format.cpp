@@ -104,21 +104,19 @@ void AppendFixed(std::string& out, double value, int decimals) {
   }
 }
 
+std::string Fixed(double value, int decimals) {
+  std::string out;
+  AppendFixed(out, value, decimals);
+  return out;
+}
+
 }  // namespace
 
 void AppendF1(std::string& out, double value) { AppendFixed(out, value, 1); }
 
-std::string FormatF1(double value) {
-  std::string out;
-  AppendFixed(out, value, 1);
-  return out;
-}
+std::string FormatF1(double value) { return Fixed(value, 1); }
 
-std::string FormatF2(double value) {
-  std::string out;
-  AppendFixed(out, value, 2);
-  return out;
-}
+std::string FormatF2(double value) { return Fixed(value, 2); }
 
 std::string FormatN0(double value) {
   if (!std::isfinite(value)) return std::string(NonFinite(value));

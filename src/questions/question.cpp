@@ -6,7 +6,10 @@
 
 namespace quizdown {
 
-std::string Question::GetCorrectAnswer() const { return answers.empty() ? std::string() : answers[0]; }
+const std::string& Question::GetCorrectAnswer() const {
+  static const std::string kNone;
+  return answers.empty() ? kNone : answers[0];
+}
 
 void Question::FoldAnswers() {
   foldedAnswers.clear();

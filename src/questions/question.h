@@ -19,8 +19,8 @@ struct Question {
   std::vector<std::string> foldedAnswers;
 
   std::string GetQuestion() const { return question; }
-  // The empty string for a question without answers.
-  std::string GetCorrectAnswer() const;
+  // The empty string for a question without answers. Compared every frame by some rounds: no copy.
+  const std::string& GetCorrectAnswer() const;
   // A typed answer: equal to the right answer or an accepted variant once both sides are folded
   // (upper case, no diacritics, one space, no leading "THE " …; numbers stay exact). A text that
   // folds to nothing never counts.

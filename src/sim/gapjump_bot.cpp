@@ -59,10 +59,9 @@ GapJumpBot::GapJumpBot(LevelKind& race) : race_(dynamic_cast<GapJumpRace*>(&race
 std::vector<std::string> GapJumpBot::WrongTexts(const Question& question, const QuestionList& pool) {
   std::vector<std::string> wrong;
   thread_local std::u32string chars;
-  static const std::string kNoAnswer;
   for (const QuestionRef& other : pool) {
     if (!other || other.get() == &question || other->typeNumerical != question.typeNumerical) continue;
-    const std::string& text = other->answers.empty() ? kNoAnswer : other->answers[0];  // its right answer
+    const std::string& text = other->GetCorrectAnswer();
     platform::DecodeUtf8Into(text, chars);
     if (chars.empty() || chars.size() > static_cast<size_t>(GapBehavior::inputFieldCharLimit)) continue;
     if (MatchesOnTheWay(question, chars)) continue;

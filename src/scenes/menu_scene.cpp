@@ -25,6 +25,7 @@
 #include "menu/menu_widgets.h"
 #include "menu/name_change_tutorial.h"
 #include "menu/quest_badge.h"
+#include "menu/reduced_motion_switch.h"
 #include "menu/settings_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
@@ -354,12 +355,12 @@ HowItWorksPanel& BuildHowItWorksPanel(GameObject& canvas) {
 SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWorks) {
   GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
   auto& settings = screen.AddComponent<SettingsPanel>();
-  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 940});
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1130});
   Panel(card, palette::white);
   Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
 
   // Laid out in the on look: a first run leaves the toggle as it is.
-  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 120}, {700, 170});
+  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 215}, {700, 170});
   auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
   toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
   auto& toggleButton = toggle.AddComponent<platform::Button>();
@@ -378,8 +379,20 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
   // After the toggle's own listener, so switching haptics on is felt at once.
   toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
 
+  GameObject& motion = Place(card, "Reduced Motion", kCenter, {0, 25}, {700, 170});
+  auto& motionSwitch = motion.AddComponent<ReducedMotionSwitch>();
+  motionSwitch.iButton = &Panel(motion, motionSwitch.cOff, kButtonCorner);
+  motion.GetComponent<platform::UiStyle>()->shade = 0.22f;
+  motionSwitch.tCaption = &Caption(Fill(motion, "Caption", 30), "REDUCED MOTION OFF", 48);
+  Ref<ReducedMotionSwitch> toMotion(&motionSwitch);
+  motion.AddComponent<platform::Button>().AddListener([toMotion] {
+    if (toMotion) toMotion->Pressed();
+  });
+  motion.AddComponent<ButtonPressScale>();
+  motion.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
+
   Ref<HowItWorksPanel> toHowItWorks(&howItWorks);
-  CaptionButton(card, "How It Works", kCenter, {0, -100}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 56)
+  CaptionButton(card, "How It Works", kCenter, {0, -160}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 56)
       .AddListener([toHowItWorks] {
         if (toHowItWorks) toHowItWorks->Show();
       });

@@ -92,6 +92,12 @@ int main(int argc, char** argv) {
   simCommand->fallthrough();
 
   CLI::App* checkCommand = cli.add_subcommand("check-content", "Load every content file, check it and print a summary");
+  CLI::App* layoutCommand = cli.add_subcommand(
+      "check-layout",
+      "Play every level scene (or --scene) headless with the bot at the --window shape and --safe-area, and at fixed moments "
+      "of each round check what is drawn: must-read text too small, outside the safe area or drawn over, tap targets "
+      "outside it or too small; print each finding and exit 1 if there is any");
+  layoutCommand->fallthrough();
 
   app::BuildFileOptions buildFile;
   CLI::App* buildFileCommand =
@@ -146,6 +152,15 @@ int main(int argc, char** argv) {
   if (reducedMotion) quizdown::DIP::Motion::reducedForRun = true;
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
+  if (layoutCommand->parsed()) {
+    app::CheckLayoutOptions layout;
+    layout.scene = window.scene;
+    const auto x = windowSize.find('x');
+    layout.width = std::stoi(windowSize.substr(0, x));
+    layout.height = std::stoi(windowSize.substr(x + 1));
+    layout.safeArea = {window.safeTop, window.safeBottom, window.safeLeft, window.safeRight};
+    return app::RunCheckLayout(options, layout);
+  }
   if (buildFileCommand->parsed()) return app::RunBuildFile(buildFile);
   const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
   if (noWindow && measuring) {

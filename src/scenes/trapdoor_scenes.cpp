@@ -210,6 +210,7 @@ void BuildDoor(platform::World& w, GameObject& stage, int index, Stage& out) {
   WorldLabel(Child(sign, "Badge Letter", {-kDoorWidth / 2 + 0.35f, 0.75f, -0.08f}), kDoorLetters[static_cast<size_t>(index)],
              0.45f, kInk);
   out.answers.emplace_back(&WorldLabel(Child(sign, "Answer", {0, -0.05f, -0.05f}), "", kAnswerSize, Color::Rgb(0xFFFFFF)));
+  out.answers.back()->mustRead = true;
   Shape(w, "Post", MeshKind::Cylinder, kSign, {0, -1.3f, 0.2f}, {0.2f, 0.8f, 0.2f}, &sign.transform());
 
   GameObject& targets = Child(door, "Run Targets");
@@ -281,6 +282,7 @@ void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior
   auto& question = kit::Element(w, "Question Caption", layer.transform(), {0.5f, 1}, {0, -330}, {1000, 250});
   round.tCurrentQuestion = &kit::Label(question, "", 62, Color::Rgb(0xFFFFFF));
   kit::Caption(*round.tCurrentQuestion);
+  round.tCurrentQuestion->mustRead = true;
 
   auto& bar = kit::Element(w, "Time Bar", layer.transform(), {0.5f, 1}, {0, -505}, {760, 64});
   kit::Paint(bar, Color::Rgb(0x1B2340, 0.7f)).raycastTarget = false;
@@ -294,6 +296,7 @@ void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior
   auto& caption = kit::Fill(w, "Time Caption", bar.transform());
   round.tTimeLeft = &kit::Label(caption, "", 44, Color::Rgb(0xFFFFFF));
   kit::Caption(*round.tTimeLeft, 8);
+  round.tTimeLeft->mustRead = true;
 }
 
 quizdown::TrapDoorCameraFit& StageCamera(platform::VirtualCamera& vcam, Vec3 focus, float pitch) {

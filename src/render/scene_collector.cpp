@@ -14,6 +14,7 @@
 #include "platform/graphics/ui_style.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "render/billboard.h"
@@ -371,6 +372,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     box.fontSize = t->fontSize;
     box.alignment = t->alignment;
     box.wordWrap = false;
+    box.grow = world.ui().textScale;
     const TextLayout layout = LayOutText(t->Runs(), box, glyphs_.Metrics(face));
     // Labels come forward a little (keeping their size on screen) so a hat or a hand just in front of
     // them does not cut into the letters.
@@ -409,7 +411,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
       if (DrawnElement* e = ListQuadsSince(first, out.effects, DrawnKind::Label, t,
                                            t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin))) {
         Vec2 foot, head;
-        if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * t->fontSize, &head))
+        if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * (t->fontSize * layout.sizeScale), &head))
           e->textSize = glm::length(head - foot);
         e->alpha = t->color.a;
         e->scale = t->transform().lossyScale().y;

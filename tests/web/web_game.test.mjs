@@ -115,6 +115,15 @@ test('a tap on PLAY starts a match and a drag moves the runner to another lane',
   await tap('Play');
   await waitForState((s) => s.player && s.scene !== 'Menu', 'a round with the player in it');
   await waitForState((s) => s.timeScale > 0 && s.player.z > -3.5, 'the runner to be running', 90000);
+  // A figure, not a check: frames a second in the round at the phone's settings, and the buffer drawn.
+  const counted = await page.evaluate(async () => {
+    const first = [window.quizdown.state().frame, performance.now()];
+    await new Promise((r) => setTimeout(r, 3000));
+    const canvas = document.getElementById('canvas');
+    return { frames: window.quizdown.state().frame - first[0], ms: performance.now() - first[1], buffer: `${canvas.width} x ${canvas.height}` };
+  });
+  console.log(`frames a second in the round (390 x 844 CSS pixels at 3x, headless Chromium): ` +
+              `${(counted.frames * 1000 / counted.ms).toFixed(1)}, drawing ${counted.buffer}`);
   const before = (await state()).player.x;
 
   // 144 CSS pixels right: 432 pixels of this screen, 399 canvas units, which steer 4.6 units (the track is

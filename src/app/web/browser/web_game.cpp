@@ -100,8 +100,13 @@ bool WebGame::Start() {
 
 void WebGame::FitCanvas() {
   metrics_ = ReadCanvasMetrics();
-  const platform::Vec2 buffer = DrawingBufferSize(metrics_.cssSize, metrics_.devicePixelRatio);
+  const platform::Vec2 buffer = DrawingBufferSize(metrics_.cssSize, metrics_.devicePixelRatio, drawingScale_.scale());
   if (buffer != buffer_) {
+    if (buffer_.x > 0) {
+      platform::Log::Info("Drawing at " + std::to_string(static_cast<int>(buffer.x)) + " x " +
+                          std::to_string(static_cast<int>(buffer.y)) + " (scale " +
+                          std::to_string(static_cast<int>(std::lround(drawingScale_.scale() * 100))) + " %)");
+    }
     buffer_ = buffer;
     emscripten_set_canvas_element_size(kCanvas, static_cast<int>(buffer.x), static_cast<int>(buffer.y));
   }
@@ -119,6 +124,7 @@ void WebGame::Frame() {
     return;
   }
   const float seconds = frames_ == 0 ? 1.0f / 60.0f : static_cast<float>((now - lastFrameMs_) / 1000.0);
+  if (frames_ > 0) drawingScale_.Frame(now - lastFrameMs_);
   lastFrameMs_ = now;
   FitCanvas();
   const TextEntryBridge::PageInput page = ReadTextInput();

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app_services.h"
+#include "app/cli/bare_window.h"
 #include "app/cli/commands.h"
 #include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
@@ -70,6 +71,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     if (noWindow) *noWindow = true;
     return 0;
   }
+  if (w.bare) return RunBareWindow(window, w.frameStatsSeconds);
 
   // The bot's choices (country, quests, coins) go to a profile of its own unless --data-dir names one.
   AppOptions run = options;

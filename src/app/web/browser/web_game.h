@@ -47,6 +47,8 @@ class WebGame {
   TextEntryBridge text_;
   CanvasMetrics metrics_;
   DrawingScale drawingScale_;
+  float drawnScale_ = 1;  // the scale the buffer has: it follows drawingScale_ between touches
+  bool pointerQueued_ = false;  // a pointer event came since the last frame
   platform::Vec2 buffer_{0};
   double lastFrameMs_ = 0;
   double lastSyncMs_ = 0;

@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
                                            "'frames: fps=F mean_ms=M p99_ms=P draws=D' (frame work times, draw calls a frame)")
                                 ->check(app::FiniteIn(0.1, 3600));
   screenshot->excludes(frameStats);
+  cli.add_flag("--bare-window", window.bare,
+               "With --frame-stats: open the same window and only clear and swap it at the same pace (the reference "
+               "the frame and start-up figures are read against)")
+      ->needs(frameStats);
   std::string safeArea;
   cli.add_option("--safe-area", safeArea, "Canvas units the screen keeps at its edges, TOP,BOTTOM,LEFT,RIGHT (as on a phone with a notch)")
       ->check(CLI::Validator(

@@ -55,6 +55,7 @@ struct WindowOptions {
   bool bot = false;              // a bot plays the player's part (set by --bot-skill)
   double botSkill = 1.0;         // its chance of taking the right door
   bool debugOverlay = false;     // draw the debug text overlay
+  bool bare = false;             // only clear and swap: the reference for the frame figures
   // Canvas units the screen keeps at its top, bottom, left and right edges (a phone's notch and bars).
   float safeTop = 0, safeBottom = 0, safeLeft = 0, safeRight = 0;
 };

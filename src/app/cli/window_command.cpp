@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app_services.h"
+#include "app/cli/bare_window.h"
 #include "app/cli/commands.h"
 #include "app/cli/drawn_list_file.h"
 #include "content/playable_content.h"
@@ -71,6 +72,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     if (noWindow) *noWindow = true;
     return 0;
   }
+  if (w.bare) return RunBareWindow(window, w.frameStatsSeconds);
 
   // The bot's choices (country, quests, coins) go to a profile of its own unless --data-dir names one.
   AppOptions run = options;

@@ -232,6 +232,18 @@ bool AppendToFile(const std::string& path, const std::string& contents, std::str
   return ok;
 }
 
+bool MayWrite(const std::string& path, std::string* error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return true;
+  const bool allowed = ::geteuid() == 0 ? (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0
+                                        : ::access(path.c_str(), W_OK) == 0;
+  if (allowed) return true;
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+  SetError(error, path + " is not writable (mode " + mode + ")");
+  return false;
+}
+
 bool CreateDirectories(const std::string& path, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

@@ -34,6 +34,10 @@ void RemoveStaleTemporaryFiles(const std::string& path);
 std::uint64_t DurableWriteCount();
 // Appends to a regular file (made when missing); anything else at the path is refused.
 bool AppendToFile(const std::string& path, const std::string& contents, std::string* error = nullptr);
+// False, with a reason, when the permissions of the file at `path` (links followed) keep this user from
+// writing it; a replacing write would otherwise succeed through the folder's permissions alone. Nothing at
+// the path may be written. Root honours a file that no one may write.
+bool MayWrite(const std::string& path, std::string* error = nullptr);
 bool CreateDirectories(const std::string& path, std::string* error = nullptr);
 bool FileExists(const std::string& path);
 // Renames a file aside; returns false with a reason when it cannot.

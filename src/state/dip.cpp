@@ -12,6 +12,14 @@ std::string DIP::Player::playerName;
 int DIP::Stats::totalMatchVictories = 0;
 int DIP::Tutorial::timesToShow = 3;
 
+bool IsNameCharacter(char32_t c) {
+  if (c == U'<' || c == U'>') return false;
+  const bool basicLatin = c >= 0x20 && c <= 0x7E;
+  const bool latinSupplement = c >= 0xA0 && c <= 0x17F;  // Latin-1 and Latin Extended-A
+  const bool greek = c >= 0x370 && c <= 0x3FF;
+  return basicLatin || latinSupplement || greek;
+}
+
 int SaturatingAdd(int a, int b) {
   const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
   if (sum > INT_MAX) return INT_MAX;
@@ -72,6 +80,9 @@ platform::PreferenceRules PrefKeys::Rules() {
     rules.Set(std::string(entry.name),
               {entry.type == PrefType::Integer ? platform::PreferenceRule::Kind::Integer : platform::PreferenceRule::Kind::Text,
                entry.min, entry.max});
+  // A stored name is shown as the name field would take it.
+  rules.Set(PrefKeys::ppPlayerName.name,
+            {platform::PreferenceRule::Kind::Text, PrefKeys::ppPlayerName.min, PrefKeys::ppPlayerName.max, &IsNameCharacter});
   return rules;
 }
 

@@ -89,7 +89,11 @@ void FilePreferenceStore::SetAside(const std::string& file, const std::string& r
 void FilePreferenceStore::Write() {
   pending_ = false;
   if (!saving_) return;
-  const std::string text = PreferencesDocument::Serialize(values_);
+  const std::string text =
+      PreferencesDocument::SerializeToSave(values_, rules_, "Preferences file " + path_, [this](const std::string& whole) {
+        std::string aside, ignored;
+        return DamagedFiles::KeepCopy(path_, whole, aside, ignored) ? aside : "";
+      });
 
   std::string error;
   const std::string folder = FolderOf(path_);

@@ -10,8 +10,10 @@ namespace platform {
 // over a frame and written once, durably and atomically, at its end (EndFrame), or at once on Save (an
 // explicit save, quit, pause, hide) and when the store goes; a frame that changes nothing writes nothing.
 // A symbolic link at the path is followed both ways: the file it names is read and replaced.
-// Reading keeps what is good: a value that is not a whole number or text, or breaks its key's rule, is
-// dropped with a warning and the rest kept (the file as it was is copied aside). A file that is no
+// Reading keeps what is good: a value that is not a whole number or text, breaks its key's rule or is
+// written twice under one key is dropped with a warning and the rest kept (the file as it was is copied
+// aside). Writing never makes a file larger than a start reads: values are left out instead, the largest
+// unknown ones first, with one warning and the whole document copied aside. A file that is no
 // document, is larger than PreferencesDocument::kMostBytes or is not a regular file is renamed aside to
 // <path>.damaged-<n> (the newest few kept) with a warning, and the store starts empty. A file that is
 // there but cannot be read is left alone: the game plays on without saving, as it does when `saving` is

@@ -12,19 +12,25 @@ namespace app {
 
 platform::Services MakeDesktopServices(const AppOptions& options, std::string* dataDirUsed) {
   const std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDirectory() : options.dataDir;
-  std::string error;
-  if (!platform::CreateDirectories(dataDir, &error)) platform::Log::Warning("Data folder unavailable: " + error);
   if (dataDirUsed) *dataDirUsed = dataDir;
-
-  // Two games on one folder would each write over the other's progress: the second plays without saving.
-  auto lock = std::make_unique<platform::DataFolderLock>(dataDir);
-  const bool saving = lock->state() != platform::DataFolderLock::State::HeldElsewhere;
-  if (!saving) {
-    const std::string who = lock->holder() > 0 ? " (process " + std::to_string(lock->holder()) + ")" : "";
-    platform::Log::Warning("Another Quizdown" + who + " is using the data folder " + dataDir +
-                           "; this one plays without saving.");
-  } else if (lock->state() == platform::DataFolderLock::State::Unavailable) {
-    platform::Log::Info("No lock could be taken on the data folder " + dataDir + "; saving without one.");
+  bool saving = false;
+  std::unique_ptr<platform::DataFolderLock> lock;
+  if (const std::optional<std::string> what = platform::NotAFolder(dataDir)) {
+    // It will not become a folder while the game runs: told once, and no save tries it.
+    platform::Log::Warning("The data folder " + dataDir + " is " + *what + "; playing without saving.");
+  } else {
+    std::string error;
+    if (!platform::CreateDirectories(dataDir, &error)) platform::Log::Warning("Data folder unavailable: " + error);
+    // Two games on one folder would each write over the other's progress: the second plays without saving.
+    lock = std::make_unique<platform::DataFolderLock>(dataDir);
+    saving = lock->state() != platform::DataFolderLock::State::HeldElsewhere;
+    if (!saving) {
+      const std::string who = lock->holder() > 0 ? " (process " + std::to_string(lock->holder()) + ")" : "";
+      platform::Log::Warning("Another Quizdown" + who + " is using the data folder " + dataDir +
+                             "; this one plays without saving.");
+    } else if (lock->state() == platform::DataFolderLock::State::Unavailable) {
+      platform::Log::Info("No lock could be taken on the data folder " + dataDir + "; saving without one.");
+    }
   }
 
   platform::Services services = MakeLocalServices(options, dataDir, saving);

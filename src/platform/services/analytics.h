@@ -52,7 +52,6 @@ class Analytics {
   std::string path_;
   std::uintmax_t maxFileBytes_;
   std::optional<std::uintmax_t> fileBytes_;  // the file's size, read at the first event
-  std::string lastFailure_;
   bool enabled_ = true;
   std::map<int, std::unique_ptr<LevelProgress>> levels_;
   std::vector<Event> events_;

@@ -6,6 +6,7 @@
 #include "platform/services/damaged_file.h"
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
+#include "platform/services/save_failure_notice.h"
 
 namespace platform {
 namespace {
@@ -100,11 +101,10 @@ void FilePreferenceStore::Write() {
   if (!folder.empty()) CreateDirectories(folder);  // it may have been removed since the start
   saved_ = WriteWholeFileAtomic(path_, text, &error);
   if (saved_) {
-    lastFailure_.clear();
-  } else if (error != lastFailure_) {
-    // An unwritable folder fails the same way at every change: say so once, and again when the reason changes.
-    lastFailure_ = error;
-    Log::Warning("Preferences not saved to " + path_ + " (" + error + "); the change is kept for this session only.");
+    SaveFailureNotice::Saved(path_);
+  } else if (SaveFailureNotice::IsNew(path_, error)) {
+    Log::Warning("Preferences not saved to " + path_ + " (" + error + "); changes are kept for this session only" +
+                 kToldOnce);
   }
 }
 

@@ -17,8 +17,8 @@ namespace platform {
 // document, is larger than PreferencesDocument::kMostBytes or is not a regular file is renamed aside to
 // <path>.damaged-<n> (the newest few kept) with a warning, and the store starts empty. A file that is
 // there but cannot be read is left alone: the game plays on without saving, as it does when `saving` is
-// false (another process holds the data folder). A failed write logs a warning (once per reason) and
-// keeps the values in memory; the next change or save tries again.
+// false (another process holds the data folder). A failed write logs a warning (once per folder and
+// cause, SaveFailureNotice) and keeps the values in memory; the next change or save tries again.
 class FilePreferenceStore : public MemoryPreferenceStore {
  public:
   static constexpr int kVersion = PreferencesDocument::kVersion;
@@ -48,7 +48,6 @@ class FilePreferenceStore : public MemoryPreferenceStore {
   bool saving_ = true;
   bool saved_ = true;
   bool pending_ = false;
-  std::string lastFailure_;  // the reason of the last failed write, so one reason is told once
 };
 
 }  // namespace platform

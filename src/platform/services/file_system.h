@@ -52,5 +52,7 @@ std::string DefaultDataDirectory();
 // file", "a link that leads round in a loop", "a link that leads nowhere"); nothing when it is a plain
 // file or there is nothing at all by that name. Asking never opens it, so a FIFO cannot hold the caller up.
 std::optional<std::string> NotAPlainFile(const std::string& path);
+// The same for a folder: "a file, not a folder" and the like; nothing for a folder or for nothing at all.
+std::optional<std::string> NotAFolder(const std::string& path);
 
 }  // namespace platform

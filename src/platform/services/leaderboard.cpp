@@ -8,6 +8,7 @@
 
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
+#include "platform/services/save_failure_notice.h"
 
 namespace platform {
 namespace {
@@ -115,7 +116,11 @@ void LocalLeaderboard::Save() const {
   // Bad UTF-8 in an id is replaced rather than making dump() throw.
   const std::string text = data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string error;
-  if (!WriteWholeFileAtomic(path_, text, &error)) Log::Warning("Leaderboard not saved: " + error);
+  if (WriteWholeFileAtomic(path_, text, &error)) {
+    SaveFailureNotice::Saved(path_);
+  } else if (SaveFailureNotice::IsNew(path_, error)) {
+    Log::Warning("Leaderboard not saved: " + error + "; scores are kept for this session only" + kToldOnce);
+  }
 }
 
 }  // namespace platform

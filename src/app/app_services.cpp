@@ -33,25 +33,31 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
     }
   }
 
-  platform::Services services = MakeLocalServices(options, dataDir, saving);
+  const std::function<bool()> folderCheck = lock ? lock->Check() : nullptr;
+  platform::Services services = MakeLocalServices(options, dataDir, saving, folderCheck);
   services.dataFolderLock = std::move(lock);
-  services.prefs =
-      std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json", quizdown::PrefKeys::Rules(), saving);
+  auto prefs = std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json", quizdown::PrefKeys::Rules(), saving);
+  prefs->SetFolderCheck(folderCheck);
+  services.prefs = std::move(prefs);
   services.haptics.SetDevice([](platform::HapticKind kind, bool) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
   });
   return services;
 }
 
-platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving) {
+platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving,
+                                     const std::function<bool()>& folderCheck) {
   platform::Services services;
   const std::uint64_t seed = options.seed != 0
                                  ? options.seed
                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   services.random = std::make_unique<platform::Random>(seed);
-  services.leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json", saving);
+  auto leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json", saving);
+  leaderboard->SetFolderCheck(folderCheck);
+  services.leaderboard = std::move(leaderboard);
   // Events of a process that may not save are kept in memory only.
   services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/analytics.jsonl" : "");
+  services.analytics->SetFolderCheck(folderCheck);
   services.debugAdNetwork = options.debugAds;
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()
                                                 : platform::ContentStore::FromDirectory(options.contentDir);

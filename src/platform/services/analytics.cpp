@@ -35,6 +35,7 @@ void Analytics::Record(Event event) {
 }
 
 void Analytics::Append(const std::string& line) {
+  if (folderCheck_ && !folderCheck_()) return;
   if (!fileBytes_) {
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(path_, missing);

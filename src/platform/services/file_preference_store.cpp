@@ -90,6 +90,10 @@ void FilePreferenceStore::SetAside(const std::string& file, const std::string& r
 void FilePreferenceStore::Write() {
   pending_ = false;
   if (!saving_) return;
+  if (folderCheck_ && !folderCheck_()) {
+    saving_ = false;
+    return;
+  }
   const std::string text =
       PreferencesDocument::SerializeToSave(values_, rules_, "Preferences file " + path_, [this](const std::string& whole) {
         std::string aside, ignored;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/services/preference_rules.h"
@@ -33,6 +34,10 @@ class FilePreferenceStore : public MemoryPreferenceStore {
   // Whether there are changes that no write has tried to store yet.
   bool pending() const { return pending_; }
 
+  // Asked before every write: false means the data folder is no longer this process's (see
+  // DataFolderLock::Keep), and nothing is written.
+  void SetFolderCheck(std::function<bool()> check) { folderCheck_ = std::move(check); }
+
   void EndFrame() override;
   void Save() override;
 
@@ -48,6 +53,7 @@ class FilePreferenceStore : public MemoryPreferenceStore {
   bool saving_ = true;
   bool saved_ = true;
   bool pending_ = false;
+  std::function<bool()> folderCheck_;
 };
 
 }  // namespace platform

@@ -110,7 +110,7 @@ void LocalLeaderboard::SetLocalProfile(const std::string& playerName, const std:
 }
 
 void LocalLeaderboard::Save() const {
-  if (path_.empty() || !saving_) return;
+  if (path_.empty() || !saving_ || (folderCheck_ && !folderCheck_())) return;
   nlohmann::json data = {{"scores", nlohmann::json::object()}};
   for (auto& [id, best] : scores_) data["scores"][id] = best;
   // Bad UTF-8 in an id is replaced rather than making dump() throw.

@@ -6,6 +6,7 @@
 
 #include "platform/services/log.h"
 #include "platform/services/random.h"
+#include "platform/services/save_failure_notice.h"
 #include "platform/world.h"
 #include "sim/match_watch.h"
 #include "sim/player_bot.h"
@@ -186,7 +187,11 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
       state.frameCount = clock.frameCount;
       state.timeScale = clock.timeScale;
       std::string error;
-      if (!state.Save(statePath, &error)) platform::Log::Warning("The run's state was not saved: " + error);
+      if (state.Save(statePath, &error)) {
+        platform::SaveFailureNotice::Saved(statePath);
+      } else if (platform::SaveFailureNotice::IsNew(statePath, error)) {
+        platform::Log::Warning("The run's state was not saved: " + error + platform::kToldOnce);
+      }
     }
   }
   EventHash::SetTrace(nullptr);

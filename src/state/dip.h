@@ -53,6 +53,9 @@ struct PrefKey {
 using IntPrefKey = PrefKey<PrefType::Integer>;
 using StringPrefKey = PrefKey<PrefType::String>;
 
+// Whether a player's name may hold the character: what the name font draws, and no markup.
+bool IsNameCharacter(char32_t c);
+
 // Adds to a stored count without wrapping round: a count at the largest whole number stays there.
 int SaturatingAdd(int a, int b);
 

@@ -5,6 +5,7 @@
 
 #include "content/content_check.h"
 #include "content/valid_content.h"
+#include "support/quizdown_process.h"
 #include "support/temp_content.h"
 
 using quizdown::CheckContent;
@@ -120,6 +121,19 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
        "countries/countries.json", "", "not found"},
       {"undecodable flag", "countries/flags/fr.png", "not a png", "countries/countries.json", "FR", "not shown: not a PNG"},
       {"name listed twice", "names/names.json", R"({"names": ["Ann", "ANN"]})", "names/names.json", "ANN", "twice"},
+      {"an answer the font cannot draw", "questions/multi_choice/science.json",
+       "{\"questions\": [{\"question\": \"Fruit?\", \"answers\": [\"Apple \xF0\x9F\x8D\x8E\", \"B\", \"C\", \"D\"], \"difficulty\": 1}]}",
+       "questions/multi_choice/science.json", "Fruit?", "U+1F34E at character 7, which the font cannot draw"},
+      {"a zero-width character in a question", "questions/multi_choice/science.json",
+       "{\"questions\": [{\"question\": \"Hid\xE2\x80\x8B" "den?\", \"answers\": [\"A\", \"B\", \"C\", \"D\"], \"difficulty\": 1}]}",
+       "questions/multi_choice/science.json", "Hid", "invisible character U+200B at character 4"},
+      {"a control character in a typed form", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Tab?", "answers": ["Tab"], "acceptedAnswers": ["T\tb"], "difficulty": 1}]})",
+       "questions/free_entry/maths.json", "Tab?", "holds the control or invisible character U+0009 at character 2"},
+      {"a name with an escape code", "names/names.json", R"({"names": ["Ann", "\u001b[31mRed"]})", "names/names.json",
+       "[31mRed", "U+001B at character 1"},
+      {"an empty category file", "questions/free_entry/history.json", R"({"questions": []})",
+       "questions/free_entry/history.json", "", "gives no question"},
   };
   for (const auto& c : cases) {
     TempContent dir;
@@ -145,6 +159,14 @@ TEST(ContentCheck, CommandPrintsSummaryAndFailsOnProblems) {
   EXPECT_NE(status, 0);
   EXPECT_NE(output.find("problem: questions/multi_choice/science.json"), std::string::npos) << output;
   EXPECT_NE(output.find("content has"), std::string::npos) << output;
+
+  // Text from the files reaches the terminal with its control bytes spelled out.
+  dir.Write("names/names.json", R"({"names": ["Ann", "\u001b]0;owned\u0007Bob"]})");
+  const testing_support::ProcessResult escaped = testing_support::Quizdown("check-content --content " + dir.Store().Describe());
+  EXPECT_EQ(escaped.exitCode, 1);
+  EXPECT_EQ(escaped.output.find_first_of("\x1b\x07"), std::string::npos) << escaped.output;
+  EXPECT_NE(escaped.output.find("names/names.json, \"\\x1B]0;owned\\x07Bob\": the name holds the control"), std::string::npos)
+      << escaped.output;
 
   FILE* shipped = popen((std::string(QUIZDOWN_BINARY) + " check-content").c_str(), "r");
   ASSERT_NE(shipped, nullptr);

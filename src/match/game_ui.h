@@ -57,7 +57,7 @@ class GameUi : public platform::Component {
   void ShowDefeat();
   void HideRoundText();
   void ShowEndPanel();
-  // The end panel's buttons.
+  // The end panel's buttons; only the first press of a round reaches the sequencer.
   void EndPanelNextPressed();
   void EndPanelMenuPressed();
   // AIs strictly ahead of the player in the races; 0 in the other kinds.
@@ -72,6 +72,10 @@ class GameUi : public platform::Component {
   void CheckPlace();
   platform::Routine _AnimatePlaceChange(bool better);
   platform::Routine _AnimatePlayersLeft();
+  static bool WonTheFinal();
+  void FinishRound(bool playerSurvived);
+
+  bool roundFinished_ = false;
 
   platform::RoutineId placeAnim_ = 0;
   platform::RoutineId playersLeftAnim_ = 0;

@@ -121,9 +121,10 @@ void GameUi::ShowVictory() {
 }
 
 void GameUi::ShowDefeat() {
+  // The lose content is a beaten player's one panel, with its own way back to the menu; the end panel,
+  // which offers the next round, is not stacked beneath it.
   if (cgLose) cgLose->Show();
   if (cgWin) cgWin->Hide();
-  Invoke("ShowEndPanel", showEndPanelDelay * world().time().timeScale, [this] { ShowEndPanel(); });
 }
 
 void GameUi::HideRoundText() {

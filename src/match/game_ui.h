@@ -18,7 +18,8 @@ namespace quizdown {
 class EndGamePanel;
 
 // The in-round display of a level scene: the round caption, the player's live place and progress in the
-// races, the win or lose content, and the end panel with the players left for the next round.
+// races, the win or lose content (a beaten player's only panel), and after a win the end panel with the players
+// left for the next round.
 class GameUi : public platform::Component {
  public:
   static platform::Ref<GameUi> Instance;

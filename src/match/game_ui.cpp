@@ -125,6 +125,9 @@ void GameUi::ShowDefeat() {
   // which offers the next round, is not stacked beneath it.
   if (cgLose) cgLose->Show();
   if (cgWin) cgWin->Hide();
+  // The goal's caption has nothing more to say, and its place is the lose content's button's.
+  if (GameManager* director = GameManager::Instance.Get(); director && director->goReadyTexts)
+    director->goReadyTexts->SetActive(false);
 }
 
 void GameUi::HideRoundText() {

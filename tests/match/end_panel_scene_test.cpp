@@ -141,6 +141,7 @@ TEST_F(EndPanelScene, AnEliminatedPlayerGetsOnePanelWithOneWayBackToTheMenu) {
   GameUi& ui = *GameUi::Instance;
   EXPECT_FALSE(ui.endGamePanel->activeInHierarchy());
   EXPECT_EQ(ui.cgLose->alpha, 1);
+  EXPECT_FALSE(GameManager::Instance->goReadyTexts->activeInHierarchy());  // where the way back stands
   std::vector<std::string> reachable;
   w->ForEachObjectOfType<platform::Button>([&](platform::Button* button) {
     if (button->IsInteractable() && button->transform().localScale().x > 0.5f) reachable.push_back(button->gameObject().name());

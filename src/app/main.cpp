@@ -89,6 +89,13 @@ int main(int argc, char** argv) {
 
   CLI::App* checkCommand = cli.add_subcommand("check-content", "Load every content file, check it and print a summary");
 
+  app::CheckAnswerOptions checkAnswer;
+  CLI::App* checkAnswerCommand = cli.add_subcommand(
+      "check-answer", "Type answers into a question's field as a player would and print whether each is accepted");
+  checkAnswerCommand->add_option("QUESTION", checkAnswer.question, "The question's exact text");
+  checkAnswerCommand->add_option("TYPED", checkAnswer.typed, "The answers to type, each checked on its own");
+  checkAnswerCommand->fallthrough();
+
   app::BuildFileOptions buildFile;
   CLI::App* buildFileCommand =
       cli.add_subcommand("buildfile", "Read a build file into its tree of blocks and lines; print it, or look at or change a block");
@@ -141,6 +148,7 @@ int main(int argc, char** argv) {
   platform::Log::SetVerbose(options.verbose);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
+  if (checkAnswerCommand->parsed()) return app::RunCheckAnswer(options, checkAnswer);
   if (buildFileCommand->parsed()) return app::RunBuildFile(buildFile);
   const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
   if (noWindow && measuring) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 
@@ -21,6 +22,12 @@ struct SimOptions {
 };
 
 struct CheckContentOptions {};
+
+// Answers typed into a question's field, checked as the game would.
+struct CheckAnswerOptions {
+  std::string question;  // the question's exact text
+  std::vector<std::string> typed;
+};
 
 // A build file read into its tree, looked at or changed.
 struct BuildFileOptions {
@@ -54,6 +61,7 @@ int RunHeadless(const AppOptions& options, double seconds, const std::string& sc
 int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWindow);
 int RunSim(const AppOptions& options, const SimOptions& sim);
 int RunCheckContent(const AppOptions& options);
+int RunCheckAnswer(const AppOptions& options, const CheckAnswerOptions& check);
 int RunBuildFile(const BuildFileOptions& options);
 
 }  // namespace app

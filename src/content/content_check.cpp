@@ -1,5 +1,6 @@
 #include "content/content_check.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -45,6 +46,30 @@ struct QuestionTally {
   }
 };
 
+// Every listed form as the answer field takes it: a character the field refuses, and a form too long for
+// it that a player could only ever type the start of (or that folds like a shorter form and adds nothing).
+void CheckTypedForms(const Question& q, const std::string& file, ContentErrors& problems) {
+  std::vector<std::string> forms{q.GetCorrectAnswer()};
+  forms.insert(forms.end(), q.acceptedAnswers.begin(), q.acceptedAnswers.end());
+  std::map<std::string, std::string> shortForms;  // folded -> a form that fits the field
+  for (const std::string& form : forms)
+    if (platform::Utf8Length(form) <= Question::typedAnswerLimit) shortForms.emplace(q.Fold(form), form);
+  const std::string limit = std::to_string(Question::typedAnswerLimit);
+  for (const std::string& form : forms) {
+    const std::u32string chars = platform::DecodeUtf8(form);
+    if (std::any_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }))
+      problems.push_back({file, Entry(q), "\"" + form + "\" has characters the answer field refuses"});
+    if (chars.size() <= Question::typedAnswerLimit) continue;
+    const std::string folded = q.Fold(form);
+    if (platform::Utf8Length(folded) > Question::typedAnswerLimit)
+      problems.push_back({file, Entry(q), "\"" + form + "\" is longer than the " + limit +
+                                              "-character answer field: only its start can be typed; shorten it"});
+    else if (const auto same = shortForms.find(folded); same != shortForms.end())
+      problems.push_back({file, Entry(q), "\"" + form + "\" is longer than the " + limit +
+                                              "-character answer field and reads like \"" + same->second + "\": drop it"});
+  }
+}
+
 void CheckQuestion(const Question& q, bool multiChoice, const std::string& file, const ContentRules& rules,
                    ContentErrors& problems) {
   if (platform::Utf8Length(q.question) > rules.maxQuestionLength)
@@ -84,6 +109,7 @@ void CheckQuestion(const Question& q, bool multiChoice, const std::string& file,
   for (const std::string& a : accepted)
     if (!a.empty() && FoldTypedAnswer(a).empty())
       problems.push_back({file, Entry(q), "\"" + a + "\" can never be typed: it is only spaces or hyphens"});
+  CheckTypedForms(q, file, problems);
 }
 
 void CheckQuestions(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {

@@ -90,6 +90,9 @@ struct PrefKeys {
   // Any value but 1 means haptics on, so every whole number is a setting.
   static constexpr IntPrefKey ppMuteHaptic{"Settings.MuteHaptic", "SettingsPanel", INT_MIN, INT_MAX};
 
+  // The questions the player has been asked, six characters each, oldest first: 4096 at most.
+  static constexpr StringPrefKey ppAskedQuestions{"QuestionManager.AskedQuestions", "QuestionManager", 0, 4096 * 6};
+
   struct Entry {
     std::string_view name;
     PrefType type;
@@ -98,7 +101,7 @@ struct PrefKeys {
     int max;
   };
   // Every key above, for checks and tools that list what the game stores.
-  static const std::array<Entry, 21>& All();
+  static const std::array<Entry, 22>& All();
   // The ranges above, for the stores that read saved preferences.
   static platform::PreferenceRules Rules();
 };

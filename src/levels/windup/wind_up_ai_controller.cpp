@@ -42,7 +42,7 @@ void WindUpAiController::StartRound() {
 }
 
 void WindUpAiController::GetNewQuestion() {
-  currentQuestion = QuestionManager::Instance ? QuestionManager::Instance->GetQuestion() : nullptr;
+  currentQuestion = QuestionManager::Instance ? QuestionManager::Instance->GetOpponentQuestion() : nullptr;
   Answer();
 }
 

@@ -38,6 +38,24 @@ void QuestionManager::LoadAsked() {
 
 void QuestionManager::Start() { InitQuestions(); }
 
+void QuestionManager::Update() {
+  if (askedUnsaved_ && world().time().unscaledTime >= askedSaveDueAt_) SaveAsked();
+}
+
+void QuestionManager::SetQuestionType(QuestionType questionType) {
+  currentQuestionType = questionType;
+  if (askedUnsaved_) SaveAsked();
+}
+
+void QuestionManager::OnDestroy() {
+  if (askedUnsaved_ && Instance.Get() == this) SaveAsked();
+}
+
+void QuestionManager::SaveAsked() {
+  WritePref(world().prefs(), PrefKeys::ppAskedQuestions, asked_.Encode());
+  askedUnsaved_ = false;
+}
+
 void QuestionManager::InitQuestions() {
   auto fill = [this](QuestionList& pool, const QuestionList& diff1, const QuestionList& diff2,
                      const QuestionList& diff3) {
@@ -53,6 +71,7 @@ void QuestionManager::InitQuestions() {
   warnedNoneEasy_mc_ = false;
   warnedNoneEasy_fe_ = false;
   askedThisMatch_.clear();
+  if (askedUnsaved_) SaveAsked();
 }
 
 QuestionRef QuestionManager::GetQuestion() { return Draw(Asker::Player); }
@@ -78,7 +97,8 @@ QuestionRef QuestionManager::Draw(Asker asker) {
     const std::uint32_t id = AskedQuestions::IdOf(question->question);
     asked_.Remember(id);
     askedThisMatch_.push_back(id);
-    WritePref(world().prefs(), PrefKeys::ppAskedQuestions, asked_.Encode());
+    if (!askedUnsaved_) askedSaveDueAt_ = world().time().unscaledTime + askedSaveDelay;
+    askedUnsaved_ = true;
   }
   return question;
 }

@@ -39,11 +39,19 @@ class QuestionManager : public platform::Component {
   int hardestDifficulty = hardestAuthoredDifficulty;
   static constexpr int hardestAuthoredDifficulty = 3;
 
+  // The questions asked are saved when the next level or match starts, and on quitting, so a round that
+  // asks a question every few seconds adds one save, not one each; a round still going after this many
+  // real seconds saves what it asked so far.
+  static constexpr double askedSaveDelay = 60.0;
+
   void Awake() override;
   void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
   void InitQuestions();
-  void SetQuestionType(QuestionType questionType) { currentQuestionType = questionType; }
+  // At every level start: what the level before asked is saved here.
+  void SetQuestionType(QuestionType questionType);
   void SetHardestDifficulty(int difficulty) { hardestDifficulty = difficulty; }
   // Null when the pool of the current type has run dry (a warning is logged once per refill);
   // callers skip the question rather than fail the round. When no question easy enough is left, a
@@ -98,6 +106,7 @@ class QuestionManager : public platform::Component {
   // the player was asked, else over all.
   int DrawPosition(const QuestionList& pool, bool multiChoice, Asker asker);
   void LoadAsked();
+  void SaveAsked();
 
   bool warnedEmpty_mc_ = false;
   bool warnedEmpty_fe_ = false;
@@ -107,6 +116,8 @@ class QuestionManager : public platform::Component {
   std::vector<int> choiceRoom_;
   AskedQuestions asked_;
   std::vector<std::uint32_t> askedThisMatch_;
+  bool askedUnsaved_ = false;
+  double askedSaveDueAt_ = 0;  // real time
 };
 
 }  // namespace quizdown

@@ -192,6 +192,9 @@ TEST(QuestionBank, AsksWhatThePlayerWasNotAskedFirstAcrossMatchesAndRestartsThen
   w.random().QueueInt(0);
   order.push_back(QuestionManager::Instance->GetQuestion()->question);
   EXPECT_EQ(std::set<std::string>(order.begin(), order.end()), (std::set<std::string>{"mc1-0", "mc1-1", "mc1-2"}));
+  // Saved when the next level starts, not at every question.
+  EXPECT_EQ(w.prefs().GetString("QuestionManager.AskedQuestions", "").size(), 2 * quizdown::AskedQuestions::charsPerId);
+  QuestionManager::Instance->SetQuestionType(QuestionType::MULTI_CHOICE);
   EXPECT_EQ(w.prefs().GetString("QuestionManager.AskedQuestions", "").size(), 3 * quizdown::AskedQuestions::charsPerId);
 
   w.Restart();
@@ -229,6 +232,7 @@ TEST(QuestionBank, ADamagedListOfAskedQuestionsIsForgottenWithAWarning) {
     EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Warning, "questions asked")) << damaged;
     EXPECT_EQ(QuestionManager::Instance->asked().size(), 0u) << damaged;
     ASSERT_NE(QuestionManager::Instance->GetQuestion(), nullptr);
+    w.Restart();  // quitting saves what was asked
     EXPECT_EQ(w.prefs().GetString("QuestionManager.AskedQuestions", "").size(), quizdown::AskedQuestions::charsPerId);
   }
 }

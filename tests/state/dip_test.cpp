@@ -37,13 +37,15 @@ TEST(PreferenceKeys, EveryKeyIsListedOnceWithOneOwner) {
                                           "quest.c.index",
                                           "quest.c.progress",
                                           "quest.completedCount",
-                                          "Settings.MuteHaptic"};
+                                          "Settings.MuteHaptic",
+                                          "QuestionManager.AskedQuestions"};
   EXPECT_EQ(names, expected);
 }
 
-TEST(PreferenceKeys, OnlyTheTwoNamedKeysHoldStrings) {
+TEST(PreferenceKeys, OnlyTheNamedKeysHoldStrings) {
   for (const auto& entry : PrefKeys::All()) {
-    const bool isString = entry.name == "PlayerName" || entry.name == "PlayerCountry";
+    const bool isString =
+        entry.name == "PlayerName" || entry.name == "PlayerCountry" || entry.name == "QuestionManager.AskedQuestions";
     EXPECT_EQ(entry.type, isString ? PrefType::String : PrefType::Integer) << entry.name;
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "platform/ui/ui_system.h"
 
 namespace app {
 
@@ -27,6 +28,15 @@ struct CheckContentOptions {};
 struct CheckAnswerOptions {
   std::string question;  // the question's exact text
   std::vector<std::string> typed;
+};
+
+// Every level scene (or one) played headless with the bot on a screen of this shape, what is drawn checked
+// at fixed moments of each round.
+struct CheckLayoutOptions {
+  std::string scene;  // empty: every level scene
+  int width = 540;    // CSS pixels
+  int height = 960;
+  platform::SafeAreaInset safeArea;  // canvas units
 };
 
 // A build file read into its tree, looked at or changed.
@@ -62,6 +72,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWi
 int RunSim(const AppOptions& options, const SimOptions& sim);
 int RunCheckContent(const AppOptions& options);
 int RunCheckAnswer(const AppOptions& options, const CheckAnswerOptions& check);
+int RunCheckLayout(const AppOptions& options, const CheckLayoutOptions& check);
 int RunBuildFile(const BuildFileOptions& options);
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #include "content/content_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -101,8 +103,33 @@ struct QuestionTally {
   }
 };
 
+// Every listed form as the answer field takes it: a character the field refuses, a form too long for it
+// that reads like a shorter one (it adds nothing), and one a player can only type the start of, which
+// counts once the field is full (listed in `fullFieldOnly`, since only that rule reaches it).
+void CheckTypedForms(const Question& q, const std::string& file, ContentErrors& problems,
+                     std::vector<std::string>& fullFieldOnly) {
+  std::vector<std::string> forms{q.GetCorrectAnswer()};
+  forms.insert(forms.end(), q.acceptedAnswers.begin(), q.acceptedAnswers.end());
+  std::map<std::string, std::string> shortForms;  // folded -> a form that fits the field
+  for (const std::string& form : forms)
+    if (platform::Utf8Length(form) <= Question::typedAnswerLimit) shortForms.emplace(q.Fold(form), form);
+  const std::string limit = std::to_string(Question::typedAnswerLimit);
+  for (const std::string& form : forms) {
+    const std::u32string chars = platform::DecodeUtf8(form);
+    if (std::any_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }))
+      problems.push_back({file, Entry(q), "\"" + form + "\" has characters the answer field refuses"});
+    if (chars.size() <= Question::typedAnswerLimit) continue;
+    const std::string folded = q.Fold(form);
+    if (platform::Utf8Length(folded) > Question::typedAnswerLimit)
+      fullFieldOnly.push_back(file + ", " + Entry(q) + ": \"" + form + "\" (the field holds \"" + AsTypedInField(form) + "\")");
+    else if (const auto same = shortForms.find(folded); same != shortForms.end())
+      problems.push_back({file, Entry(q), "\"" + form + "\" is longer than the " + limit +
+                                              "-character answer field and reads like \"" + same->second + "\": drop it"});
+  }
+}
+
 void CheckQuestion(const Question& q, bool multiChoice, const std::string& file, const ContentRules& rules,
-                   ShownText& drawn, ContentErrors& problems) {
+                   ShownText& drawn, ContentErrors& problems, std::vector<std::string>& fullFieldOnly) {
   drawn.Check(q.question, "the question", file, Entry(q), problems);
   for (const std::string& a : q.answers) drawn.Check(a, "answer \"" + a + "\"", file, Entry(q), problems);
   for (const std::string& a : q.acceptedAnswers) drawn.Check(a, "accepted answer \"" + a + "\"", file, Entry(q), problems);
@@ -143,6 +170,18 @@ void CheckQuestion(const Question& q, bool multiChoice, const std::string& file,
   for (const std::string& a : accepted)
     if (!a.empty() && FoldTypedAnswer(a).empty())
       problems.push_back({file, Entry(q), "\"" + a + "\" can never be typed: it is only spaces or hyphens"});
+  CheckTypedForms(q, file, problems, fullFieldOnly);
+}
+
+// No one wording may make up more than its share of the bank: a player would meet it round after round.
+void CheckTemplates(const std::map<std::string, std::pair<size_t, std::string>>& byTemplate, size_t bank,
+                    const ContentRules& rules, ContentReport& report) {
+  const auto most = static_cast<size_t>(rules.maxTemplateShare * static_cast<double>(bank));
+  for (const auto& [wording, countAndFile] : byTemplate)
+    if (countAndFile.first > most)
+      report.problems.push_back({countAndFile.second, "\"" + wording + " ...\"",
+                                 std::to_string(countAndFile.first) + " questions (" + Percent(countAndFile.first, bank) +
+                                     " of the bank) share this wording; at most " + std::to_string(most) + " may"});
 }
 
 void CheckQuestions(const platform::ContentStore& content, const ContentRules& rules, ShownText& shown,
@@ -150,6 +189,8 @@ void CheckQuestions(const platform::ContentStore& content, const ContentRules& r
   QuestionLoad load = LoadQuestions(content);
   report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
 
+  std::vector<std::string> fullFieldOnly;
+  std::map<std::string, std::pair<size_t, std::string>> byTemplate;  // wording -> questions, a file with it
   std::map<std::string, QuestionTally> byFile, byCategory;
   QuestionTally mc, fe;
   std::map<std::string, std::string> seenText;  // upper-cased text -> file
@@ -160,9 +201,12 @@ void CheckQuestions(const platform::ContentStore& content, const ContentRules& r
   for (const auto& [list, multiChoice] : lists) {
     for (const QuestionRef& q : *list) {
       const std::string file = std::string(multiChoice ? kMultiChoiceFolder : kFreeEntryFolder) + q->category + ".json";
-      CheckQuestion(*q, multiChoice, file, rules, shown, report.problems);
+      CheckQuestion(*q, multiChoice, file, rules, shown, report.problems, fullFieldOnly);
       const auto [it, fresh] = seenText.emplace(ToUpperInvariant(q->question), file);
       if (!fresh) report.problems.push_back({file, Entry(*q), "the same question is also in " + it->second});
+      auto& wording = byTemplate[QuestionTemplate(q->question)];
+      ++wording.first;
+      wording.second = file;
       byFile[file].Add(q->difficulty);
       byCategory[q->category].Add(q->difficulty);
       (multiChoice ? mc : fe).Add(q->difficulty);
@@ -174,10 +218,14 @@ void CheckQuestions(const platform::ContentStore& content, const ContentRules& r
   for (const char* folder : {kMultiChoiceFolder, kFreeEntryFolder})
     for (const std::string& path : content.List(folder, ".json"))
       if (!byFile.count(path)) report.problems.push_back({path, "", "the file gives no question"});
+  CheckTemplates(byTemplate, mc.total() + fe.total(), rules, report);
 
   for (const auto& [file, tally] : byFile) report.summary.push_back(file + ": " + tally.Describe());
   for (const auto& [category, tally] : byCategory)
     report.summary.push_back("category " + category + ": " + tally.Describe());
+  report.summary.push_back("typed forms longer than the answer field, counted once the field holds their start: " +
+                           std::to_string(fullFieldOnly.size()));
+  for (const std::string& form : fullFieldOnly) report.summary.push_back("  " + form);
   report.summary.push_back("multiple choice: " + mc.Describe());
   report.summary.push_back("free entry: " + fe.Describe());
 
@@ -349,6 +397,25 @@ void CheckFonts(const platform::ContentStore& content, ContentReport& report) {
 }
 
 }  // namespace
+
+std::string QuestionTemplate(const std::string& question) {
+  std::vector<std::string_view> words;
+  const std::string_view text = question;
+  for (size_t at = 0; at <= text.size();) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  for (size_t i = 2; i < words.size(); ++i) {
+    const char first = words[i].empty() ? ' ' : words[i][0];
+    if (!((first >= 'A' && first <= 'Z') || first == '\'' || first == '"')) continue;
+    const size_t end = words[i - 1] == "the" ? i - 1 : i;  // "the Bahamas" is the name
+    std::string wording;
+    for (size_t w = 0; w < end; ++w) wording += (w ? " " : "") + std::string(words[w]);
+    return wording;
+  }
+  return question;
+}
 
 std::string ContentReport::OkLine() const {
   return "content ok: mc=" + std::to_string(multiChoice) + " fe=" + std::to_string(freeEntry) +

@@ -50,8 +50,8 @@ constexpr PrefKeys::Entry E(PrefKey<Kind> key) {
 }
 }  // namespace
 
-const std::array<PrefKeys::Entry, 23>& PrefKeys::All() {
-  static const std::array<Entry, 23> all{{
+const std::array<PrefKeys::Entry, 24>& PrefKeys::All() {
+  static const std::array<Entry, 24> all{{
       E(ppTotalMatchVictories),
       E(ppMatchesPlayed),
       E(ppTutorialHasSeen[0]),
@@ -75,6 +75,7 @@ const std::array<PrefKeys::Entry, 23>& PrefKeys::All() {
       E(ppMuteHaptic),
       E(ppReducedMotion),
       E(ppTextSize),
+      E(ppAskedQuestions),
   }};
   return all;
 }

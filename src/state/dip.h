@@ -108,6 +108,9 @@ struct PrefKeys {
   // 0 = normal, 1 = large, 2 = largest (TextSizeSwitch::kScales).
   static constexpr IntPrefKey ppTextSize{"Settings.TextSize", "TextSizeSwitch", 0, 2};
 
+  // The questions the player has been asked, six characters each, oldest first: 4096 at most.
+  static constexpr StringPrefKey ppAskedQuestions{"QuestionManager.AskedQuestions", "QuestionManager", 0, 4096 * 6};
+
   struct Entry {
     std::string_view name;
     PrefType type;
@@ -116,7 +119,7 @@ struct PrefKeys {
     int max;
   };
   // Every key above, for checks and tools that list what the game stores.
-  static const std::array<Entry, 23>& All();
+  static const std::array<Entry, 24>& All();
   // The ranges above, for the stores that read saved preferences.
   static platform::PreferenceRules Rules();
 };

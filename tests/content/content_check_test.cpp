@@ -112,6 +112,12 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
       {"variant that folds to nothing", "questions/free_entry/maths.json",
        R"({"questions": [{"question": "Dash?", "answers": ["Dash"], "acceptedAnswers": [" - "], "difficulty": 1}]})",
        "questions/free_entry/maths.json", "Dash?", "never be typed"},
+      {"long variant that adds nothing", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Days?", "answers": ["1440"], "acceptedAnswers": ["one thousand four hundred and forty"], "difficulty": 1}]})",
+       "questions/free_entry/maths.json", "Days?", "reads like \"1440\": drop it"},
+      {"variant the field refuses", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Tab?", "answers": ["Tab"], "acceptedAnswers": ["T\tAB"], "difficulty": 1}]})",
+       "questions/free_entry/maths.json", "Tab?", "characters the answer field refuses"},
       {"numeric flag on words", "questions/free_entry/maths.json",
        R"({"questions": [{"question": "Word?", "answers": ["Seven"], "difficulty": 1, "typeNumerical": true}]})",
        "questions/free_entry/maths.json", "Word?", "not all digits"},
@@ -142,6 +148,44 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
     const ContentReport report = CheckContent(dir.Store(), SmallRules());
     EXPECT_TRUE(Reports(report, c.expectFile, c.expectEntry, c.expectRule)) << c.what << ":\n" << All(report);
   }
+}
+
+TEST(ContentCheck, NoOneWordingTakesMoreThanItsShareOfTheBank) {
+  EXPECT_EQ(quizdown::QuestionTemplate("On which continent is the Federated States of Micronesia?"), "On which continent is");
+  EXPECT_EQ(quizdown::QuestionTemplate("What is 7 x 8?"), "What is 7 x 8?");
+  EXPECT_EQ(quizdown::QuestionTemplate("Who painted 'The Starry Night'?"), "Who painted");
+  EXPECT_EQ(quizdown::QuestionTemplate("Which English king had six wives?"), "Which English king had six wives?");
+  TempContent dir;
+  WriteValidContent(dir);
+  std::string questions;
+  for (const char* country : {"France", "Peru", "Chad", "Laos", "Fiji"})
+    questions += std::string(questions.empty() ? "" : ",") + R"({"question": "On which continent is )" + country +
+                 R"(?", "answers": ["A", "B", "C", "D"], "difficulty": 1})";
+  questions += R"(, {"question": "What is the odd one out?", "answers": ["A", "B", "C", "D"], "difficulty": 1})";
+  dir.Write("questions/multi_choice/geography.json", "{\"questions\": [" + questions + "]}");
+  ContentRules rules = SmallRules();
+  rules.maxTemplateShare = 0.5;  // 5 of the 8 questions in the bank share a wording
+  const ContentReport report = CheckContent(dir.Store(), rules);
+  EXPECT_TRUE(Reports(report, "questions/multi_choice/geography.json", "On which continent is ...", "5 questions"))
+      << All(report);
+  rules.maxTemplateShare = 0.7;
+  EXPECT_TRUE(CheckContent(dir.Store(), rules).problems.empty());
+}
+
+TEST(ContentCheck, ListsTheFormsOnlyAFullFieldReaches) {
+  TempContent dir;
+  WriteValidContent(dir);
+  dir.Write("questions/free_entry/history.json", R"({"questions": [{"question": "PM?", "answers": ["Churchill"],
+    "acceptedAnswers": ["Sir Winston Churchill", "Winston Churchill"], "difficulty": 1}]})");
+  const ContentReport report = CheckContent(dir.Store(), SmallRules());
+  EXPECT_TRUE(report.problems.empty()) << All(report);
+  std::string summary;
+  for (const std::string& line : report.summary) summary += line + "\n";
+  EXPECT_NE(summary.find("counted once the field holds their start: 1\n"
+                         "  questions/free_entry/history.json, \"PM?\": \"Sir Winston Churchill\" (the field holds "
+                         "\"SIR WINSTON CHURCHIL\")\n"),
+            std::string::npos)
+      << summary;
 }
 
 TEST(ContentCheck, CommandPrintsSummaryAndFailsOnProblems) {

@@ -27,7 +27,8 @@ using Values = std::map<std::string, PreferenceValue>;
 constexpr const char* kGoodValues =
     R"("COINS": 340, "CHEST": 20, "PlayerName": "Ada", "PlayerCountry": "fr", "LevelManager.MatchesPlayed": 7, )"
     R"("LevelManager.TotalMatchVictories": 2, "quest.a.index": 4, "quest.a.progress": 3, "privacy.optIn": 1, )"
-    R"("Settings.MuteHaptic": 2, "Tutorial.HasSeen.DASH": 3, "later.feature": 5)";
+    R"("Settings.MuteHaptic": 2, "Tutorial.HasSeen.DASH": 3, "QuestionManager.AskedQuestions": "AAAAAB", )"
+    R"("later.feature": 5)";
 const Values kGood = {{"COINS", 340},
                       {"CHEST", 20},
                       {"PlayerName", std::string("Ada")},
@@ -39,6 +40,7 @@ const Values kGood = {{"COINS", 340},
                       {"privacy.optIn", 1},
                       {"Settings.MuteHaptic", 2},  // any value but 1 means haptics on: a setting, not damage
                       {"Tutorial.HasSeen.DASH", 3},
+                      {"QuestionManager.AskedQuestions", std::string("AAAAAB")},
                       {"later.feature", 5}};  // a key this build does not know is kept as it is
 
 // The good save with the bad entry in place of its key's good one (a key written twice is damage of its own).
@@ -81,6 +83,8 @@ const BadValue kBadValues[] = {
     {"long name", R"("PlayerName": "Ada Lovelace-Byron")", "PlayerName", "the text \"Ada Lovelace-Byron\"",
      "text of 1 to 14 allowed characters"},
     {"empty country", R"("PlayerCountry": "")", "PlayerCountry", "the text \"\"", "text of 1 to 64 characters"},
+    {"number for the questions asked", R"("QuestionManager.AskedQuestions": 7)", "QuestionManager.AskedQuestions", "7",
+     "text of 0 to 24576 characters"},
     {"unknown key, not a number or text", R"("later.volume": 0.75)", "later.volume", "0.75",
      "a whole number from -2147483648 to 2147483647 or text"},
 };

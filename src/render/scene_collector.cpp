@@ -117,6 +117,15 @@ bool SceneCollector::Collect(platform::World& world, Vec2 screen, SceneBuckets& 
   return true;
 }
 
+void SceneCollector::DescribeLabel(const platform::WorldText& t, Vec3 origin, Vec3 up, DrawnElement& e) const {
+  Vec2 foot, head;
+  if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * t.fontSize, &head))
+    e.textSize = glm::length(head - foot);
+  e.alpha = t.color.a;
+  e.scale = t.transform().lossyScale().y;
+  e.mustRead = t.mustRead;
+}
+
 SceneCollector::BucketSizes SceneCollector::SizesOf(const SceneBuckets& out) {
   BucketSizes sizes{};
   for (int t = 0; t < 2; ++t)
@@ -393,8 +402,15 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     paint.outlineWidth = style ? style->outlineWidth : t->fontSize * 0.14f;
     paint.outlineColor = style ? style->outlineColor : Color::Rgb(0x1B2340);
     const float seconds = shownTexts_.SecondsShown(t, t->text, realTime_, frame_);
-    const size_t first = out.effects.size();
-    AddTextQuads(layout, glyphs_, paint, seconds, [&](Vec2 p) { return origin + right * p.x + up * p.y; }, out.effects);
+    std::vector<Quad>& into = t->overScene ? out.overScene : out.effects;
+    const size_t first = into.size();
+    AddTextQuads(layout, glyphs_, paint, seconds, [&](Vec2 p) { return origin + right * p.x + up * p.y; }, into);
+    if (t->overScene) {
+      if (drawn)
+        if (DrawnElement* e = ListQuadsSince(first, into, DrawnKind::Label, t, t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", 0))
+          DescribeLabel(*t, origin, up, *e);
+      return;
+    }
     if (!occluders_.empty() && out.effects.size() > first) {
       Vec3 lo(1e9f), hi(-1e9f);
       for (size_t i = first; i < out.effects.size(); ++i)
@@ -406,14 +422,8 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     }
     if (drawn)
       if (DrawnElement* e = ListQuadsSince(first, out.effects, DrawnKind::Label, t,
-                                           t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin))) {
-        Vec2 foot, head;
-        if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * t->fontSize, &head))
-          e->textSize = glm::length(head - foot);
-        e->alpha = t->color.a;
-        e->scale = t->transform().lossyScale().y;
-        e->mustRead = t->mustRead;
-      }
+                                           t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin)))
+        DescribeLabel(*t, origin, up, *e);
     out.CloseGroup(first, view.Depth(placed));
   });
   shownTexts_.Prune(frame_);

@@ -249,7 +249,8 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
   motion.shownY = kBoardY;
 
   auto& question = kit::Element(w, "Question Card", rect.transform(), {0.5f, 1}, {0, 0}, {kBoardWidth, questionHeight}, {0.5f, 1});
-  kit::Paint(question, Color::Rgb(0x24306B, 0.94f));
+  // Opaque: the names of the contestants behind would show through.
+  kit::Paint(question, Color::Rgb(0x24306B));
   kit::Rounded(question, 36, 18);
   auto& questionText = kit::Label(kit::Fill(w, "Question", question.transform(), 28), "", kQuestionSize, Color::Rgb(0xFFFFFF));
   kit::Caption(questionText, 6);

@@ -307,6 +307,9 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
   board.tQuestion->alignment = platform::TextAlignment::TopCenter;
   board.tQuestion->mustRead = true;
+  // The player's flyer grows with every right answer and the row flies up through it: the question stays
+  // in front of them all.
+  board.tQuestion->overScene = true;
   show.parts.emplace_back(&question.transform());
   root.AddComponent<quizdown::NamesOffText>().keepClear = {board.tQuestion};
 

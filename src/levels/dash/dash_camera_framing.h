@@ -38,12 +38,16 @@ class DashCameraFraming : public platform::Component {
   float boardZ = 46.3f;
   float boardLeft = -4.7f, boardRight = 7.7f, boardBottom = 5.7f, boardTop = 8.3f;
   float playerHeight = 2.5f;                     // feet to the top of the name label
+  float playerHalfWidth = 0.45f;                 // half the width of the body or of its name, whichever is wider
   // Canvas units kept clear: the round display's band at the top (the safe area's top is added), the
   // ready caption's at the bottom, and a margin at the sides and below the player.
   float topClear = 200, bottomClear = 270, sideClear = 24, playerBottomClear = 40;
   float minPitch = 0, maxPitch = 50;
   float minFieldOfView = 12, maxFieldOfView = 80;
   float narrowingSeconds = 0.35f;  // real seconds to ease into a narrower view; wider views are taken at once
+  // World units before its doors from which the segment ahead must be read: time to read and still steer
+  // to any door.
+  float readFrom = 20;
 
   void LateUpdate() override;
 
@@ -56,6 +60,8 @@ class DashCameraFraming : public platform::Component {
   void GatherSegments();
   void ShowOnlyTheBoardAhead(const DoorsBehavior* ahead);
   void KeepNamesOffTheBoard(const DoorsBehavior* ahead);
+  // Marks the question and answers of the segment ahead as read now, once the player is within readFrom.
+  void MarkWhatIsReadNow(const DoorsBehavior* ahead);
 
   std::vector<platform::Ref<DoorsBehavior>> segments_;  // along the course
   std::vector<platform::Ref<platform::WorldText>> names_;  // the runners' labels

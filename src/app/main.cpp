@@ -9,6 +9,7 @@
 #include "app/cli/option_checks.h"
 #include "platform/services/clock.h"
 #include "platform/services/log.h"
+#include "state/dip.h"
 
 int main(int argc, char** argv) {
   // Line by line, also into a pipe: a run that is cut off or piped into another program keeps every line.
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--debug-ads", options.debugAds,
                "Plug the debug ad network into the ad gateway: placeholder screens instead of no network (in the window, "
                "keys B, I and R show a banner, an interstitial and a rewarded video)");
+  bool reducedMotion = false;
+  cli.add_flag("--reduced-motion", reducedMotion,
+               "Calmer motion for this run (no ripple, softer punches and camera changes, small confetti); not stored");
   cli.add_flag("--no-window", noWindow, "Run headless, without a window");
   cli.add_option("--headless-seconds", headlessSeconds, "Game seconds a run without a window lasts")
       ->check(app::FiniteIn(0.001, 86400));
@@ -145,6 +149,7 @@ int main(int argc, char** argv) {
   if (!safeArea.empty())
     std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &window.safeTop, &window.safeBottom, &window.safeLeft, &window.safeRight);
   platform::Log::SetVerbose(options.verbose);
+  if (reducedMotion) quizdown::DIP::Motion::reducedForRun = true;
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
   if (layoutCommand->parsed()) {

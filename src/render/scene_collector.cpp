@@ -362,6 +362,7 @@ void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, con
     m.emitUntil = s.stoppedAt >= 0 ? s.stoppedAt : 1e9f;
     m.loop = e->loop;
     m.duration = e->duration;
+    m.calm = world.reducedMotion();
     m.seed = static_cast<unsigned>(s.seed * 1000.0f) * 7919u + static_cast<unsigned>(s.timesPlayed) * 104729u;
     const size_t first = out.effects.size();
     PaintParticles(m, view, sprites_, out);

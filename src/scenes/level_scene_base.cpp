@@ -14,6 +14,7 @@
 #include "match/tutorial_overlay.h"
 #include "menu/country_manager.h"
 #include "menu/menu_manager.h"
+#include "menu/reduced_motion_switch.h"
 #include "menu/settings_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
@@ -139,6 +140,7 @@ void AddLevelSceneManagers(platform::World& world) {
   if (opensTheRun) {
     quizdown::MenuManager::LoadPlayerName(world);
     quizdown::SettingsPanel::ApplyStoredSwitch(world);
+    quizdown::ReducedMotionSwitch::Apply(world);
   }
 }
 

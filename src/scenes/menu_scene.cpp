@@ -17,6 +17,7 @@
 #include "menu/chest_meter.h"
 #include "menu/country_manager.h"
 #include "menu/country_selector_panel.h"
+#include "menu/how_it_works_panel.h"
 #include "menu/input_field_haptic.h"
 #include "menu/leaderboard_view.h"
 #include "menu/menu_manager.h"
@@ -24,6 +25,7 @@
 #include "menu/menu_widgets.h"
 #include "menu/name_change_tutorial.h"
 #include "menu/quest_badge.h"
+#include "menu/reduced_motion_switch.h"
 #include "menu/settings_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
@@ -334,15 +336,31 @@ ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGro
   return shop;
 }
 
-SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
+// What the game does not hide: who the opponents are, how they play and where the counts come from.
+HowItWorksPanel& BuildHowItWorksPanel(GameObject& canvas) {
+  GameObject& screen = Screen(canvas, "How It Works", palette::dim);
+  auto& page = screen.AddComponent<HowItWorksPanel>();
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {kCardWidth, 1640});
+  Panel(card, palette::white);
+  Title(card, "HOW IT WORKS", 40, palette::navy, CaptionStyle::OnPanel);
+  page.tBody = &Caption(Place(card, "Body", kTop, {0, -180}, {880, 1240}), "", 40, palette::navy,
+                        TextAlignment::TopLeft, CaptionStyle::Body);
+  Ref<HowItWorksPanel> target(&page);
+  CaptionButton(card, "Close", kBottom, {0, 40}, {500, 150}, "CLOSE", palette::orange, 60).AddListener([target] {
+    if (target) target->Hide();
+  });
+  return page;
+}
+
+SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWorks) {
   GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
   auto& settings = screen.AddComponent<SettingsPanel>();
-  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 760});
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1130});
   Panel(card, palette::white);
   Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
 
   // Laid out in the on look: a first run leaves the toggle as it is.
-  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 40}, {700, 170});
+  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 215}, {700, 170});
   auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
   toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
   auto& toggleButton = toggle.AddComponent<platform::Button>();
@@ -360,6 +378,24 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
   });
   // After the toggle's own listener, so switching haptics on is felt at once.
   toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
+
+  GameObject& motion = Place(card, "Reduced Motion", kCenter, {0, 25}, {700, 170});
+  auto& motionSwitch = motion.AddComponent<ReducedMotionSwitch>();
+  motionSwitch.iButton = &Panel(motion, motionSwitch.cOff, kButtonCorner);
+  motion.GetComponent<platform::UiStyle>()->shade = 0.22f;
+  motionSwitch.tCaption = &Caption(Fill(motion, "Caption", 30), "REDUCED MOTION OFF", 48);
+  Ref<ReducedMotionSwitch> toMotion(&motionSwitch);
+  motion.AddComponent<platform::Button>().AddListener([toMotion] {
+    if (toMotion) toMotion->Pressed();
+  });
+  motion.AddComponent<ButtonPressScale>();
+  motion.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
+
+  Ref<HowItWorksPanel> toHowItWorks(&howItWorks);
+  CaptionButton(card, "How It Works", kCenter, {0, -160}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 56)
+      .AddListener([toHowItWorks] {
+        if (toHowItWorks) toHowItWorks->Show();
+      });
 
   CaptionButton(card, "Close", kBottom, {0, 60}, {500, 160}, "CLOSE", palette::orange, 60).AddListener([target] {
     if (target) target->Hide();
@@ -516,7 +552,8 @@ void BuildMenu(platform::World& w) {
     questsPanel = &BuildQuestsPanel(canvas, menuGroup);
     shopPanel = &BuildShopPanel(canvas, menuGroup, load.items);
   }
-  settingsPanel = &BuildSettingsPanel(canvas);
+  HowItWorksPanel& howItWorks = BuildHowItWorksPanel(canvas);
+  settingsPanel = &BuildSettingsPanel(canvas, howItWorks);
   BuildLeaderboard(canvas, menu.leaderboardId);
   menu.countrySelector = &BuildCountrySelector(canvas, countries);
   BuildPrivacyPanel(canvas);

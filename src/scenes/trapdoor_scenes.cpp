@@ -12,6 +12,7 @@
 #include "levels/trapdoor/trap_door_player_controller.h"
 #include "levels/trapdoor/trap_doors_behavior.h"
 #include "match/game_manager.h"
+#include "match/opponent_play.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/game_object.h"
@@ -61,8 +62,12 @@ constexpr float kRunAnimationFrom = kPlayerMaxMoveSpeed / 6;
 // The opponents think between 1 and 6.5 game seconds and run at 3 to 4.5 units a second: the slowest
 // thinker reaches the furthest spot (about 8 units away) by 9.2 s, before the 12-second clock runs out,
 // while the spread keeps them leaving one by one rather than in a flock.
-const Vec2 kAiThinkDur{1.0f, 6.5f};
 const Vec2 kAiMoveSpeed{3.0f, 4.5f};
+// How long they think is the kind's, shared with the How-it-works page.
+Vec2 AiThinkDur() {
+  const quizdown::OpponentPlay& play = quizdown::OpponentPlayOf(quizdown::LevelType::TRAPDOOR);
+  return {play.minThinkSeconds, play.maxThinkSeconds};
+}
 
 // The stage: three doors side by side across x, walked onto from a strip in front of them (toward -z).
 constexpr float kDoorWidth = 3.3f;
@@ -342,7 +347,7 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
   }
   SpawnOpponents<quizdown::TrapDoorAiController>(w, kAiTemplate, scene.opponents, "Contestant ", kOpponentFirstOutfit,
                                                  kOpponentOutfits, AiStart, [&round](quizdown::TrapDoorAiController& ai) {
-                                                   ai.thinkDurRange = kAiThinkDur;
+                                                   ai.thinkDurRange = AiThinkDur();
                                                    ai.moveSpeedRange = kAiMoveSpeed;
                                                    round.ais.emplace_back(&ai);
                                                  });

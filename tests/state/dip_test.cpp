@@ -37,7 +37,8 @@ TEST(PreferenceKeys, EveryKeyIsListedOnceWithOneOwner) {
                                           "quest.c.index",
                                           "quest.c.progress",
                                           "quest.completedCount",
-                                          "Settings.MuteHaptic"};
+                                          "Settings.MuteHaptic",
+                                          "Settings.ReducedMotion"};
   EXPECT_EQ(names, expected);
 }
 

@@ -13,6 +13,8 @@ inline void ResetProcess() {
   quizdown::CountryManager::staticCountries.clear();
   quizdown::DIP::Player::playerName.clear();
   quizdown::DIP::Stats::totalMatchVictories = 0;
+  quizdown::DIP::Motion::reducedForRun.reset();
+  quizdown::DIP::Motion::reducedByDefault = false;
   quizdown::LevelManager::IsPlayingMatch = false;
   quizdown::LevelManager::IsFinalRound = false;
   quizdown::LevelManager::CurrentRoundIndex = 0;

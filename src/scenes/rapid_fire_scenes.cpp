@@ -350,6 +350,7 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
     BuildSky(w);
 
   auto& round = w.CreateObject("Rapid Fire Round").AddComponent<quizdown::RapidFireBehavior>();
+  KeepNamesUncrowded(w);
 
   auto* player = static_cast<quizdown::RapidFirePlayerController*>(
       Place(w, rapidfire::kPlayerContestant, kContestantX[kPlayerSlot], kPlayerColour, Color::Rgb(0xFFB36B)));

@@ -327,6 +327,7 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
   auto& round = w.CreateObject("Trap Doors").AddComponent<quizdown::TrapDoorsBehavior>();
   round.trapDoorObjects = stage.doors;
   round.trapDoorAnswerTexts = stage.answers;
+  KeepNamesUncrowded(w, stage.answers);
   round.runTargets0 = stage.runTargets[0];
   round.runTargets1 = stage.runTargets[1];
   round.runTargets2 = stage.runTargets[2];

@@ -32,7 +32,6 @@
 #include "platform/ui/world_text.h"
 #include "presentation/hide_on_show.h"
 #include "presentation/nameplate_face_camera.h"
-#include "presentation/names_off_text.h"
 #include "presentation/player_nameplate.h"
 #include "scenes/level_scene_base.h"
 #include "scenes/menu_scene.h"
@@ -311,7 +310,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   // in front of them all.
   board.tQuestion->overScene = true;
   show.parts.emplace_back(&question.transform());
-  root.AddComponent<quizdown::NamesOffText>().keepClear = {board.tQuestion};
+  KeepNamesUncrowded(root.world(), {board.tQuestion});
 
   // The dial and the pivot share the board's orientation, so both measure turns about the same axis.
   GameObject& dial = Child(root, "Dial", {0, 0.15f, 0});

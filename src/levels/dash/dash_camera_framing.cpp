@@ -80,12 +80,10 @@ void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
       low = glm::min(low, p);
       high = glm::max(high, p);
     }
-  for (const auto& name : names_) {
-    if (!name) continue;
-    platform::Vec2 a, b;
-    const bool over = ahead && WorldTextScreenRect(*name, &a, &b) && a.x < high.x && b.x > low.x && a.y < high.y && b.y > low.y;
-    name->SetEnabled(!over);
-  }
+  clear_.clear();
+  if (ahead && camera) clear_.emplace_back(low, high);
+  AddRoundDisplayBands(world(), topClear, bottomClear, clear_);
+  ShowUncrowdedNames(names_, clear_, order_, kept_);
 }
 
 void DashCameraFraming::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "presentation/band_framing.h"
+#include "presentation/names_off_text.h"
 
 namespace platform {
 class Transform;
@@ -24,7 +25,8 @@ class DoorsBehavior;
 // and the player stays in view. On a tall narrow screen the view widens to keep the outer doors; on a wide
 // one it narrows, so the answers read as large as the screen allows. It also shows only the question board
 // of the segment ahead: a later one would show through behind it, a passed one stand before the camera;
-// and it hides a runner's name label while, on screen, it would lie over that board or its doors.
+// and it hides a runner's name label while, on screen, it would lie over that board or its doors, over the
+// round display or over a name kept before it (ShowUncrowdedNames).
 class DashCameraFraming : public platform::Component {
  public:
   // Scene data.
@@ -65,6 +67,8 @@ class DashCameraFraming : public platform::Component {
 
   std::vector<platform::Ref<DoorsBehavior>> segments_;  // along the course
   std::vector<platform::Ref<platform::WorldText>> names_;  // the runners' labels
+  ScreenRects clear_, kept_;  // this frame's, room kept
+  std::vector<std::pair<float, platform::WorldText*>> order_;
   std::vector<BandPoint> points_;  // this frame's, kept so a frame allocates nothing
   bool posed_ = false;
   float pitch_ = 0;

@@ -32,6 +32,8 @@ class RapidFireQuestionBoard : public platform::Component {
   std::vector<platform::Ref<platform::Button>> answerButtons;  // the same slots; button k calls OnAnswerSelected(k)
   platform::Color cCorrect;
   platform::Color cWrong;
+  // The answer's letters while its button flashes: in the flash colour itself they would vanish into it.
+  platform::Color cFlashText{1, 1, 1, 1};
 
   QuestionRef currentQuestion;
   int currentCorrectAnswerIndex = 0;

@@ -316,13 +316,18 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) return;
     const bool hasGround = GroundBelow(feet, 0.3f * c->height * scale, ground);
     const BucketSizes before = drawn ? SizesOf(out) : BucketSizes{};
+    const size_t markerFirst = out.overScene.size();
     BuildCharacter(look, pose, root, static_cast<float>(realTime_) + seed * 3, view, hasGround ? &ground : nullptr, sprites_, out);
     if (c->headwear) {
       const Mat4 worn = HeadFrame(look, pose, root) * glm::inverse(RestingHeadFrame(look, root));
       for (const Worn& w : worn_)
         if (w.headwear == c->headwear.Get()) AddMeshInstance(*w.renderer, worn * w.renderer->transform().localToWorld(), out, view);
     }
-    if (drawn) ListInstancesSince(before, out, c, c->gameObject().name(), view);
+    if (drawn) {
+      ListInstancesSince(before, out, c, c->gameObject().name(), view);
+      // The player's marker, drawn over the scene.
+      ListQuadsSince(markerFirst, out.overScene, DrawnKind::Character, c, c->gameObject().name() + " / marker", 0);
+    }
   });
   for (auto it = motions_.begin(); it != motions_.end();) it = it->second.lastFrame < frame_ - 1 ? motions_.erase(it) : std::next(it);
 }

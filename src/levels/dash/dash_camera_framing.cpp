@@ -64,7 +64,8 @@ void DashCameraFraming::MarkWhatIsReadNow(const DoorsBehavior* ahead) {
   const float z = player ? player->position().z : 0;
   for (const auto& s : segments_) {
     if (!s) continue;
-    const bool now = s.Get() == ahead && s->transform().position().z + doorZ - z <= readFrom;
+    const float local = z - s->transform().position().z;
+    const bool now = s.Get() == ahead && local >= doorZ - readFrom && local < steerLockZ;
     if (s->questionText) s->questionText->mustRead = now;
     for (const auto& door : s->doors)
       if (door && door->answer) door->answer->mustRead = now;

@@ -48,8 +48,9 @@ class DashCameraFraming : public platform::Component {
   float minFieldOfView = 12, maxFieldOfView = 80;
   float narrowingSeconds = 0.35f;  // real seconds to ease into a narrower view; wider views are taken at once
   // World units before its doors from which the segment ahead must be read: time to read and still steer
-  // to any door.
+  // to any door. Once steering locks (segment-local z) there is nothing left to choose.
   float readFrom = 20;
+  float steerLockZ = 40;
 
   void LateUpdate() override;
 
@@ -62,7 +63,7 @@ class DashCameraFraming : public platform::Component {
   void GatherSegments();
   void ShowOnlyTheBoardAhead(const DoorsBehavior* ahead);
   void KeepNamesOffTheBoard(const DoorsBehavior* ahead);
-  // Marks the question and answers of the segment ahead as read now, once the player is within readFrom.
+  // Marks the question and answers of the segment ahead as read now, from readFrom until steering locks.
   void MarkWhatIsReadNow(const DoorsBehavior* ahead);
 
   std::vector<platform::Ref<DoorsBehavior>> segments_;  // along the course

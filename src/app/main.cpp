@@ -8,6 +8,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/option_checks.h"
 #include "platform/services/clock.h"
+#include "menu/text_size_switch.h"
 #include "platform/services/log.h"
 #include "state/dip.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   bool reducedMotion = false;
   cli.add_flag("--reduced-motion", reducedMotion,
                "Calmer motion for this run (no ripple, softer punches and camera changes, small confetti); not stored");
+  std::string textSize;
+  cli.add_option("--text-size", textSize, "Text size for this run, over the settings' choice; not stored")
+      ->check(CLI::IsMember({"normal", "large", "largest"}));
   cli.add_flag("--no-window", noWindow, "Run headless, without a window");
   cli.add_option("--headless-seconds", headlessSeconds, "Game seconds a run without a window lasts")
       ->check(app::FiniteIn(0.001, 86400));
@@ -150,6 +154,7 @@ int main(int argc, char** argv) {
     std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &window.safeTop, &window.safeBottom, &window.safeLeft, &window.safeRight);
   platform::Log::SetVerbose(options.verbose);
   if (reducedMotion) quizdown::DIP::Motion::reducedForRun = true;
+  if (!textSize.empty()) quizdown::DIP::TextSize::forRun = quizdown::TextSizeSwitch::SizeNamed(textSize);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
   if (layoutCommand->parsed()) {

@@ -14,6 +14,7 @@
 #include "platform/graphics/ui_style.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "render/billboard.h"
@@ -117,9 +118,9 @@ bool SceneCollector::Collect(platform::World& world, Vec2 screen, SceneBuckets& 
   return true;
 }
 
-void SceneCollector::DescribeLabel(const platform::WorldText& t, Vec3 origin, Vec3 up, DrawnElement& e) const {
+void SceneCollector::DescribeLabel(const platform::WorldText& t, Vec3 origin, Vec3 up, float fontSize, DrawnElement& e) const {
   Vec2 foot, head;
-  if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * t.fontSize, &head))
+  if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * fontSize, &head))
     e.textSize = glm::length(head - foot);
   e.alpha = t.color.a;
   e.scale = t.transform().lossyScale().y;
@@ -385,6 +386,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     box.fontSize = t->fontSize;
     box.alignment = t->alignment;
     box.wordWrap = false;
+    box.grow = world.ui().textScale;
     const TextLayout layout = LayOutText(t->Runs(), box, glyphs_.Metrics(face));
     // Labels come forward a little (keeping their size on screen) so a hat or a hand just in front of
     // them does not cut into the letters.
@@ -414,7 +416,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     if (t->overScene) {
       if (drawn)
         if (DrawnElement* e = ListQuadsSince(first, into, DrawnKind::Label, t, t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", 0))
-          DescribeLabel(*t, origin, up, *e);
+          DescribeLabel(*t, origin, up, t->fontSize * layout.sizeScale, *e);
       return;
     }
     if (!occluders_.empty() && out.effects.size() > first) {
@@ -429,7 +431,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     if (drawn)
       if (DrawnElement* e = ListQuadsSince(first, out.effects, DrawnKind::Label, t,
                                            t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin)))
-        DescribeLabel(*t, origin, up, *e);
+        DescribeLabel(*t, origin, up, t->fontSize * layout.sizeScale, *e);
     out.CloseGroup(first, view.Depth(placed));
   });
   shownTexts_.Prune(frame_);

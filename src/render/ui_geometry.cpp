@@ -68,6 +68,7 @@ FontFace UiGeometry::FaceFor(const platform::UiStyle* style, float fontSize) {
 
 void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Quad>& out, std::vector<Quad>* occluders) {
   frame_ = world.time().frameCount;
+  textGrow_ = world.ui().textScale;
   caretNow_ = realSeconds;
   caretText_ = nullptr;
   if (platform::InputField* field = world.ui().focusedField()) {
@@ -283,6 +284,7 @@ TextLayout UiGeometry::LayOut(const platform::Text& text, const Rect& rect, Font
   box.fontSize = text.fontSize;
   box.alignment = text.alignment;
   box.wordWrap = text.wordWrap;
+  box.grow = textGrow_;
   return LayOutText(text.Runs(), box, glyphs_.Metrics(face));
 }
 
@@ -319,7 +321,7 @@ void UiGeometry::AddText(const platform::UiSystem::DrawItem& item, const platfor
     e.box = CanvasBounds(out, letters, out.size());
     // The letters' size as drawn: the font size under the element's scale.
     e.scale = glm::length(Vec2(matrix[1]));
-    e.textSize = text.fontSize * e.scale;
+    e.textSize = text.fontSize * layout.sizeScale * e.scale;
     e.alpha = item.alpha * text.color.a;
     e.mustRead = text.mustRead;
   }

@@ -68,6 +68,7 @@ class UiGeometry {
   ShownClock shown_;
   const platform::GameObject* caretText_ = nullptr;  // the label of the focused field, this frame
   size_t caretIndex_ = 0;
+  float textGrow_ = 1;  // the interface's text size, for this frame
   const void* focusedField_ = nullptr;
   std::string focusedText_;
   double caretSince_ = 0;

@@ -16,6 +16,7 @@
 #include "menu/menu_manager.h"
 #include "menu/reduced_motion_switch.h"
 #include "menu/settings_panel.h"
+#include "menu/text_size_switch.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -141,6 +142,7 @@ void AddLevelSceneManagers(platform::World& world) {
     quizdown::MenuManager::LoadPlayerName(world);
     quizdown::SettingsPanel::ApplyStoredSwitch(world);
     quizdown::ReducedMotionSwitch::Apply(world);
+    quizdown::TextSizeSwitch::Apply(world);
   }
 }
 

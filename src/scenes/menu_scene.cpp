@@ -27,6 +27,7 @@
 #include "menu/quest_badge.h"
 #include "menu/reduced_motion_switch.h"
 #include "menu/settings_panel.h"
+#include "menu/text_size_switch.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -127,19 +128,24 @@ platform::Image& Icon(GameObject& parent, const std::string& name, Vec2 anchor, 
   return image;
 }
 
+// The label of a CaptionButton.
+platform::Text* CaptionOf(platform::Button& button) {
+  for (platform::Transform* child : button.gameObject().transform().children())
+    if (child->gameObject().name() == "Caption") return child->gameObject().GetComponent<platform::Text>();
+  return nullptr;
+}
+
 // A top-bar button with its icon above a small caption.
 void StackIcon(platform::Button& button, const std::string& sprite) {
-  GameObject& go = button.gameObject();
-  for (platform::Transform* child : go.transform().children())
-    if (child->gameObject().name() == "Caption") {
-      auto* rect = child->gameObject().GetComponent<platform::UiRect>();
-      rect->anchorMin = {0, 0};
-      rect->anchorMax = {1, 0};
-      rect->pivot = {0.5f, 0};
-      rect->anchoredPosition = {0, 10};
-      rect->sizeDelta = {-16, 52};
-    }
-  Icon(go, "Icon", kTop, {0, -14}, 66, sprite, palette::white);
+  if (platform::Text* caption = CaptionOf(button)) {
+    auto* rect = caption->gameObject().GetComponent<platform::UiRect>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 0};
+    rect->pivot = {0.5f, 0};
+    rect->anchoredPosition = {0, 10};
+    rect->sizeDelta = {-16, 52};
+  }
+  Icon(button.gameObject(), "Icon", kTop, {0, -14}, 66, sprite, palette::white);
 }
 
 GameObject& Title(GameObject& parent, const std::string& text, float top, Color color = palette::white,
@@ -355,12 +361,12 @@ HowItWorksPanel& BuildHowItWorksPanel(GameObject& canvas) {
 SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWorks) {
   GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
   auto& settings = screen.AddComponent<SettingsPanel>();
-  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1130});
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1240});
   Panel(card, palette::white);
   Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
 
   // Laid out in the on look: a first run leaves the toggle as it is.
-  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 215}, {700, 170});
+  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 310}, {700, 170});
   auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
   toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
   auto& toggleButton = toggle.AddComponent<platform::Button>();
@@ -379,20 +385,27 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
   // After the toggle's own listener, so switching haptics on is felt at once.
   toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
 
-  GameObject& motion = Place(card, "Reduced Motion", kCenter, {0, 25}, {700, 170});
-  auto& motionSwitch = motion.AddComponent<ReducedMotionSwitch>();
-  motionSwitch.iButton = &Panel(motion, motionSwitch.cOff, kButtonCorner);
-  motion.GetComponent<platform::UiStyle>()->shade = 0.22f;
-  motionSwitch.tCaption = &Caption(Fill(motion, "Caption", 30), "REDUCED MOTION OFF", 48);
+  platform::Button& sizeButton = CaptionButton(card, "Text Size", kCenter, {0, 130}, {700, 150}, "TEXT SIZE: NORMAL",
+                                               palette::deepBlue, 52, HapticKind::LightImpact);
+  auto& sizeSwitch = sizeButton.gameObject().AddComponent<TextSizeSwitch>();
+  sizeSwitch.tCaption = CaptionOf(sizeButton);
+  Ref<TextSizeSwitch> toSize(&sizeSwitch);
+  sizeButton.AddListener([toSize] {
+    if (toSize) toSize->Pressed();
+  });
+
+  platform::Button& motionButton = CaptionButton(card, "Reduced Motion", kCenter, {0, -40}, {700, 150},
+                                                 "REDUCED MOTION OFF", palette::grey, 52, HapticKind::LightImpact);
+  auto& motionSwitch = motionButton.gameObject().AddComponent<ReducedMotionSwitch>();
+  motionSwitch.iButton = motionButton.gameObject().GetComponent<platform::Image>();
+  motionSwitch.tCaption = CaptionOf(motionButton);
   Ref<ReducedMotionSwitch> toMotion(&motionSwitch);
-  motion.AddComponent<platform::Button>().AddListener([toMotion] {
+  motionButton.AddListener([toMotion] {
     if (toMotion) toMotion->Pressed();
   });
-  motion.AddComponent<ButtonPressScale>();
-  motion.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
 
   Ref<HowItWorksPanel> toHowItWorks(&howItWorks);
-  CaptionButton(card, "How It Works", kCenter, {0, -160}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 56)
+  CaptionButton(card, "How It Works", kCenter, {0, -210}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 52)
       .AddListener([toHowItWorks] {
         if (toHowItWorks) toHowItWorks->Show();
       });

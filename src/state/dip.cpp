@@ -13,6 +13,7 @@ int DIP::Stats::totalMatchVictories = 0;
 int DIP::Tutorial::timesToShow = 3;
 std::optional<bool> DIP::Motion::reducedForRun;
 bool DIP::Motion::reducedByDefault = false;
+std::optional<int> DIP::TextSize::forRun;
 
 int SaturatingAdd(int a, int b) {
   const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
@@ -41,8 +42,8 @@ constexpr PrefKeys::Entry E(PrefKey<Kind> key) {
 }
 }  // namespace
 
-const std::array<PrefKeys::Entry, 22>& PrefKeys::All() {
-  static const std::array<Entry, 22> all{{
+const std::array<PrefKeys::Entry, 23>& PrefKeys::All() {
+  static const std::array<Entry, 23> all{{
       E(ppTotalMatchVictories),
       E(ppMatchesPlayed),
       E(ppTutorialHasSeen[0]),
@@ -65,6 +66,7 @@ const std::array<PrefKeys::Entry, 22>& PrefKeys::All() {
       E(ppQuestsCompleted),
       E(ppMuteHaptic),
       E(ppReducedMotion),
+      E(ppTextSize),
   }};
   return all;
 }

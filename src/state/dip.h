@@ -32,6 +32,10 @@ struct DIP {
     // Calmer motion before the player has chosen: the browser's own setting on the web.
     static bool reducedByDefault;
   };
+  struct TextSize {
+    // The text size for this run only (the program's flag), over any stored choice; never stored.
+    static std::optional<int> forRun;
+  };
 };
 
 // A preference key carries its value type, so a key can only ever be read and written as that type, and
@@ -98,6 +102,8 @@ struct PrefKeys {
   static constexpr IntPrefKey ppMuteHaptic{"Settings.MuteHaptic", "SettingsPanel", INT_MIN, INT_MAX};
   // 1 = calmer motion, 0 = full motion; absent until the player chooses.
   static constexpr IntPrefKey ppReducedMotion{"Settings.ReducedMotion", "ReducedMotionSwitch", 0, 1};
+  // 0 = normal, 1 = large, 2 = largest (TextSizeSwitch::kScales).
+  static constexpr IntPrefKey ppTextSize{"Settings.TextSize", "TextSizeSwitch", 0, 2};
 
   struct Entry {
     std::string_view name;
@@ -107,7 +113,7 @@ struct PrefKeys {
     int max;
   };
   // Every key above, for checks and tools that list what the game stores.
-  static const std::array<Entry, 22>& All();
+  static const std::array<Entry, 23>& All();
   // The ranges above, for the stores that read saved preferences.
   static platform::PreferenceRules Rules();
 };

@@ -38,7 +38,8 @@ TEST(PreferenceKeys, EveryKeyIsListedOnceWithOneOwner) {
                                           "quest.c.progress",
                                           "quest.completedCount",
                                           "Settings.MuteHaptic",
-                                          "Settings.ReducedMotion"};
+                                          "Settings.ReducedMotion",
+                                          "Settings.TextSize"};
   EXPECT_EQ(names, expected);
 }
 

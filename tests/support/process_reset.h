@@ -15,6 +15,7 @@ inline void ResetProcess() {
   quizdown::DIP::Stats::totalMatchVictories = 0;
   quizdown::DIP::Motion::reducedForRun.reset();
   quizdown::DIP::Motion::reducedByDefault = false;
+  quizdown::DIP::TextSize::forRun.reset();
   quizdown::LevelManager::IsPlayingMatch = false;
   quizdown::LevelManager::IsFinalRound = false;
   quizdown::LevelManager::CurrentRoundIndex = 0;

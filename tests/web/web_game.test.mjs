@@ -33,13 +33,14 @@ test('the page loads within its download budget and the menu shows', async () =>
   await waitForState((s) => s.menu, 'the menu');
   // Bytes on the wire (compressed bodies and headers) of everything fetched so far.
   const fetched = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-    .map((e) => [new URL(e.name).pathname.slice(1) || 'index.html', e.transferSize]));
+    .map((e) => [new URL(e.name).pathname.slice(1) || 'index.html', e.transferSize, e.decodedBodySize]));
   const timings = await page.evaluate(() => window.quizdown.timings);
   const total = fetched.reduce((sum, [, bytes]) => sum + bytes, 0);
   console.log(`navigation to first frame ${Math.round(timings.firstFrame)} ms, to the menu ${Math.round(timings.scenes.Menu)} ms`);
   console.log(`fetched to reach the menu: ${fetched.map(([f, n]) => `${f} ${n}`).join(', ')}; total ${total} bytes`);
   const wasm = fetched.find(([f]) => f === 'quizdown.wasm');
-  assert.ok(wasm && wasm[1] > 0 && wasm[1] < 1000000, 'the module is fetched, compressed');
+  // Compressed, the module comes in well under half its size.
+  assert.ok(wasm && wasm[1] > 0 && wasm[1] < wasm[2] * 0.6, `the module is fetched, compressed: ${wasm && wasm[1]} of ${wasm && wasm[2]} bytes`);
   assert.ok(total <= kBudget, `a first visit fetches ${total} bytes, over ${kBudget}`);
 
   // A first run asks about privacy over everything, then for a country before the menu.

@@ -50,10 +50,12 @@ struct WindowOptions {
   int height = 960;
   std::string screenshotPath;  // set: run screenshotAfter seconds at a fixed step, save a PNG, quit
   double screenshotAfter = 2;
+  std::string drawnListPath;  // set with a screenshot: what that frame drew, as JSON beside it
   double frameStatsSeconds = 0;  // above 0: play that long, then print the frame statistics
   bool bot = false;              // a bot plays the player's part (set by --bot-skill)
   double botSkill = 1.0;         // its chance of taking the right door
   bool debugOverlay = false;     // draw the debug text overlay
+  bool bare = false;             // only clear and swap: the reference for the frame figures
   // Canvas units the screen keeps at its top, bottom, left and right edges (a phone's notch and bars).
   float safeTop = 0, safeBottom = 0, safeLeft = 0, safeRight = 0;
 };

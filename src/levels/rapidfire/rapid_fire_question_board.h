@@ -15,6 +15,8 @@ class Text;
 
 namespace quizdown {
 
+class VerdictMark;
+
 // The final's answer board: a question and its first four answers dealt onto four buttons in random
 // order. A press is judged while the board shows; the pressed button flashes and the board hides a
 // moment later, staying live until then.
@@ -34,6 +36,7 @@ class RapidFireQuestionBoard : public platform::Component {
   platform::Color cWrong;
   // The answer's letters while its button flashes: in the flash colour itself they would vanish into it.
   platform::Color cFlashText{1, 1, 1, 1};
+  platform::Ref<VerdictMark> verdict;  // the tick or cross and word of the press judged last
 
   QuestionRef currentQuestion;
   int currentCorrectAnswerIndex = 0;

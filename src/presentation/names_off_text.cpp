@@ -7,7 +7,10 @@
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 #include "presentation/nameplate_face_camera.h"
+#include "presentation/player_nameplate.h"
 
 namespace quizdown {
 
@@ -58,14 +61,41 @@ void NamesOffText::LateUpdate() {
     if (text && text->gameObject().activeInHierarchy() && !empty && WorldTextScreenRect(*text, &a, &b))
       clear_.emplace_back(a, b);
   }
-  const auto& clear = clear_;
-  for (const auto& name : names_) {
+  AddRoundDisplayBands(world(), hudTop, hudBottom, clear_);
+  ShowUncrowdedNames(names_, clear_, order_, kept_);
+}
+
+void AddRoundDisplayBands(platform::World& world, float top, float bottom, ScreenRects& out) {
+  constexpr float kBeyond = 1e9f;  // pixels: further than any screen
+  const Vec2 screen = world.screenSize();
+  const float scale = platform::CanvasScale(world);
+  const platform::SafeAreaInset& safe = world.ui().safeAreaInset;
+  if (top > 0) out.emplace_back(Vec2(-kBeyond, screen.y - (top + safe.top) * scale), Vec2(kBeyond));
+  if (bottom > 0) out.emplace_back(Vec2(-kBeyond), Vec2(kBeyond, (bottom + safe.bottom) * scale));
+}
+
+void ShowUncrowdedNames(const std::vector<platform::Ref<platform::WorldText>>& names, const ScreenRects& clear,
+                        std::vector<std::pair<float, platform::WorldText*>>& order, ScreenRects& kept) {
+  order.clear();
+  kept.clear();
+  for (const auto& name : names) {
     if (!name) continue;
+    platform::Camera* camera = platform::Camera::Main(name->world());
+    const float depth = camera ? glm::length(name->transform().position() - camera->transform().position()) : 0.0f;
+    // The player's name goes first whatever its distance.
+    order.emplace_back(name->gameObject().GetComponent<PlayerNameplate>() ? -1.0f : depth, name.Get());
+  }
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto meets = [](Vec2 a, Vec2 b, const std::pair<Vec2, Vec2>& r) { return a.x < r.second.x && b.x > r.first.x && a.y < r.second.y && b.y > r.first.y; };
+  for (const auto& [depth, name] : order) {
     Vec2 a, b;
-    bool over = false;
-    if (!clear.empty() && WorldTextScreenRect(*name, &a, &b))
-      for (const auto& [low, high] : clear) over = over || (a.x < high.x && b.x > low.x && a.y < high.y && b.y > low.y);
-    name->SetEnabled(!over);
+    if (!name->gameObject().activeInHierarchy() || !WorldTextScreenRect(*name, &a, &b)) continue;
+    bool crowded = false;
+    for (const auto& r : clear) crowded = crowded || meets(a, b, r);
+    // The player's own name gives way to nothing else.
+    for (const auto& r : kept) crowded = crowded || meets(a, b, r);
+    name->SetEnabled(!crowded);
+    if (!crowded) kept.emplace_back(a, b);
   }
 }
 

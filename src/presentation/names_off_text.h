@@ -13,19 +13,33 @@ namespace quizdown {
 // size; false when it is behind the camera.
 bool WorldTextScreenRect(const platform::WorldText& text, platform::Vec2* min, platform::Vec2* max);
 
+using ScreenRects = std::vector<std::pair<platform::Vec2, platform::Vec2>>;  // pixels, low and high corners
+
+// Adds the round display's bands, `top` and `bottom` canvas units at the screen's edges (the safe area's
+// added), as screen rects running on past the edges: a name leaving the screen crosses them on its way.
+void AddRoundDisplayBands(platform::World& world, float top, float bottom, ScreenRects& out);
+
+// Keeps name labels from piling up: each is shown unless, on screen, it would lie over one of `clear` or
+// over a name kept before it, the player's first (it gives way only to `clear`), then nearer ones first;
+// the others are hidden until they are clear again. `order` and `kept` are room kept between frames.
+void ShowUncrowdedNames(const std::vector<platform::Ref<platform::WorldText>>& names, const ScreenRects& clear,
+                        std::vector<std::pair<float, platform::WorldText*>>& order, ScreenRects& kept);
+
 // Keeps the contestants' name labels off texts the player has to read (a question floating over the
-// field): every frame a name label that would lie over one of them on screen is hidden, and shown again
-// once it is clear.
+// field) and off the round display's bands, and from piling up on each other (ShowUncrowdedNames).
 class NamesOffText : public platform::Component {
  public:
   std::vector<platform::Ref<platform::WorldText>> keepClear;
+  // Canvas units at the top and bottom of the screen the round display takes (the safe area's added).
+  float hudTop = 0, hudBottom = 0;
 
   void LateUpdate() override;
 
  private:
   std::vector<platform::Ref<platform::WorldText>> names_;  // gathered on the first frame
   bool gathered_ = false;
-  std::vector<std::pair<platform::Vec2, platform::Vec2>> clear_;  // this frame's screen rects to keep clear, room kept
+  ScreenRects clear_, kept_;  // this frame's screen rects, room kept
+  std::vector<std::pair<float, platform::WorldText*>> order_;
 };
 
 }  // namespace quizdown

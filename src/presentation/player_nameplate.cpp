@@ -15,6 +15,8 @@ void PlayerNameplate::Start() {
   }
   // A name is what the player typed: shown as typed, never as markup.
   text->SetPlainText(DIP::Player::playerName);
+  text->overScene = true;
+  text->fontSize *= sizeFactor;
 }
 
 }  // namespace quizdown

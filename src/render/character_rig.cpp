@@ -205,13 +205,12 @@ void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const 
     }
   }
   if (look.isPlayer) {
+    // Over the whole scene: the player finds itself through any crowd standing before it.
     const SpriteInfo arrow = sprites.Sprite("builtin/arrow");
     const Vec3 over = lifted + Vec3(0, (1.72f + 0.07f * std::sin(clock * 4.2f)) * hs, 0);
-    const size_t first = out.effects.size();
-    out.effects.push_back(Billboard(view, over, Vec2(0.46f * hs), 0, arrow, Color::Rgb(0x1B2340)));
-    out.effects.push_back(Billboard(view, over + view.up * (0.02f * hs) - view.forward * 0.01f, Vec2(0.36f * hs), 0, arrow,
-                                    Color::Rgb(0xFFE14D)));
-    out.CloseGroup(first, view.Depth(over));
+    out.overScene.push_back(Billboard(view, over, Vec2(0.46f * hs), 0, arrow, Color::Rgb(0x1B2340)));
+    out.overScene.push_back(Billboard(view, over + view.up * (0.02f * hs) - view.forward * 0.01f, Vec2(0.36f * hs), 0, arrow,
+                                      Color::Rgb(0xFFE14D)));
   }
 }
 

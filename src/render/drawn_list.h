@@ -31,7 +31,7 @@ struct DrawnElement {
   float scale = 1;  // its own scale as drawn: it changes while it pops in or out
   bool mustRead = false;  // text marked as read in time
   bool inWorld = false;   // drawn in the 3D view, under the whole interface
-  float depth = 0;        // in the world: distance from the camera along its view
+  float depth = 0;        // in the world: distance from the camera along its view (0: drawn over the scene)
   int order = 0;          // in the interface: place in the drawing order
 };
 

@@ -25,10 +25,13 @@ bool Inside(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x && inner.max.y <= outer.max.y;
 }
 
+// Not growing or shrinking since the frame before, and in the interface not sliding either (in the world
+// the camera's own motion moves everything).
 bool Settled(const DrawnElement& e, const DrawnList* before) {
   if (!before) return true;
   const DrawnElement* then = before->Find(e.kind, e.id);
-  return then && std::abs(then->scale - e.scale) <= 1e-3f * std::max(1.0f, std::abs(e.scale));
+  if (!then || std::abs(then->scale - e.scale) > 1e-3f * std::max(1.0f, std::abs(e.scale))) return false;
+  return e.inWorld || glm::length(then->box.min - e.box.min) + glm::length(then->box.max - e.box.max) < 0.5f;
 }
 
 }  // namespace

@@ -73,9 +73,10 @@ struct Renderer::State {
         collector(sprites, glyphs),
         ui(sprites, glyphs) {}
 
-  // The frame's quads, one buffer: ground marks, then effects, then the interface, then the occluders.
+  // The frame's quads, one buffer: ground marks, then effects, then labels over the scene, then the
+  // interface, then the occluders.
   struct QuadRanges {
-    size_t groundFirst = 0, effectsFirst = 0, uiFirst = 0, occludersFirst = 0, end = 0;
+    size_t groundFirst = 0, effectsFirst = 0, overSceneFirst = 0, uiFirst = 0, occludersFirst = 0, end = 0;
   };
 
   void Gather(platform::World& world, Vec2 pixels);
@@ -178,6 +179,8 @@ void Renderer::State::Gather(platform::World& world, Vec2 pixels) {
   ranges.effectsFirst = quads.size();
   const std::vector<Quad> effects = buckets.SortedEffects();
   quads.insert(quads.end(), effects.begin(), effects.end());
+  ranges.overSceneFirst = quads.size();
+  quads.insert(quads.end(), buckets.overScene.begin(), buckets.overScene.end());
   ranges.uiFirst = quads.size();
   occluders.clear();
   ui.Build(world, world.time().unscaledTime, quads, &occluders);
@@ -298,7 +301,9 @@ void Renderer::State::DrawScene(const Mat4& canvasMatrix, FrameStats& stats) {
   }
 
   // Particles and labels, far to near.
-  DrawFlat(ranges.effectsFirst, ranges.uiFirst - ranges.effectsFirst, view.viewProjection, stats);
+  DrawFlat(ranges.effectsFirst, ranges.overSceneFirst - ranges.effectsFirst, view.viewProjection, stats);
+  glDisable(GL_DEPTH_TEST);
+  DrawFlat(ranges.overSceneFirst, ranges.uiFirst - ranges.overSceneFirst, view.viewProjection, stats);
 }
 
 void Renderer::State::DrawInterface(const Mat4& canvasMatrix, FrameStats& stats) {

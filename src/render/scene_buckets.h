@@ -31,6 +31,8 @@ struct SceneBuckets {
   std::vector<Quad> ground;
   // Particles and labels, in groups sorted far to near before drawing.
   std::vector<Quad> effects;
+  // Labels drawn over the whole 3D view, after everything else in it.
+  std::vector<Quad> overScene;
   struct Group {
     float depth;
     size_t first, count;

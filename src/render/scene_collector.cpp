@@ -118,6 +118,15 @@ bool SceneCollector::Collect(platform::World& world, Vec2 screen, SceneBuckets& 
   return true;
 }
 
+void SceneCollector::DescribeLabel(const platform::WorldText& t, Vec3 origin, Vec3 up, float fontSize, DrawnElement& e) const {
+  Vec2 foot, head;
+  if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * fontSize, &head))
+    e.textSize = glm::length(head - foot);
+  e.alpha = t.color.a;
+  e.scale = t.transform().lossyScale().y;
+  e.mustRead = t.mustRead;
+}
+
 SceneCollector::BucketSizes SceneCollector::SizesOf(const SceneBuckets& out) {
   BucketSizes sizes{};
   for (int t = 0; t < 2; ++t)
@@ -308,13 +317,18 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) return;
     const bool hasGround = GroundBelow(feet, 0.3f * c->height * scale, ground);
     const BucketSizes before = drawn ? SizesOf(out) : BucketSizes{};
+    const size_t markerFirst = out.overScene.size();
     BuildCharacter(look, pose, root, static_cast<float>(realTime_) + seed * 3, view, hasGround ? &ground : nullptr, sprites_, out);
     if (c->headwear) {
       const Mat4 worn = HeadFrame(look, pose, root) * glm::inverse(RestingHeadFrame(look, root));
       for (const Worn& w : worn_)
         if (w.headwear == c->headwear.Get()) AddMeshInstance(*w.renderer, worn * w.renderer->transform().localToWorld(), out, view);
     }
-    if (drawn) ListInstancesSince(before, out, c, c->gameObject().name(), view);
+    if (drawn) {
+      ListInstancesSince(before, out, c, c->gameObject().name(), view);
+      // The player's marker, drawn over the scene.
+      ListQuadsSince(markerFirst, out.overScene, DrawnKind::Character, c, c->gameObject().name() + " / marker", 0);
+    }
   });
   for (auto it = motions_.begin(); it != motions_.end();) it = it->second.lastFrame < frame_ - 1 ? motions_.erase(it) : std::next(it);
 }
@@ -396,8 +410,15 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     paint.outlineWidth = style ? style->outlineWidth : t->fontSize * 0.14f;
     paint.outlineColor = style ? style->outlineColor : Color::Rgb(0x1B2340);
     const float seconds = shownTexts_.SecondsShown(t, t->text, realTime_, frame_);
-    const size_t first = out.effects.size();
-    AddTextQuads(layout, glyphs_, paint, seconds, [&](Vec2 p) { return origin + right * p.x + up * p.y; }, out.effects);
+    std::vector<Quad>& into = t->overScene ? out.overScene : out.effects;
+    const size_t first = into.size();
+    AddTextQuads(layout, glyphs_, paint, seconds, [&](Vec2 p) { return origin + right * p.x + up * p.y; }, into);
+    if (t->overScene) {
+      if (drawn)
+        if (DrawnElement* e = ListQuadsSince(first, into, DrawnKind::Label, t, t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", 0))
+          DescribeLabel(*t, origin, up, t->fontSize * layout.sizeScale, *e);
+      return;
+    }
     if (!occluders_.empty() && out.effects.size() > first) {
       Vec3 lo(1e9f), hi(-1e9f);
       for (size_t i = first; i < out.effects.size(); ++i)
@@ -409,14 +430,8 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     }
     if (drawn)
       if (DrawnElement* e = ListQuadsSince(first, out.effects, DrawnKind::Label, t,
-                                           t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin))) {
-        Vec2 foot, head;
-        if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * (t->fontSize * layout.sizeScale), &head))
-          e->textSize = glm::length(head - foot);
-        e->alpha = t->color.a;
-        e->scale = t->transform().lossyScale().y;
-        e->mustRead = t->mustRead;
-      }
+                                           t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin)))
+        DescribeLabel(*t, origin, up, t->fontSize * layout.sizeScale, *e);
     out.CloseGroup(first, view.Depth(placed));
   });
   shownTexts_.Prune(frame_);

@@ -134,6 +134,7 @@ void BuildDash(platform::World& w, const DashScene& scene) {
       framing.focus = &focus;
       framing.player = &playerObject->transform();
       framing.doorZ = dash::kSegmentDoorZ;
+      framing.steerLockZ = dash::kSegmentDisableMoveZ;
       framing.doorLeft = dash::kDoorSpanLeft;
       framing.doorRight = dash::kDoorSpanRight;
       framing.doorTop = dash::kDoorRowTop;

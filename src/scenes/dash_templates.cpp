@@ -17,6 +17,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/world_text.h"
+#include "presentation/feedback_above.h"
 #include "presentation/player_nameplate.h"
 #include "scenes/contestant_parts.h"
 #include "scenes/scene_kit.h"
@@ -61,14 +62,13 @@ constexpr float kPostDepth = 0.4f;
 constexpr float kOpeningHeight = 3.2f;
 constexpr float kSignHeight = 1.4f;
 constexpr float kSignY = kOpeningHeight + kSignHeight / 2 + 0.05f;
-constexpr float kLabelSize = 0.5f;
+constexpr float kLabelSize = 0.55f;
 constexpr float kBadgeY = kOpeningHeight + kSignHeight + 0.4f;
 constexpr float kPanelY = kBoardY;
 constexpr float kPanelHeight = kBoardHeight;
-constexpr float kQuestionSize = 0.56f;
-// Ahead of the runners just through the doors, so it shows over them and never before the camera behind.
-constexpr float kFeedbackZ = kSegmentDoorZ + 14;
-constexpr float kFeedbackY = 5.0f;
+constexpr float kQuestionSize = 0.6f;
+// RIGHT! and WRONG! ride just above the player, near the camera: smaller than on the course.
+constexpr float kFeedbackScale = 0.4f;
 // The speed pad: a short trigger that speeds runners up while they cross it.
 constexpr float kPadMultiplier = 1.6f;
 constexpr float kPadWidth = 2.6f;
@@ -113,9 +113,13 @@ void Mark(GameObject& parent, bool tick, Color color) {
 }
 
 GameObject& Feedback(GameObject& root, const std::string& name, const std::string& caption, bool tick, Color color) {
-  GameObject& go = Child(root, name, {kTrackMid, kFeedbackY, kFeedbackZ});
-  go.transform().SetLocalScale(Vec3(0.6f));  // play's narrow view shows it large enough as it is
-  WorldLabel(Child(go, "Caption", {0.6f, 0, 0}), caption, 1.3f, color).mustRead = true;
+  GameObject& go = Child(root, name);
+  go.transform().SetLocalScale(Vec3(kFeedbackScale));
+  go.AddComponent<quizdown::FeedbackAbove>().middleX = kTrackMid;
+  auto& label = WorldLabel(Child(go, "Caption", {0.6f, 0, 0}), caption, 1.3f, color);
+  label.mustRead = true;
+  // Over the runners and their names, which crowd round the player as it comes through the doors.
+  label.overScene = true;
   Mark(go, tick, color);
   go.SetActive(false);
   return go;
@@ -136,7 +140,6 @@ quizdown::DoorObject& Door(GameObject& root, int doorCount, int index, float zFl
   // The answer on a sign in the door's colour, its letter on a badge above.
   Shape(w, "Sign", MeshKind::RoundedBox, colour, {0, kSignY, 0}, {doorWidth - 0.1f, kSignHeight, 0.3f}, &go.transform());
   door.answer = &WorldLabel(Child(go, "Answer", {0, kSignY, -0.2f}), "", kLabelSize, Color::Rgb(0xFFFFFF));
-  door.answer->mustRead = true;
   Shape(w, "Badge", MeshKind::RoundedBox, kBoard, {0, kBadgeY, 0}, {0.75f, 0.75f, 0.25f}, &go.transform()).cornerRadius = 0.3f;
   WorldLabel(Child(go, "Letter", {0, kBadgeY, -0.16f}), kDoorLetters[index % 4], 0.55f, kInk);
 
@@ -200,7 +203,6 @@ void BuildSegment(GameObject& root, int doorCount) {
   // The course further on lies largely behind the board ahead: that part is not drawn.
   board.hidesWhatIsBehind = true;
   segment.questionText = &WorldLabel(Child(panel, "Question", {0, 0, -0.2f}), "", kQuestionSize, kInk);
-  segment.questionText->mustRead = true;
   // Dark letters on the white board read best without the rim captions wear over the scene.
   segment.questionText->gameObject().AddComponent<platform::UiStyle>().outlineWidth = 0;
 

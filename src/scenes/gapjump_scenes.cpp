@@ -80,6 +80,7 @@ void BuildGapJump(platform::World& w, const GapJumpScene& scene) {
   w.Spawn(dash::kStartArea);
 
   auto& race = w.CreateObject("Gap Jump Race").AddComponent<quizdown::GapJumpRace>();
+  KeepNamesUncrowded(w);
   GameObject* playerObject = w.Spawn(gapjump::kPlayerRunner, {0, 0, kFrontRowZ});
   if (auto* player = playerObject ? playerObject->GetComponent<quizdown::GapJumpPlayerController>() : nullptr) {
     player->movementSpeed = MovementSpeed(scene.runSpeed);

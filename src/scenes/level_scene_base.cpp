@@ -146,6 +146,14 @@ void AddLevelSceneManagers(platform::World& world) {
   }
 }
 
+quizdown::NamesOffText& KeepNamesUncrowded(platform::World& world, std::vector<platform::Ref<platform::WorldText>> keepClear) {
+  auto& names = world.CreateObject("Names").AddComponent<quizdown::NamesOffText>();
+  names.keepClear = std::move(keepClear);
+  names.hudTop = kHudBandHeight;
+  names.hudBottom = kHudBottomBandHeight;
+  return names;
+}
+
 const char* ReadyCaptionFor(LevelType type) {
   switch (type) {
     case LevelType::DASH: return "Run through the door with the right answer!";

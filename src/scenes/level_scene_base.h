@@ -6,6 +6,7 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/scene/scene_registry.h"
+#include "presentation/names_off_text.h"
 #include "questions/question_manager.h"
 
 namespace platform {
@@ -89,6 +90,10 @@ inline constexpr float kHudBottomBandHeight = 270;
 // cameras, the round display on its canvas (round caption, place, progress bar, ready captions, win and
 // lose content, the end panel with its buttons, the chest and coins), the intro caption and the tutorial.
 LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetup& setup);
+
+// Keeps the contestants' names from piling up on each other, off the round display's bands and off the
+// world texts given (NamesOffText); returns it for more to keep clear.
+quizdown::NamesOffText& KeepNamesUncrowded(platform::World& world, std::vector<platform::Ref<platform::WorldText>> keepClear = {});
 
 // The one-line goal of a kind shown while it plays, and the tutorial card's text.
 const char* ReadyCaptionFor(quizdown::LevelType type);

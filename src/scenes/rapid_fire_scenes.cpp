@@ -213,7 +213,10 @@ platform::Button& AnswerButton(platform::World& w, platform::Transform& board, i
   // The slot's letter on a badge in its colour, told apart by letter and place as well as by colour.
   auto& badge = kit::Element(w, "Letter Badge", rect.transform(), {0, 0.5f}, {24, 0}, {96, 96}, {0, 0.5f});
   kit::Paint(badge, Color::Rgb(kSlotColours[slot])).raycastTarget = false;
-  kit::Rounded(badge, 24);
+  // A white rim keeps the badge apart from its button when that flashes the badge's own colour.
+  auto& rim = kit::Rounded(badge, 24);
+  rim.outlineWidth = 6;
+  rim.outlineColor = kCard;
   auto& letter = kit::Label(kit::Fill(w, "Letter", badge.transform()), kSlotLetters[slot], kLetterSize, kInk);
   letter.gameObject().AddComponent<platform::UiStyle>().font = platform::UiStyle::Font::Display;
   auto& area = kit::Fill(w, "Answer Text", rect.transform(), 12);
@@ -222,9 +225,9 @@ platform::Button& AnswerButton(platform::World& w, platform::Transform& board, i
   text.mustRead = true;
   auto& style = text.gameObject().AddComponent<platform::UiStyle>();
   style.font = platform::UiStyle::Font::Display;
-  // Keeps the letters readable while a flash turns them the colour of the button.
+  // A dark rim: the letters read on the white card and, white, on a button flashing green or red.
   style.outlineWidth = 4;
-  style.outlineColor = kCard;
+  style.outlineColor = kInk;
   qb.answerButtons.emplace_back(&button);
   qb.answerTexts.emplace_back(&text);
   return button;
@@ -254,7 +257,8 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
   motion.shownY = kBoardY;
 
   auto& question = kit::Element(w, "Question Card", rect.transform(), {0.5f, 1}, {0, 0}, {kBoardWidth, questionHeight}, {0.5f, 1});
-  kit::Paint(question, Color::Rgb(0x24306B, 0.94f));
+  // Opaque: the names of the contestants behind would show through.
+  kit::Paint(question, Color::Rgb(0x24306B));
   kit::Rounded(question, 36, 18);
   auto& questionText = kit::Label(kit::Fill(w, "Question", question.transform(), 28), "", kQuestionSize, Color::Rgb(0xFFFFFF));
   kit::Caption(questionText, 6);
@@ -359,6 +363,7 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
     BuildSky(w);
 
   auto& round = w.CreateObject("Rapid Fire Round").AddComponent<quizdown::RapidFireBehavior>();
+  KeepNamesUncrowded(w);
 
   auto* player = static_cast<quizdown::RapidFirePlayerController*>(
       Place(w, rapidfire::kPlayerContestant, kContestantX[kPlayerSlot], kPlayerColour, Color::Rgb(0xFFB36B)));
@@ -400,7 +405,10 @@ void BuildRapidFire(platform::World& w, const RapidFireScene& scene) {
   // cover it; the clock and the gauge join the round display's layer, which shows when the intro ends.
   GameObject& canvas = w.CreateObject("Board Canvas");
   canvas.AddComponent<platform::Canvas>().sortOrder = -1;
-  round.questionBoard = &BuildBoard(w, canvas.transform(), scene.layout);
+  // The answers stay clear of the screen's bars and rounded corners.
+  auto& safe = kit::Fill(w, "Safe Area", canvas.transform());
+  safe.insideSafeArea = true;
+  round.questionBoard = &BuildBoard(w, safe.transform(), scene.layout);
   platform::Transform& hud =
       parts.director && parts.director->gameUiLayer ? parts.director->gameUiLayer->transform() : canvas.transform();
   BuildClock(w, hud, round);

@@ -213,7 +213,8 @@ void BuildDoor(platform::World& w, GameObject& stage, int index, Stage& out) {
       .cornerRadius = 0.25f;
   WorldLabel(Child(sign, "Badge Letter", {-kDoorWidth / 2 + 0.35f, 0.75f, -0.08f}), kDoorLetters[static_cast<size_t>(index)],
              0.45f, kInk);
-  out.answers.emplace_back(&WorldLabel(Child(sign, "Answer", {0, -0.05f, -0.05f}), "", kAnswerSize, Color::Rgb(0xFFFFFF)));
+  // Below the letter badge in the top corner, so two lines of an answer stay clear of it.
+  out.answers.emplace_back(&WorldLabel(Child(sign, "Answer", {0, -0.25f, -0.05f}), "", kAnswerSize, Color::Rgb(0xFFFFFF)));
   out.answers.back()->mustRead = true;
   Shape(w, "Post", MeshKind::Cylinder, kSign, {0, -1.3f, 0.2f}, {0.2f, 0.8f, 0.2f}, &sign.transform());
 
@@ -334,6 +335,7 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
   auto& round = w.CreateObject("Trap Doors").AddComponent<quizdown::TrapDoorsBehavior>();
   round.trapDoorObjects = stage.doors;
   round.trapDoorAnswerTexts = stage.answers;
+  KeepNamesUncrowded(w, stage.answers);
   round.runTargets0 = stage.runTargets[0];
   round.runTargets1 = stage.runTargets[1];
   round.runTargets2 = stage.runTargets[2];

@@ -32,7 +32,6 @@
 #include "platform/ui/world_text.h"
 #include "presentation/hide_on_show.h"
 #include "presentation/nameplate_face_camera.h"
-#include "presentation/names_off_text.h"
 #include "presentation/player_nameplate.h"
 #include "presentation/verdict_mark.h"
 #include "scenes/level_scene_base.h"
@@ -311,8 +310,11 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
   board.tQuestion->alignment = platform::TextAlignment::TopCenter;
   board.tQuestion->mustRead = true;
+  // The player's flyer grows with every right answer and the row flies up through it: the question stays
+  // in front of them all.
+  board.tQuestion->overScene = true;
   show.parts.emplace_back(&question.transform());
-  root.AddComponent<quizdown::NamesOffText>().keepClear = {board.tQuestion};
+  KeepNamesUncrowded(root.world(), {board.tQuestion});
 
   // The dial and the pivot share the board's orientation, so both measure turns about the same axis.
   GameObject& dial = Child(root, "Dial", {0, 0.15f, 0});

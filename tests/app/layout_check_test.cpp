@@ -1,5 +1,6 @@
 // The layout check reads what the renderer would draw on the real scenes: a question left clear passes,
-// the same question with a contestant put in front of it on purpose is reported with both elements.
+// the same question with a contestant put in front of it on purpose is reported with both elements, unless
+// the question is drawn over the scene as the wind-up draws it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,8 +59,14 @@ TEST(LayoutCheck, AQuestionCoveredOnPurposeIsReported) {
     const platform::Vec3 eye = platform::Camera::Main(w.world())->transform().position();
     const platform::Vec3 at = board->tQuestion->transform().position();
     opponent->transform().SetPosition(eye + (at - eye) * 0.5f - platform::Vec3(0, 0.3f, 0));
+    // Drawn in the scene's depth order, the contestant hides it; over the scene, as the round draws its
+    // question, it does not.
+    board->tQuestion->overScene = false;
     renderer.ListDrawn(w.world(), w->screenSize(), drawn);
     EXPECT_TRUE(Reports(render::CheckLayout(drawn), question, name)) << "nothing reported over " << question;
+    board->tQuestion->overScene = true;
+    renderer.ListDrawn(w.world(), w->screenSize(), drawn);
+    EXPECT_FALSE(Reports(render::CheckLayout(drawn), question, name)) << name << " over the question drawn over the scene";
   };
   runner.PlayRound("Wind Up 8");
   EXPECT_TRUE(checked) << "the question never came up";

@@ -124,6 +124,12 @@ TEST(LayoutRules, WhatIsStillPoppingInOrHiddenIsNotJudged) {
   EXPECT_TRUE(Rules(now, &before).empty()) << "growing";
   Question(before = Portrait(), 30).scale = 0.6f;
   EXPECT_FALSE(Rules(now, &before).empty()) << "settled small";
+  DrawnList slid = Portrait(), still = Portrait();
+  Add(before = Portrait(), DrawnKind::Button, "Answer D", {{900, 80}, {1200, 280}});
+  Add(slid, DrawnKind::Button, "Answer D", {{900, 100}, {1200, 300}});
+  EXPECT_TRUE(Rules(slid, &before).empty()) << "sliding in";
+  Add(still, DrawnKind::Button, "Answer D", {{900, 100}, {1200, 300}});
+  EXPECT_FALSE(Rules(still, &slid).empty()) << "come to rest across the edge";
   DrawnList folded = Portrait();
   Question(folded, 0).scale = 0;
   EXPECT_TRUE(Rules(folded).empty()) << "folded away";

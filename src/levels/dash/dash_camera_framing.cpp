@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "levels/dash/dash_camera_focus.h"
+#include "levels/dash/door_object.h"
 #include "levels/dash/doors_behavior.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -59,6 +60,18 @@ void DashCameraFraming::ShowOnlyTheBoardAhead(const DoorsBehavior* ahead) {
   }
 }
 
+void DashCameraFraming::MarkWhatIsReadNow(const DoorsBehavior* ahead) {
+  const float z = player ? player->position().z : 0;
+  for (const auto& s : segments_) {
+    if (!s) continue;
+    const float local = z - s->transform().position().z;
+    const bool now = s.Get() == ahead && local >= doorZ - readFrom && local < steerLockZ;
+    if (s->questionText) s->questionText->mustRead = now;
+    for (const auto& door : s->doors)
+      if (door && door->answer) door->answer->mustRead = now;
+  }
+}
+
 void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
   platform::Camera* camera = platform::Camera::Main(world());
   platform::Vec2 low(1e9f), high(-1e9f);
@@ -68,12 +81,10 @@ void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
       low = glm::min(low, p);
       high = glm::max(high, p);
     }
-  for (const auto& name : names_) {
-    if (!name) continue;
-    platform::Vec2 a, b;
-    const bool over = ahead && WorldTextScreenRect(*name, &a, &b) && a.x < high.x && b.x > low.x && a.y < high.y && b.y > low.y;
-    name->SetEnabled(!over);
-  }
+  clear_.clear();
+  if (ahead && camera) clear_.emplace_back(low, high);
+  AddRoundDisplayBands(world(), topClear, bottomClear, clear_);
+  ShowUncrowdedNames(names_, clear_, order_, kept_);
 }
 
 void DashCameraFraming::LateUpdate() {
@@ -82,6 +93,7 @@ void DashCameraFraming::LateUpdate() {
   if (focus) focus->LateUpdate();  // the camera's place follows the focus: have it where it is this frame
   DoorsBehavior* ahead = SegmentAhead();
   ShowOnlyTheBoardAhead(ahead);
+  MarkWhatIsReadNow(ahead);
   KeepNamesOffTheBoard(ahead);
 
   const platform::Vec2 screen = world().screenSize();
@@ -94,9 +106,11 @@ void DashCameraFraming::LateUpdate() {
   read.bottom = (bottomClear + safe.bottom) / canvas.y;
   read.sides = (sideClear + std::max(safe.left, safe.right)) / canvas.x;
   // The player needs only to be in view, to steer; the edge of the screen will do.
+  // Its body and name whole inside the safe area, in the outer lanes too.
   ScreenBand runner;
-  runner.top = 0.02f;
+  runner.top = 0.02f + safe.top / canvas.y;
   runner.bottom = (playerBottomClear + safe.bottom) / canvas.y;
+  runner.sides = read.sides;
 
   std::vector<BandPoint>& points = points_;
   points.clear();
@@ -104,7 +118,7 @@ void DashCameraFraming::LateUpdate() {
   // Its head clear of the caption at the bottom, so the player always finds it.
   ScreenBand head = runner;
   head.bottom = read.bottom;
-  for (float dx : {-0.3f, 0.3f}) {
+  for (float dx : {-playerHalfWidth, playerHalfWidth}) {
     points.push_back({p + Vec3(dx, 0, 0), runner});
     points.push_back({p + Vec3(dx, playerHeight, 0), head});
   }

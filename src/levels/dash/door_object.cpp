@@ -1,5 +1,7 @@
 #include "levels/dash/door_object.h"
 
+#include "presentation/feedback_above.h"
+
 #include "levels/dash/dash_ai_controller.h"
 #include "levels/dash/dash_player_controller.h"
 #include "levels/dash/doors_behavior.h"
@@ -33,20 +35,29 @@ void DoorObject::SetBadGround() {
   if (auto* surface = ground->GetComponent<Slower>()) surface->slowMultiplier = badGroundSlowMultiplier;
 }
 
+namespace {
+
+void ShowFeedback(platform::GameObject& feedback, platform::Transform& player) {
+  if (auto* above = feedback.GetComponent<FeedbackAbove>()) above->runner = &player;
+  feedback.SetActive(true);
+}
+
+}  // namespace
+
 void DoorObject::OnTriggerEnter(platform::BoxCollider& other) {
   const bool right = dm && dm->question && shownAnswer_ == dm->question->GetCorrectAnswer();
   if (auto* player = RunnerOn<DashPlayerController>(other)) {
     if (dm) dm->HideQuestionPanel();
     if (right) {
       world().haptics().Play(platform::HapticKind::RigidImpact);
-      if (dm && dm->goodText) dm->goodText->SetActive(true);
+      if (dm && dm->goodText) ShowFeedback(*dm->goodText, player->transform());
       player->PlayHappyParticle();
       if (QuestManager::Instance) {
         QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::QUESTIONS_ANY);
         QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::QUESTIONS_DASH);
       }
     } else if (dm && dm->badText) {
-      dm->badText->SetActive(true);
+      ShowFeedback(*dm->badText, player->transform());
     }
   }
   if (auto* ai = RunnerOn<DashAiController>(other); ai && right) ai->PlayHappyParticle();

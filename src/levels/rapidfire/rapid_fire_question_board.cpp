@@ -97,8 +97,8 @@ void RapidFireQuestionBoard::FlashButtonToColor(int which, platform::Color color
   for (const platform::TweenPtr& tween : flashes_[slot]) tween->Kill();
   flashes_[slot].clear();
   platform::Tweens& tweens = world().tweens();
-  auto fade = [&](platform::Lifetimed& target, platform::Color& value, platform::Color rest) {
-    value = color;
+  auto fade = [&](platform::Lifetimed& target, platform::Color& value, platform::Color flash, platform::Color rest) {
+    value = flash;
     platform::Color* shown = &value;
     flashes_[slot].push_back(tweens.Color(target, [shown] { return *shown; }, [shown](platform::Color c) { *shown = c; },
                                           rest, flashFade)
@@ -106,10 +106,10 @@ void RapidFireQuestionBoard::FlashButtonToColor(int which, platform::Color color
                                  ->SetEase(platform::Ease::InExpo));
   };
   if (platform::Image* image = ImageOf(answerButtons[slot]))
-    fade(*image, image->color, slot < restButtonColors_.size() ? restButtonColors_[slot] : platform::Color{});
+    fade(*image, image->color, color, slot < restButtonColors_.size() ? restButtonColors_[slot] : platform::Color{});
   if (slot < answerTexts.size() && answerTexts[slot]) {
     platform::Text& text = *answerTexts[slot];
-    fade(text, text.color, slot < restTextColors_.size() ? restTextColors_[slot] : platform::Color{});
+    fade(text, text.color, cFlashText, slot < restTextColors_.size() ? restTextColors_[slot] : platform::Color{});
   }
 }
 

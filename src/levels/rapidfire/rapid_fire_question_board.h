@@ -34,6 +34,8 @@ class RapidFireQuestionBoard : public platform::Component {
   std::vector<platform::Ref<platform::Button>> answerButtons;  // the same slots; button k calls OnAnswerSelected(k)
   platform::Color cCorrect;
   platform::Color cWrong;
+  // The answer's letters while its button flashes: in the flash colour itself they would vanish into it.
+  platform::Color cFlashText{1, 1, 1, 1};
   platform::Ref<VerdictMark> verdict;  // the tick or cross and word of the press judged last
 
   QuestionRef currentQuestion;

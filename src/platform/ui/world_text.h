@@ -23,6 +23,8 @@ class WorldText : public Component {
   bool faceCamera = true;
   // Read in time while playing, as Text::mustRead.
   bool mustRead = false;
+  // Drawn over the whole 3D view, whatever stands nearer the camera (a question floating over the field).
+  bool overScene = false;
 
   void SetPlainText(std::string s) {
     text = std::move(s);

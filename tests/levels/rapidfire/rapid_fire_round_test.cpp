@@ -146,7 +146,9 @@ TEST_F(RapidFireRound, APressIsJudgedOnlyWhileTheBoardShowsAndTheNextQuestionFol
   auto colorOf = [&](int k) { return board->answerButtons[static_cast<size_t>(k)]->gameObject().GetComponent<platform::Image>()->color; };
   EXPECT_EQ(colorOf(wrong), board->cWrong);
   EXPECT_EQ(colorOf(RightSlot()), rest);
-  EXPECT_EQ(board->answerTexts[static_cast<size_t>(wrong)]->color, board->cWrong);
+  // Its letters stand out of the flash instead of turning its colour.
+  EXPECT_EQ(board->answerTexts[static_cast<size_t>(wrong)]->color, board->cFlashText);
+  EXPECT_NE(board->cFlashText, board->cWrong);
   w.StepSeconds(0.5);
   EXPECT_EQ(colorOf(wrong), rest);
   // Hidden 0.2 s after the press: a press now is ignored.

@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
       cli.add_option("--screenshot", window.screenshotPath, "Play --after seconds at a fixed 60 frames a second, save the window as this PNG and quit")
           ->check(app::NotEmpty());
   cli.add_option("--after", window.screenshotAfter, "Game seconds before the screenshot")->check(app::FiniteIn(0, 3600))->needs(screenshot);
+  cli.add_option("--press", window.screenshotPresses,
+                 "Buttons to click before the screenshot, by object name, one each half second (the menu's Quests, Shop, ...)")
+      ->needs(screenshot);
   CLI::Option* frameStats = cli.add_option("--frame-stats", window.frameStatsSeconds,
                                            "Play this many seconds in the window, then print "
                                            "'frames: fps=F mean_ms=M p99_ms=P draws=D' (frame work times, draw calls a frame)")

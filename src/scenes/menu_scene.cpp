@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,8 +98,18 @@ constexpr float kStageTopClear = kHintTop + kHintHeight + 10;
 constexpr float kStageBottomClear = kMenuButtonsBottom + kMenuButtonsHeight + 10;
 // The dancers' outline with arms out and hats on, around each dancer's feet.
 constexpr float kDancerHalfWidth = 1.0f, kDancerHeight = 2.3f, kDancerHalfDepth = 0.45f;
+// On a landscape screen the width takes what the portrait column stacks: the card with the hint beside
+// it, the chest under the hint, and quests, play and shop in one row at the bottom; the stage between.
+constexpr float kWideHintLeft = kSide + kCardWidth + 40, kWideHintTop = kNameCardTop + 40;
+constexpr float kWideChestTop = kWideHintTop + kHintHeight + 40;
+constexpr float kWideBottom = 40;
+constexpr float kWideStageTopClear = kVictoriesTop + kVictoriesHeight + 10;
+constexpr float kWideStageBottomClear = kWideBottom + kPlayHeight + 10;
+constexpr float kWideQuestWidth = 900;
+constexpr int kWideShopColumns = 4;
 constexpr int kSelectorColumns = 4, kSelectorRowsPerPage = 6;
 constexpr float kSelectorRowHeight = 215;
+constexpr int kWideSelectorRowsPerPage = 3;
 
 template <typename T>
 T& Child(GameObject& parent, const std::string& name) {
@@ -143,6 +154,7 @@ void StackIcon(platform::Button& button, const std::string& sprite) {
 GameObject& Title(GameObject& parent, const std::string& text, float top, Color color = palette::white,
                   CaptionStyle style = CaptionStyle::OverScene) {
   GameObject& go = Place(parent, "Title", kTop, {0, -top}, {900, 130});
+  Wide(go, kTop, {0, -std::min(top, 50.0f)});
   Caption(go, text, 88, color, TextAlignment::MiddleCenter, style);
   return go;
 }
@@ -215,6 +227,8 @@ Stage BuildStage(platform::World& w) {
   auto& framing = camera.AddComponent<MenuStageFraming>();
   framing.topClear = kStageTopClear;
   framing.bottomClear = kStageBottomClear;
+  framing.landscapeTopClear = kWideStageTopClear;
+  framing.landscapeBottomClear = kWideStageBottomClear;
   for (const Vec3& at : kDancerPositions)
     for (float x : {-kDancerHalfWidth, kDancerHalfWidth})
       for (float y : {0.0f, kDancerHeight})
@@ -265,9 +279,13 @@ QuestsPanel& BuildQuestsPanel(GameObject& canvas, platform::VisibilityGroup& men
   for (int i = 0; i < 3; ++i) {
     GameObject& cell = Place(screen, "Quest " + std::string(1, static_cast<char>('A' + i)), kTop,
                              {0, -260 - 370 * static_cast<float>(i)}, {kCardWidth, 340});
+    // Two columns on a landscape screen: A and B side by side, C under A.
+    cell.GetComponent<platform::UiRect>()->SetLandscapePlace(
+        kTop, {(i == 1 ? 1.0f : -1.0f) * (kWideQuestWidth + 40) / 2, i < 2 ? -220.0f : -590.0f},
+        Vec2(kWideQuestWidth, 340));
     Panel(cell, palette::white);
     auto& animator = cell.AddComponent<platform::Animator>();
-    auto& title = Caption(Place(cell, "Title", kTopLeft, {36, -28}, {600, 140}), "", 48, palette::navy,
+    auto& title = Caption(Place(cell, "Title", kTopLeft, {36, -28}, {560, 140}), "", 48, palette::navy,
                           TextAlignment::TopLeft, CaptionStyle::OnPanel);
     Icon(cell, "Coin", kTopRight, {-36, -40}, 70, "builtin/coin", palette::gold);
     auto& coins = Caption(Place(cell, "Reward", kTopRight, {-120, -30}, {180, 90}), "", 56, palette::orange,
@@ -291,7 +309,9 @@ QuestsPanel& BuildQuestsPanel(GameObject& canvas, platform::VisibilityGroup& men
     burst.kind = "confetti";
     panel.SetSlot(i, {&animator, &title, &coins, &progress, &fillImage, &claim, &burst});
   }
-  CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64).AddListener([target] {
+  auto& back = CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64);
+  Wide(back.gameObject(), kBottom, {(kWideQuestWidth + 40) / 2, 150});
+  back.AddListener([target] {
     if (target) target->BackPressed();
   });
   return panel;
@@ -309,8 +329,11 @@ ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGro
   shop.cgMenu = &menuGroup;
   if (!items.empty()) shop.allShopItems = items.front();
   Title(screen, "SHOP", 80);
-  Caption(Place(screen, "Soon", kTop, {0, -210}, {900, 70}), "NEW LOOKS ARRIVE SOON", 44, palette::gold);
+  GameObject& soon = Place(screen, "Soon", kTop, {0, -210}, {900, 70});
+  Wide(soon, kTop, {0, -180});
+  Caption(soon, "NEW LOOKS ARRIVE SOON", 44, palette::gold);
   GameObject& cells = Place(screen, "Items", kTop, {0, -300}, {kCardWidth, 1180});
+  Wide(cells, kTop, {0, -270});
   shop.cellParent = &cells;
   constexpr int columns = 2, rows = 4;
   const int shown = std::min(static_cast<int>(items.size()), columns * rows);
@@ -318,17 +341,23 @@ ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGro
     const ShopItem& item = items[static_cast<size_t>(i)];
     const float x = (i % columns == 0 ? -1.0f : 1.0f) * 245, y = -295.0f * static_cast<float>(i / columns);
     GameObject& cell = Place(cells, "Item " + item.id, kTop, {x, y}, {470, 275});
+    const int wideColumn = i % kWideShopColumns, wideRow = i / kWideShopColumns;
+    cell.GetComponent<platform::UiRect>()->SetLandscapePlace(
+        kTop, {(static_cast<float>(wideColumn) - (kWideShopColumns - 1) / 2.0f) * 470, -290.0f * static_cast<float>(wideRow)},
+        Vec2(450, 275));
     Panel(cell, palette::white);
     auto& picture = Panel(Place(cell, "Picture", kTop, {0, -24}, {120, 120}), palette::paleBlue, 24, false);
     picture.sprite = item.sprite;
     picture.preserveAspect = true;
-    Caption(Place(cell, "Name", kTop, {0, -150}, {440, 60}), item.title, 44, palette::navy,
+    Caption(Place(cell, "Name", kTop, {0, -150}, {420, 60}), item.title, 44, palette::navy,
             TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
-    Caption(Place(cell, "Price", kTop, {0, -210}, {440, 50}), PriceText(item), 38, palette::orange,
+    Caption(Place(cell, "Price", kTop, {0, -210}, {420, 50}), PriceText(item), 38, palette::orange,
             TextAlignment::MiddleCenter, CaptionStyle::Body);
   }
   Ref<ShopPanel> target(&shop);
-  CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64).AddListener([target] {
+  auto& back = CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64);
+  Wide(back.gameObject(), kBottom, {0, 40});
+  back.AddListener([target] {
     if (target) target->BackPressed();
   });
   return shop;
@@ -392,12 +421,16 @@ LeaderboardView& BuildLeaderboard(GameObject& canvas, const std::string& leaderb
   auto& view = screen.AddComponent<LeaderboardView>();
   view.leaderboardId = leaderboardId;
   GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {kCardWidth, 1500});
+  card.GetComponent<platform::UiRect>()->SetLandscapePlace(kCenter, {0, 0}, Vec2(2 * kCardWidth - 80, 1000));
   Panel(card, palette::white);
   Title(card, "LEADERBOARD", 50, palette::navy, CaptionStyle::OnPanel);
-  Caption(Place(card, "Subtitle", kTop, {0, -180}, {900, 60}), "MATCH VICTORIES", 44, palette::grey,
-          TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+  GameObject& subtitle = Place(card, "Subtitle", kTop, {0, -180}, {900, 60});
+  Wide(subtitle, kTop, {0, -150});
+  Caption(subtitle, "MATCH VICTORIES", 44, palette::grey, TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
   constexpr float rowsHeight = LeaderboardView::maxRows * (LeaderboardView::rowHeight + LeaderboardView::rowGap);
   GameObject& rows = Place(card, "Rows", kTop, {0, -260}, {900, rowsHeight});
+  rows.GetComponent<platform::UiRect>()->SetLandscapePlace(
+      kTop, {0, -230}, Vec2(2 * kCardWidth - 160, rowsHeight / LeaderboardView::landscapeColumns));
   view.rowParent = &rows;
   view.tEmpty = &Caption(Place(card, "Empty", kTop, {0, -400}, {900, 100}), "NO SCORES YET", 52, palette::grey,
                          TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
@@ -446,11 +479,14 @@ GameObject& BuildCountrySelector(GameObject& canvas, CountryManager& countries) 
   Caption(Place(screen, "Title", kTop, {0, -50}, {1000, 120}), "CHOOSE YOUR COUNTRY", 72);
   GameObject& window = Place(screen, "Flags", kTop, {0, -180},
                              {kCardWidth + 40, kSelectorRowsPerPage * kSelectorRowHeight});
+  window.GetComponent<platform::UiRect>()->SetLandscapePlace(
+      kTop, {0, -170}, Vec2(kCardWidth + 40, kWideSelectorRowsPerPage * kSelectorRowHeight));
   GameObject& grid = Fill(window, "Grid");
   DressCountryCells(AddCountryButtons(countries, grid, kSelectorColumns), countries.countries);
   selector.grid = grid.GetComponent<platform::UiRect>();
   selector.columns = kSelectorColumns;
   selector.rowsPerPage = kSelectorRowsPerPage;
+  selector.landscapeRowsPerPage = kWideSelectorRowsPerPage;
   selector.rowHeight = kSelectorRowHeight;
 
   Ref<CountrySelectorPanel> target(&selector);
@@ -462,7 +498,11 @@ GameObject& BuildCountrySelector(GameObject& canvas, CountryManager& countries) 
   next.AddListener([target] {
     if (target) target->NextPage();
   });
-  selector.tPage = &Caption(Place(screen, "Page", kBottom, {0, 210}, {300, 150}), "", 56);
+  Wide(previous.gameObject(), kLeft, {kSide, 0});
+  Wide(next.gameObject(), kRight, {-kSide, 0});
+  GameObject& page = Place(screen, "Page", kBottom, {0, 210}, {300, 150});
+  Wide(page, kBottomRight, {-kSide, 40});
+  selector.tPage = &Caption(page, "", 56);
   auto& close = CaptionButton(screen, "Back", kBottom, {0, 40}, {600, 150}, "BACK", palette::green, 60);
   close.AddListener([target] {
     if (target) target->Close();
@@ -540,7 +580,7 @@ void BuildMenu(platform::World& w) {
     if (toSettings) toSettings->Show();
   });
   StackIcon(settingsButton, "builtin/gear");
-  auto& ranksButton = CaptionButton(main, "Leaderboard", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight},
+  auto& ranksButton = CaptionButton(main, "Ranks", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight},
                                     "RANKS", palette::deepBlue, 38);
   ranksButton.AddListener([toMenu] {
     if (toMenu) toMenu->ShowLeaderboards();
@@ -549,6 +589,7 @@ void BuildMenu(platform::World& w) {
 
   // The player: flag, name and victories.
   GameObject& card = Place(main, "Player Card", kTop, {0, -kNameCardTop}, {kCardWidth, kNameCardHeight});
+  Wide(card, kTopLeft, {kSide, -kNameCardTop});
   Panel(card, palette::white);
   // Tapping the flag changes the country.
   GameObject& flagButton = Place(card, "My Flag", kTopLeft, {36, -40}, {220, 146});
@@ -575,10 +616,13 @@ void BuildMenu(platform::World& w) {
   auto& fieldHaptic = nameObject.AddComponent<InputFieldHaptic>();
   menu.ifPlayerName = &field;
   // Under the card, over the stage: with no victories yet it is simply not there, and the card stays full.
-  menu.tVictories = &Caption(Place(main, "Victories", kTop, {0, -kVictoriesTop}, {880, kVictoriesHeight}), "", 56);
+  GameObject& victories = Place(main, "Victories", kTop, {0, -kVictoriesTop}, {880, kVictoriesHeight});
+  Wide(victories, kTopLeft, {kSide + (kCardWidth - 880) / 2, -kVictoriesTop});
+  menu.tVictories = &Caption(victories, "", 56);
 
   // The hint lets presses through to the name field beneath it; editing the name dismisses it.
   GameObject& hint = Place(main, "Name Hint", kTop, {0, -kHintTop}, {780, kHintHeight});
+  Wide(hint, kTopLeft, {kWideHintLeft, -kWideHintTop});
   Panel(hint, palette::navy, 60).raycastTarget = false;
   hint.AddComponent<platform::VisibilityGroup>().Hide();
   auto& tutorial = hint.AddComponent<NameChangeTutorial>();
@@ -604,6 +648,7 @@ void BuildMenu(platform::World& w) {
   // Quests and shop, with the badge that says a reward waits.
   auto& quests = CaptionButton(main, "Quests", kBottom, {-245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "QUESTS",
                                palette::orange, 64);
+  Wide(quests.gameObject(), kBottomLeft, {kSide, kWideBottom});
   quests.AddListener([toQuests] {
     if (toQuests) toQuests->QuestsPressed();
   });
@@ -612,13 +657,16 @@ void BuildMenu(platform::World& w) {
   Caption(Fill(badge, "Mark"), "!", 60);
   menu.animQuestBadge = &badge.AddComponent<platform::Animator>();
   badge.AddComponent<QuestBadge>();
-  CaptionButton(main, "Shop", kBottom, {245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "SHOP", palette::deepBlue, 64)
-      .AddListener([toShop] {
-        if (toShop) toShop->ShopPressed();
-      });
+  auto& shop = CaptionButton(main, "Shop", kBottom, {245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "SHOP",
+                             palette::deepBlue, 64);
+  Wide(shop.gameObject(), kBottomRight, {-kSide, kWideBottom});
+  shop.AddListener([toShop] {
+    if (toShop) toShop->ShopPressed();
+  });
 
   // The chest: how far the next reward is.
   GameObject& chestRow = Place(main, "Chest", kBottom, {0, kChestBottom}, {900, kChestHeight});
+  Wide(chestRow, kTopRight, {-kSide, -kWideChestTop});
   Panel(chestRow, palette::navy, 40);
   GameObject& chestIcon = Icon(chestRow, "Chest Icon", kLeft, {20, 0}, 80, "builtin/chest", palette::gold).gameObject();
   chest.chestAnimator = &chestIcon.AddComponent<platform::Animator>();
@@ -641,12 +689,14 @@ void BuildMenu(platform::World& w) {
   chestMeter.tPercent = &percent;
 
   // Play, and the build's version.
-  CaptionButton(main, "Play", kBottom, {0, kPlayBottom}, {760, kPlayHeight}, "PLAY", palette::green, 110,
-                HapticKind::MediumImpact)
-      .AddListener([toMenu] {
-        if (toMenu) toMenu->StartGame();
-      });
+  auto& play = CaptionButton(main, "Play", kBottom, {0, kPlayBottom}, {760, kPlayHeight}, "PLAY", palette::green, 110,
+                             HapticKind::MediumImpact);
+  Wide(play.gameObject(), kBottom, {0, kWideBottom});
+  play.AddListener([toMenu] {
+    if (toMenu) toMenu->StartGame();
+  });
   GameObject& version = Place(main, "Version", kBottomRight, {-30, 24}, {300, 60});
+  Wide(version, kTopRight, {-kSide, -(kWideChestTop + kChestHeight + 10)});
   Caption(version, "", kMinText, palette::white, TextAlignment::MiddleRight);
   version.AddComponent<BuildVersionText>();
 

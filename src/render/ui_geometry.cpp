@@ -77,6 +77,15 @@ void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Q
     if (platform::Text* label = field->textComponent.Get()) {
       caretText_ = &label->gameObject();
       caretIndex_ = field->caretPosition();
+      caretShift_ = 0;
+      caretColor_ = label->color;
+      const platform::Text* placeholder = field->placeholderComponent.Get();
+      if (field->text().empty() && placeholder && placeholder->enabled() &&
+          placeholder->gameObject().activeInHierarchy() && !placeholder->text.empty()) {
+        caretText_ = &placeholder->gameObject();
+        caretIndex_ = 0;
+        caretShift_ = -kCaretGap;
+      }
     }
   } else {
     focusedField_ = nullptr;
@@ -301,9 +310,10 @@ void UiGeometry::AddText(const platform::UiSystem::DrawItem& item, const platfor
 
   if (withCaret && std::fmod(caretNow_ - caretSince_, static_cast<double>(kCaretBlinkPeriod)) < kCaretBlinkPeriod * 0.5) {
     float ascent = 0, descent = 0;
-    const Vec2 at = layout.CaretPosition(std::min(caretIndex_, layout.glyphs.size()), &ascent, &descent);
+    const Vec2 at = layout.CaretPosition(std::min(caretIndex_, layout.glyphs.size()), &ascent, &descent) +
+                    Vec2(caretShift_, 0);
     const Rect caret{at + Vec2(-kCaretWidth * 0.5f, -descent * 0.6f), at + Vec2(kCaretWidth * 0.5f, ascent * 0.95f)};
-    const Color c = text.color.WithAlpha(text.color.a * item.alpha);
+    const Color c = caretColor_.WithAlpha(caretColor_.a * item.alpha);
     Quad q = RectQuad(caret, matrix, sprites_.White().uvMin, sprites_.White().uvMax, c, c);
     for (QuadVertex& v : q) v.radius = kCaretWidth * 0.5f;
     out.push_back(q);

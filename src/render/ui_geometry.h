@@ -27,6 +27,7 @@ namespace render {
 class UiGeometry {
  public:
   static constexpr float kCaretWidth = 5;       // canvas units
+  static constexpr float kCaretGap = 14;        // before a placeholder's first letter
   static constexpr float kCaretBlinkPeriod = 1.0f;  // seconds: on for the first half
 
   UiGeometry(SpriteSource& sprites, GlyphSource& glyphs) : sprites_(sprites), glyphs_(glyphs) {}
@@ -64,6 +65,9 @@ class UiGeometry {
   ShownClock shown_;
   const platform::GameObject* caretText_ = nullptr;  // the label of the focused field, this frame
   size_t caretIndex_ = 0;
+  // An empty field shows its placeholder: the caret stands just before its first letter, never inside it.
+  float caretShift_ = 0;
+  platform::Color caretColor_;
   const void* focusedField_ = nullptr;
   std::string focusedText_;
   double caretSince_ = 0;

@@ -43,8 +43,11 @@ class UiGeometry {
   bool coversCanvas() const { return coversCanvas_; }
 
   // The pieces, for the renderer's other users and for tests.
+  // A button's colour while it cannot be pressed.
+  static platform::Color Greyed(platform::Color color);
+  // `color`: the image's own, with the groups' fade and the button feedback applied.
   void AddImage(const platform::UiSystem::DrawItem& item, const platform::Image& image, const platform::UiStyle* style,
-                platform::Color tint, std::vector<Quad>& out, std::vector<Quad>* occluders = nullptr);
+                platform::Color color, std::vector<Quad>& out, std::vector<Quad>* occluders = nullptr);
   TextLayout LayOut(const platform::Text& text, const platform::Rect& rect, FontFace face);
   static FontFace FaceFor(const platform::UiStyle* style, float fontSize);
 

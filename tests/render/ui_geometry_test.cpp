@@ -185,6 +185,12 @@ TEST_F(UiGeometryTest, ButtonsDarkenWhilePressedAndFadeWhenDisabled) {
   button.interactable = false;
   const auto disabled = Build();
   EXPECT_LT(disabled[0][0].color[3], 200);
+  // A coloured button that cannot be pressed turns grey, so it does not read as one to press.
+  go.GetComponent<Image>()->color = platform::Color::Rgb(0x2EB872);
+  const auto greyed = Build();
+  const auto& c = greyed[0][0].color;
+  EXPECT_LT(std::abs(int{c[1]} - int{c[0]}), 30);
+  EXPECT_LT(std::abs(int{c[1]} - int{c[2]}), 30);
 }
 
 TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {

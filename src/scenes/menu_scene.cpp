@@ -631,8 +631,9 @@ void BuildMenu(platform::World& w) {
   Ref<InputFieldHaptic> toFieldHaptic(&fieldHaptic);
   Ref<NameChangeTutorial> toTutorial(&tutorial);
   Ref<platform::InputField> toField(&field);
-  field.onValueChanged.AddListener([toMenu](const std::string& value) {
+  field.onValueChanged.AddListener([toMenu, toTutorial](const std::string& value) {
     if (toMenu) toMenu->OnPlayerNameUpdated(value);
+    if (toTutorial) toTutorial->NameChanged();
   });
   field.onSelect.AddListener([toFieldHaptic, toTutorial](const std::string&) {
     if (toFieldHaptic) toFieldHaptic->OnStartEdit();

@@ -101,11 +101,13 @@ constexpr float kDancerHalfWidth = 1.0f, kDancerHeight = 2.3f, kDancerHalfDepth 
 // On a landscape screen the width takes what the portrait column stacks: the card with the hint beside
 // it, the chest under the hint, and quests, play and shop in one row at the bottom; the stage between.
 constexpr float kWideHintLeft = kSide + kCardWidth + 40, kWideHintTop = kNameCardTop + 40;
-constexpr float kWideChestTop = kWideHintTop + kHintHeight + 40;
+constexpr float kWideChestTop = kNameCardTop + kNameCardHeight + 20;
 constexpr float kWideBottom = 40;
-constexpr float kWideStageTopClear = kVictoriesTop + kVictoriesHeight + 10;
+constexpr float kWideStageTopClear = kWideChestTop + kChestHeight + 10;
 constexpr float kWideStageBottomClear = kWideBottom + kPlayHeight + 10;
 constexpr float kWideQuestWidth = 900;
+// An item authored without a picture still shows one.
+constexpr const char* kShopItemIcon = "builtin/star";
 constexpr int kWideShopColumns = 4;
 constexpr int kSelectorColumns = 4, kSelectorRowsPerPage = 6;
 constexpr float kSelectorRowHeight = 215;
@@ -333,10 +335,11 @@ ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGro
   Wide(soon, kTop, {0, -180});
   Caption(soon, "NEW LOOKS ARRIVE SOON", 44, palette::gold);
   GameObject& cells = Place(screen, "Items", kTop, {0, -300}, {kCardWidth, 1180});
-  Wide(cells, kTop, {0, -270});
+  cells.GetComponent<platform::UiRect>()->SetLandscapePlace(kTop, {0, -270}, Vec2(kWideShopColumns * 470, 2 * 290));
   shop.cellParent = &cells;
   constexpr int columns = 2, rows = 4;
   const int shown = std::min(static_cast<int>(items.size()), columns * rows);
+  Ref<ShopPanel> target(&shop);
   for (int i = 0; i < shown; ++i) {
     const ShopItem& item = items[static_cast<size_t>(i)];
     const float x = (i % columns == 0 ? -1.0f : 1.0f) * 245, y = -295.0f * static_cast<float>(i / columns);
@@ -346,15 +349,21 @@ ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGro
         kTop, {(static_cast<float>(wideColumn) - (kWideShopColumns - 1) / 2.0f) * 470, -290.0f * static_cast<float>(wideRow)},
         Vec2(450, 275));
     Panel(cell, palette::white);
-    auto& picture = Panel(Place(cell, "Picture", kTop, {0, -24}, {120, 120}), palette::paleBlue, 24, false);
-    picture.sprite = item.sprite;
-    picture.preserveAspect = true;
+    // A tap says what stands between the player and the item.
+    auto& itemButton = cell.AddComponent<platform::Button>();
+    cell.AddComponent<ButtonHaptic>().hapticType = HapticKind::Selection;
+    cell.AddComponent<ButtonPressScale>();
+    itemButton.AddListener([target, item] {
+      if (target) target->ItemPressed(item);
+    });
+    GameObject& picture = Place(cell, "Picture", kTop, {0, -24}, {120, 120});
+    Panel(picture, palette::paleBlue, 24, false).raycastTarget = false;
+    Icon(picture, "Icon", kCenter, {0, 0}, 100, item.sprite.empty() ? kShopItemIcon : item.sprite, palette::deepBlue);
     Caption(Place(cell, "Name", kTop, {0, -150}, {420, 60}), item.title, 44, palette::navy,
             TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
     Caption(Place(cell, "Price", kTop, {0, -210}, {420, 50}), PriceText(item), 38, palette::orange,
             TextAlignment::MiddleCenter, CaptionStyle::Body);
   }
-  Ref<ShopPanel> target(&shop);
   auto& back = CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64);
   Wide(back.gameObject(), kBottom, {0, 40});
   back.AddListener([target] {
@@ -425,12 +434,12 @@ LeaderboardView& BuildLeaderboard(GameObject& canvas, const std::string& leaderb
   Panel(card, palette::white);
   Title(card, "LEADERBOARD", 50, palette::navy, CaptionStyle::OnPanel);
   GameObject& subtitle = Place(card, "Subtitle", kTop, {0, -180}, {900, 60});
-  Wide(subtitle, kTop, {0, -150});
+  Wide(subtitle, kTop, {0, -185});
   Caption(subtitle, "MATCH VICTORIES", 44, palette::grey, TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
   constexpr float rowsHeight = LeaderboardView::maxRows * (LeaderboardView::rowHeight + LeaderboardView::rowGap);
   GameObject& rows = Place(card, "Rows", kTop, {0, -260}, {900, rowsHeight});
   rows.GetComponent<platform::UiRect>()->SetLandscapePlace(
-      kTop, {0, -230}, Vec2(2 * kCardWidth - 160, rowsHeight / LeaderboardView::landscapeColumns));
+      kTop, {0, -260}, Vec2(2 * kCardWidth - 160, rowsHeight / LeaderboardView::landscapeColumns));
   view.rowParent = &rows;
   view.tEmpty = &Caption(Place(card, "Empty", kTop, {0, -400}, {900, 100}), "NO SCORES YET", 52, palette::grey,
                          TextAlignment::MiddleCenter, CaptionStyle::OnPanel);

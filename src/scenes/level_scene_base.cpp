@@ -29,6 +29,7 @@
 #include "platform/ui/visibility_group.h"
 #include "platform/world.h"
 #include "presentation/button_press_scale.h"
+#include "presentation/fade_once_acted.h"
 #include "presentation/hide_on_show.h"
 #include "progression/chest_manager.h"
 #include "progression/currency_manager.h"
@@ -284,6 +285,9 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
                           .transform()
                           .parent()
                           ->gameObject();
+  // The hint goes once the player has acted on it, so it never stands over what the action brings.
+  ready.AddComponent<platform::VisibilityGroup>();
+  ready.AddComponent<quizdown::FadeOnceActed>();
   director.goReadyTexts = &ready;
   layer.SetActive(false);  // shown when the intro ends
 

@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "render/drawn_list.h"
 #include "render/glyph_source.h"
 #include "render/quad_vertex.h"
 #include "render/shown_clock.h"
@@ -41,6 +42,8 @@ class UiGeometry {
   // Whether the last Build drew an opaque, square-cornered panel over the whole canvas: then nothing of the
   // 3D view shows and it need not be drawn.
   bool coversCanvas() const { return coversCanvas_; }
+  // While set, each Build also lists what it draws there (texts, images, buttons), in drawing order.
+  DrawnList* drawn = nullptr;
 
   // The pieces, for the renderer's other users and for tests.
   // A button's colour while it cannot be pressed.
@@ -52,6 +55,7 @@ class UiGeometry {
   static FontFace FaceFor(const platform::UiStyle* style, float fontSize);
 
  private:
+  void ListButton(const platform::UiSystem::DrawItem& item);
   void AddDebugOverlay(platform::World& world, std::vector<Quad>& out);
   void AddText(const platform::UiSystem::DrawItem& item, const platform::Text& text, const platform::UiStyle* style,
                double now, long frame, std::vector<Quad>& out);
@@ -71,6 +75,7 @@ class UiGeometry {
   // An empty field shows its placeholder: the caret stands just before its first letter, never inside it.
   float caretShift_ = 0;
   platform::Color caretColor_;
+  float textGrow_ = 1;  // the interface's text size, for this frame
   const void* focusedField_ = nullptr;
   std::string focusedText_;
   double caretSince_ = 0;

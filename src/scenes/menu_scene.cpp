@@ -109,6 +109,7 @@ constexpr float kWideBottom = 40;
 constexpr float kWideStageTopClear = kWideChestTop + kChestHeight + 10;
 constexpr float kWideStageBottomClear = kWideBottom + kPlayHeight + 10;
 constexpr float kWideQuestWidth = 900;
+constexpr float kWideSwitchColumn = 380, kWideSwitchTopRow = 150, kWideSwitchBottomRow = -60;
 // An item authored without a picture still shows one.
 constexpr const char* kShopItemIcon = "builtin/star";
 constexpr int kWideShopColumns = 4;
@@ -385,10 +386,12 @@ HowItWorksPanel& BuildHowItWorksPanel(GameObject& canvas) {
   GameObject& screen = Screen(canvas, "How It Works", palette::dim);
   auto& page = screen.AddComponent<HowItWorksPanel>();
   GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {kCardWidth, 1640});
+  card.GetComponent<platform::UiRect>()->SetLandscapePlace(kCenter, {0, 0}, Vec2(2 * kCardWidth - 80, 1020));
   Panel(card, palette::white);
   Title(card, "HOW IT WORKS", 40, palette::navy, CaptionStyle::OnPanel);
-  page.tBody = &Caption(Place(card, "Body", kTop, {0, -180}, {880, 1240}), "", 40, palette::navy,
-                        TextAlignment::TopLeft, CaptionStyle::Body);
+  GameObject& body = Place(card, "Body", kTop, {0, -180}, {880, 1240});
+  body.GetComponent<platform::UiRect>()->SetLandscapePlace(kTop, {0, -170}, Vec2(2 * kCardWidth - 200, 640));
+  page.tBody = &Caption(body, "", 40, palette::navy, TextAlignment::TopLeft, CaptionStyle::Body);
   Ref<HowItWorksPanel> target(&page);
   CaptionButton(card, "Close", kBottom, {0, 40}, {500, 150}, "CLOSE", palette::orange, 60).AddListener([target] {
     if (target) target->Hide();
@@ -400,11 +403,14 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
   GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
   auto& settings = screen.AddComponent<SettingsPanel>();
   GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1240});
+  // On a landscape screen the four switches stand two by two.
+  card.GetComponent<platform::UiRect>()->SetLandscapePlace(kCenter, {0, 0}, Vec2(1700, 1000));
   Panel(card, palette::white);
   Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
 
   // Laid out in the on look: a first run leaves the toggle as it is.
   GameObject& toggle = Place(card, "Haptics", kCenter, {0, 310}, {700, 170});
+  Wide(toggle, kCenter, {-kWideSwitchColumn, kWideSwitchTopRow});
   auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
   toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
   auto& toggleButton = toggle.AddComponent<platform::Button>();
@@ -425,6 +431,7 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
 
   platform::Button& sizeButton = CaptionButton(card, "Text Size", kCenter, {0, 130}, {700, 150}, "TEXT SIZE: NORMAL",
                                                palette::deepBlue, 52, HapticKind::LightImpact);
+  Wide(sizeButton.gameObject(), kCenter, {kWideSwitchColumn, kWideSwitchTopRow});
   auto& sizeSwitch = sizeButton.gameObject().AddComponent<TextSizeSwitch>();
   sizeSwitch.tCaption = CaptionOf(sizeButton);
   Ref<TextSizeSwitch> toSize(&sizeSwitch);
@@ -434,6 +441,7 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
 
   platform::Button& motionButton = CaptionButton(card, "Reduced Motion", kCenter, {0, -40}, {700, 150},
                                                  "REDUCED MOTION OFF", palette::grey, 52, HapticKind::LightImpact);
+  Wide(motionButton.gameObject(), kCenter, {-kWideSwitchColumn, kWideSwitchBottomRow});
   auto& motionSwitch = motionButton.gameObject().AddComponent<ReducedMotionSwitch>();
   motionSwitch.iButton = motionButton.gameObject().GetComponent<platform::Image>();
   motionSwitch.tCaption = CaptionOf(motionButton);
@@ -443,10 +451,11 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
   });
 
   Ref<HowItWorksPanel> toHowItWorks(&howItWorks);
-  CaptionButton(card, "How It Works", kCenter, {0, -210}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 52)
-      .AddListener([toHowItWorks] {
-        if (toHowItWorks) toHowItWorks->Show();
-      });
+  auto& howButton = CaptionButton(card, "How It Works", kCenter, {0, -210}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 52);
+  Wide(howButton.gameObject(), kCenter, {kWideSwitchColumn, kWideSwitchBottomRow});
+  howButton.AddListener([toHowItWorks] {
+    if (toHowItWorks) toHowItWorks->Show();
+  });
 
   CaptionButton(card, "Close", kBottom, {0, 60}, {500, 160}, "CLOSE", palette::orange, 60).AddListener([target] {
     if (target) target->Hide();

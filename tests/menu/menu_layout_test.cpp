@@ -76,6 +76,7 @@ TEST_P(MenuLayout, NothingOverlapsAndEveryTapIsBigEnoughOnEveryScreen) {
   ExpectLaidOutApart(Ui("Shop Panel"));
   ExpectLaidOutApart(Ui("Shop Panel/Items"));
   ExpectLaidOutApart(Ui("Settings Panel/Card"));
+  ExpectLaidOutApart(Ui("How It Works/Card"));
   ExpectLaidOutApart(Ui("Leaderboard/Card"));
   ExpectLaidOutApart(Ui("Privacy Panel/Card"));
   Ui("Country Selector").SetActive(true);

@@ -46,6 +46,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/visibility_group.h"
 #include "presentation/button_press_scale.h"
 #include "progression/chest_manager.h"
@@ -116,6 +117,8 @@ constexpr int kWideShopColumns = 4;
 constexpr int kSelectorColumns = 4, kSelectorRowsPerPage = 6;
 constexpr float kSelectorRowHeight = 215;
 constexpr int kWideSelectorRowsPerPage = 3;
+// Letters two lines of a flag cell surely hold at the smallest text size ("Republic of the Congo" may not).
+constexpr size_t kTwoLineNameLetters = 20;
 
 template <typename T>
 T& Child(GameObject& parent, const std::string& name) {
@@ -521,9 +524,11 @@ void DressCountryCells(const std::vector<platform::Button*>& buttons, const std:
     style.shade = 0.1f;
     cell.AddComponent<ButtonHaptic>().hapticType = HapticKind::Selection;
     cell.AddComponent<ButtonPressScale>();
+    // A name too long for two lines at the smallest text size takes a third from the flag.
+    const float nameTop = platform::Utf8Length(table[i].name) > kTwoLineNameLetters ? 0.6f : 0.4f;
     GameObject& flag = cell.world().CreateObject("Flag", &cell.transform());
     auto& flagRect = flag.AddComponent<platform::UiRect>();
-    flagRect.anchorMin = {0.08f, 0.4f};
+    flagRect.anchorMin = {0.08f, nameTop};
     flagRect.anchorMax = {0.92f, 0.94f};
     flagRect.sizeDelta = Vec2(0);
     auto& flagImage = flag.AddComponent<platform::Image>();
@@ -532,7 +537,7 @@ void DressCountryCells(const std::vector<platform::Button*>& buttons, const std:
     GameObject& name = cell.world().CreateObject("Name", &cell.transform());
     auto& nameRect = name.AddComponent<platform::UiRect>();
     nameRect.anchorMin = {0.03f, 0.02f};
-    nameRect.anchorMax = {0.97f, 0.4f};
+    nameRect.anchorMax = {0.97f, nameTop};
     nameRect.sizeDelta = Vec2(0);
     Caption(name, "", kMinText, palette::navy, TextAlignment::MiddleCenter, CaptionStyle::Body)
         .SetPlainText(table[i].name);

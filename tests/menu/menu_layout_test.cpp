@@ -2,6 +2,7 @@
 // screen, taps are big enough for a finger, and the shop and the toasts show pictures, not blanks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/visibility_group.h"
 #include "progression/currency_manager.h"
 #include "progression/toast_manager.h"
@@ -115,6 +117,44 @@ TEST_P(MenuLayout, TheDancersStandWholeInTheOpenBetweenTheControls) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayout, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Lines a name takes in a box `width` wide, wrapped at spaces, letters about 0.45 of the text size wide
+// (the body face's average), lines 1.05 of it apart.
+int LinesFor(const std::string& name, float width, float size) {
+  const float perLetter = 0.45f * size;
+  int lines = 1;
+  float used = 0;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find(' ', start), name.size());
+    const float word = static_cast<float>(platform::Utf8Length(name.substr(start, end - start))) * perLetter;
+    if (used > 0 && used + perLetter + word > width) {
+      ++lines;
+      used = word;
+    } else {
+      used += (used > 0 ? perLetter : 0) + word;
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+class CountryCells : public menu_test::MenuScene {};
+
+TEST_F(CountryCells, EveryCountrysNameFitsItsCell) {
+  OpenMenu();  // first start: the selector is open
+  int cells = 0;
+  for (platform::Transform* cell : Ui("Country Selector/Flags/Grid").transform().children()) {
+    GameObject* name = cell->gameObject().Find("Name");
+    ASSERT_TRUE(name);
+    const auto* label = name->GetComponent<platform::Text>();
+    const Rect box = name->GetComponent<platform::UiRect>()->CanvasRect();
+    const int lines = LinesFor(label->PlainText(), box.width(), label->fontSize);
+    EXPECT_GE(box.height(), static_cast<float>(lines) * label->fontSize * 1.05f) << label->PlainText();
+    ++cells;
+  }
+  EXPECT_GT(cells, 190);
+}
 
 class MenuPictures : public menu_test::MenuScene {
  protected:

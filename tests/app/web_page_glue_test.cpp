@@ -118,7 +118,7 @@ TEST(CanvasFit, DrawingBufferFollowsThePixelRatioAndSafeAreaBecomesCanvasUnits) 
 
   // The phone turned: the short side still spans 1080 units, so the notch's room keeps its size.
   world.SetScreenSize({2532, 1170});
-  const platform::SafeAreaInset turned = app::SafeAreaInCanvasUnits(world, {0, 21, 47, 47}, {844, 390});
+  const platform::SafeAreaInset turned = app::SafeAreaInCanvasUnits(world, {0, 47, 21, 47}, {844, 390});
   EXPECT_NEAR(turned.left, 47 * 3 * 1080.0f / 1170, 0.01f);
   EXPECT_NEAR(turned.bottom, 21 * 3 * 1080.0f / 1170, 0.01f);
 }

@@ -39,7 +39,9 @@ test('the page loads within its download budget and the menu shows', async () =>
   console.log(`navigation to first frame ${Math.round(timings.firstFrame)} ms, to the menu ${Math.round(timings.scenes.Menu)} ms`);
   console.log(`fetched to reach the menu: ${fetched.map(([f, n]) => `${f} ${n}`).join(', ')}; total ${total} bytes`);
   const wasm = fetched.find(([f]) => f === 'quizdown.wasm');
-  assert.ok(wasm && wasm[1] > 0 && wasm[1] < 1000000, 'the module is fetched, compressed');
+  // Compressed: well under the module's own size, which the page knows for its progress bar.
+  const wasmBytes = await page.evaluate(() => Number(document.body.dataset.wasmBytes));
+  assert.ok(wasm && wasm[1] > 0 && wasm[1] < wasmBytes * 0.6, `the module is fetched, compressed (${wasm && wasm[1]} of ${wasmBytes})`);
   assert.ok(total <= kBudget, `a first visit fetches ${total} bytes, over ${kBudget}`);
 
   // A first run asks about privacy over everything, then for a country before the menu.

@@ -55,11 +55,17 @@ int main(int argc, char** argv) {
   cli.add_option("--press", window.screenshotPresses,
                  "Buttons to click before the screenshot, by object name, one each half second (the menu's Quests, Shop, ...)")
       ->needs(screenshot);
+  cli.add_option("--drawn-list", window.drawnListPath, "Also write what the screenshot's frame drew (kinds, names, boxes) as JSON")
+      ->needs(screenshot);
   CLI::Option* frameStats = cli.add_option("--frame-stats", window.frameStatsSeconds,
                                            "Play this many seconds in the window, then print "
                                            "'frames: fps=F mean_ms=M p99_ms=P draws=D' (frame work times, draw calls a frame)")
                                 ->check(app::FiniteIn(0.1, 3600));
   screenshot->excludes(frameStats);
+  cli.add_flag("--bare-window", window.bare,
+               "With --frame-stats: open the same window and only clear and swap it at the same pace (the reference "
+               "the frame and start-up figures are read against)")
+      ->needs(frameStats);
   std::string safeArea;
   cli.add_option("--safe-area", safeArea, "Canvas units the screen keeps at its edges, TOP,BOTTOM,LEFT,RIGHT (as on a phone with a notch)")
       ->check(CLI::Validator(

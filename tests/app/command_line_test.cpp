@@ -21,7 +21,8 @@ TEST(CommandLine, UnknownOptionsAndBadValuesGiveOneLineAndExitCode2) {
                          "--bot-skill nan", "--seed -1", "--seed 18446744073709551616", "--seed 100000000000000000000000",
                          "--seed ''", "--screenshot ''", "--window 99999x99999", "--window 10x99999",
                          // Contradictions, and scenes that have no round to play.
-                         "--scene Menu sim --matches 1", "sim --scene Menu --rounds 1", "sim --rounds 2 --matches 1"};
+                         "--scene Menu sim --matches 1", "sim --scene Menu --rounds 1", "sim --rounds 2 --matches 1",
+                         "--bare-window"};
   for (const char* args : cases) {
     const ProcessResult run = Quizdown(args);
     EXPECT_EQ(run.exitCode, 2) << args << ": " << run.output;

@@ -54,10 +54,12 @@ struct WindowOptions {
   // Buttons (by object name) clicked before the screenshot, one each half second from the start, so a
   // picture can show a panel of the menu.
   std::vector<std::string> screenshotPresses;
+  std::string drawnListPath;  // set with a screenshot: what that frame drew, as JSON beside it
   double frameStatsSeconds = 0;  // above 0: play that long, then print the frame statistics
   bool bot = false;              // a bot plays the player's part (set by --bot-skill)
   double botSkill = 1.0;         // its chance of taking the right door
   bool debugOverlay = false;     // draw the debug text overlay
+  bool bare = false;             // only clear and swap: the reference for the frame figures
   // Canvas units the screen keeps at its top, bottom, left and right edges (a phone's notch and bars).
   float safeTop = 0, safeBottom = 0, safeLeft = 0, safeRight = 0;
 };

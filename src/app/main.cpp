@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
       cli.add_option("--screenshot", window.screenshotPath, "Play --after seconds at a fixed 60 frames a second, save the window as this PNG and quit")
           ->check(app::NotEmpty());
   cli.add_option("--after", window.screenshotAfter, "Game seconds before the screenshot")->check(app::FiniteIn(0, 3600))->needs(screenshot);
+  cli.add_option("--press", window.screenshotPresses,
+                 "Buttons to click before the screenshot, by object name, one each half second (the menu's Quests, Shop, ...)")
+      ->needs(screenshot);
   cli.add_option("--drawn-list", window.drawnListPath, "Also write what the screenshot's frame drew (kinds, names, boxes) as JSON")
       ->needs(screenshot);
   CLI::Option* frameStats = cli.add_option("--frame-stats", window.frameStatsSeconds,

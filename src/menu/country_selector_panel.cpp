@@ -6,6 +6,7 @@
 #include "menu/country_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 
@@ -18,8 +19,12 @@ std::vector<platform::GameObject*> CountrySelectorPanel::Cells() const {
   return cells;
 }
 
+int CountrySelectorPanel::RowsPerPage() const {
+  return std::max(platform::IsLandscape(world()) ? landscapeRowsPerPage : rowsPerPage, 1);
+}
+
 int CountrySelectorPanel::pageCount() const {
-  const int perPage = std::max(columns, 1) * std::max(rowsPerPage, 1);
+  const int perPage = std::max(columns, 1) * RowsPerPage();
   const int cells = static_cast<int>(Cells().size());
   return std::max(1, (cells + perPage - 1) / perPage);
 }
@@ -31,10 +36,12 @@ void CountrySelectorPanel::OnEnable() {
     for (size_t i = 0; i < table.size(); ++i)
       if (table[i].id == CountryManager::myCountry->id) index = static_cast<int>(i);
   }
-  ShowPage(index / (std::max(columns, 1) * std::max(rowsPerPage, 1)));
+  ShowPage(index / (std::max(columns, 1) * RowsPerPage()));
 }
 
 void CountrySelectorPanel::ShowPage(int page) {
+  const int pageRows = RowsPerPage();
+  shownRowsPerPage_ = pageRows;
   page_ = std::clamp(page, 0, pageCount() - 1);
   const std::vector<platform::GameObject*> cells = Cells();
   const int perRow = std::max(columns, 1);
@@ -46,12 +53,12 @@ void CountrySelectorPanel::ShowPage(int page) {
     grid->anchorMax = {1, 1};
     grid->pivot = {0.5f, 1};
     grid->sizeDelta = {grid->sizeDelta.x, static_cast<float>(rows) * rowHeight};
-    grid->anchoredPosition = {grid->anchoredPosition.x, static_cast<float>(page_ * rowsPerPage) * rowHeight};
+    grid->anchoredPosition = {grid->anchoredPosition.x, static_cast<float>(page_ * pageRows) * rowHeight};
   }
-  const int firstRow = page_ * rowsPerPage;
+  const int firstRow = page_ * pageRows;
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(i) / perRow;
-    cells[i]->SetActive(row >= firstRow && row < firstRow + rowsPerPage);
+    cells[i]->SetActive(row >= firstRow && row < firstRow + pageRows);
   }
   if (tPage) tPage->SetPlainText(std::to_string(page_ + 1) + " / " + std::to_string(pageCount()));
   if (bPrevious) bPrevious->interactable = page_ > 0;
@@ -59,6 +66,8 @@ void CountrySelectorPanel::ShowPage(int page) {
 }
 
 void CountrySelectorPanel::Update() {
+  // A turned screen shows another number of rows: keep the first row shown on the page.
+  if (RowsPerPage() != shownRowsPerPage_) ShowPage(page_ * shownRowsPerPage_ / RowsPerPage());
   if (bClose) bClose->interactable = CountryManager::myCountry.has_value();
 }
 

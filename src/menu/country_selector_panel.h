@@ -21,6 +21,7 @@ class CountrySelectorPanel : public platform::Component {
   platform::Ref<platform::UiRect> grid;
   int columns = 4;
   int rowsPerPage = 6;
+  int landscapeRowsPerPage = 3;  // on a landscape screen, whose window is lower
   float rowHeight = 220;
   platform::Ref<platform::Text> tPage;
   platform::Ref<platform::Button> bPrevious;
@@ -39,10 +40,13 @@ class CountrySelectorPanel : public platform::Component {
 
   int page() const { return page_; }
   int pageCount() const;
+  // The rows a page shows on the screen as it is now.
+  int RowsPerPage() const;
 
  private:
   std::vector<platform::GameObject*> Cells() const;
   int page_ = 0;
+  int shownRowsPerPage_ = 0;
 };
 
 }  // namespace quizdown

@@ -10,6 +10,7 @@
 #include "platform/services/leaderboard.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/visibility_group.h"
 #include "platform/world.h"
 
@@ -63,6 +64,12 @@ void LeaderboardView::Fill() {
     const auto& entry = entries[i];
     platform::GameObject& row =
         Row(*rowParent, "Row " + std::to_string(i + 1), static_cast<float>(i) * (rowHeight + rowGap), rowHeight);
+    // A landscape screen has room for two columns of half the rows, not for the rows' height.
+    const int rowsPerColumn = (maxRows + landscapeColumns - 1) / landscapeColumns;
+    const float column = static_cast<float>(static_cast<int>(i) / rowsPerColumn) / landscapeColumns;
+    row.GetComponent<platform::UiRect>()->landscape = platform::UiPlacement{
+        {column, 1}, {column + 1.0f / landscapeColumns, 1}, {0.5f, 1},
+        {0, -static_cast<float>(static_cast<int>(i) % rowsPerColumn) * (rowHeight + rowGap)}, {-rowGap, rowHeight}};
     Panel(row, i % 2 == 0 ? palette::white : palette::paleBlue, 28, false);
     Caption(Place(row, "Rank", kLeft, {24, 0}, {90, rowHeight}), std::to_string(i + 1), 56, palette::navy,
             platform::TextAlignment::MiddleCenter, CaptionStyle::OnPanel);

@@ -24,6 +24,7 @@ class LeaderboardView : public platform::Component {
   static constexpr float rowHeight = 150;
   static constexpr float rowGap = 16;
   static constexpr int maxRows = 6;
+  static constexpr int landscapeColumns = 2;
 
   void Start() override;
   void Update() override;

@@ -19,8 +19,9 @@ void MenuStageFraming::LateUpdate() {
   if (!camera || screen.x <= 0 || screen.y <= 0 || canvas.y <= 0 || points.empty()) return;
   const platform::SafeAreaInset& safe = world().ui().safeAreaInset;
   ScreenBand band;
-  band.top = (topClear + safe.top) / canvas.y;
-  band.bottom = (bottomClear + safe.bottom) / canvas.y;
+  const bool wide = platform::IsLandscape(world());
+  band.top = ((wide ? landscapeTopClear : topClear) + safe.top) / canvas.y;
+  band.bottom = ((wide ? landscapeBottomClear : bottomClear) + safe.bottom) / canvas.y;
   band.sides = (sideClear + std::max(safe.left, safe.right)) / canvas.x;
   std::vector<BandPoint> framed;
   for (const platform::Vec3& p : points) framed.push_back({p, band});

@@ -15,6 +15,9 @@ class MenuStageFraming : public platform::Component {
   float topClear = 0;     // canvas units from the top kept for the interface (the safe area's is added)
   float bottomClear = 0;  // from the bottom
   float sideClear = 30;
+  // The same on a landscape canvas, where the interface stands in other places.
+  float landscapeTopClear = 0;
+  float landscapeBottomClear = 0;
 
   void LateUpdate() override;
 };

@@ -22,6 +22,10 @@ platform::GameObject& Place(platform::GameObject& parent, const std::string& nam
   return go;
 }
 
+void Wide(platform::GameObject& go, platform::Vec2 anchor, platform::Vec2 position) {
+  go.GetComponent<platform::UiRect>()->SetLandscapePlace(anchor, position);
+}
+
 platform::GameObject& Fill(platform::GameObject& parent, const std::string& name, float inset) {
   platform::GameObject& go = parent.world().CreateObject(name, &parent.transform());
   auto& rect = go.AddComponent<platform::UiRect>();

@@ -42,6 +42,8 @@ inline const platform::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCenter{0.5f}, kTop
 // A fixed-size element whose pivot sits at `anchor` of the parent (pivot = anchor), moved by `position`.
 platform::GameObject& Place(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                             platform::Vec2 position, platform::Vec2 size);
+// Where `go` (made by Place) sits on a landscape canvas: pinned at `anchor`, its size kept.
+void Wide(platform::GameObject& go, platform::Vec2 anchor, platform::Vec2 position);
 // An element filling the parent, inset by `inset` on every side.
 platform::GameObject& Fill(platform::GameObject& parent, const std::string& name, float inset = 0);
 // An element spanning the parent's width at the top, `top` below the parent's top edge.

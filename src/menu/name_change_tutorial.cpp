@@ -18,4 +18,10 @@ void NameChangeTutorial::HideForNow() {
   if (canvasGroup) canvasGroup->alpha = 0;
 }
 
+void NameChangeTutorial::NameChanged() {
+  HideForNow();
+  if (ReadPref(world().prefs(), ppNameChangeTutorial, 0) < DIP::Tutorial::timesToShow)
+    WritePref(world().prefs(), ppNameChangeTutorial, DIP::Tutorial::timesToShow);
+}
+
 }  // namespace quizdown

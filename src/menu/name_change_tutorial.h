@@ -18,6 +18,8 @@ class NameChangeTutorial : public platform::Component {
   void Start() override;
   // Hides the hint for this visit only.
   void HideForNow();
+  // The player has changed the name: the hint has done its work and never shows again.
+  void NameChanged();
 };
 
 }  // namespace quizdown

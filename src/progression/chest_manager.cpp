@@ -60,6 +60,9 @@ platform::Routine ChestManager::_OpenChest() {
   if (chestAnimator) chestAnimator->Play("ChestOpening");
   co_await platform::WaitForSecondsRealtime(coinsDelay);
   if (coins) coins->SetActive(true);
+  co_await platform::WaitForSecondsRealtime(emptiedDelay);
+  if (fillChestImage)
+    fillChestImage->fillAmount = static_cast<float>(currentProgression) / static_cast<float>(maxProgression);
 }
 
 }  // namespace quizdown

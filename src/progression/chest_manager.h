@@ -23,6 +23,9 @@ class ChestManager : public platform::Component {
   static constexpr int chestReward = 100;
   static constexpr float openingDelay = 2.1f;  // real seconds before the lid opens
   static constexpr float coinsDelay = 3.4f;    // real seconds from the lid to the coins
+  // Real seconds from the coins to the meter showing the emptied chest, as every other chest meter
+  // (the menu's) shows it from then on.
+  static constexpr float emptiedDelay = 1.0f;
 
   int currentProgression = 0;
   int maxProgression = fullChest;

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <utility>
+
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/scene/scene_registry.h"
@@ -11,7 +14,8 @@ class VisibilityGroup;
 
 namespace quizdown {
 
-// The shop screen of the menu: switches between the menu and itself. It neither lists nor sells.
+// The shop screen of the menu: switches between the menu and itself. It does not sell yet: a tap on an
+// item says, in a toast, what stands between the player and it.
 class ShopPanel : public platform::Component {
  public:
   static bool IsOpen;
@@ -30,6 +34,10 @@ class ShopPanel : public platform::Component {
   void BackPressed() { Hide(); }
   void Show();
   void Hide();
+  // A tap on an item's cell.
+  void ItemPressed(const ShopItem& item);
+  // What that tap says: a title and a line, from the item's price and the player's coins.
+  static std::pair<std::string, std::string> WhyNot(const ShopItem& item, int coins);
 };
 
 }  // namespace quizdown

@@ -8,6 +8,7 @@
 #include "platform/math.h"
 #include "platform/services/log.h"
 #include "render/glyph_atlas.h"
+#include "render/icon_shapes.h"
 
 namespace render {
 
@@ -15,33 +16,7 @@ using platform::Vec2;
 
 namespace {
 
-// Signed distances (negative inside) of the built-in icons over a square of -1..1.
-float Segment(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 pa = p - a, ba = b - a;
-  const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * h);
-}
-
-float Star(Vec2 p) {
-  // Five points: distance to the polygon through outer and inner corners, signed by a winding test.
-  constexpr int kPoints = 5;
-  const float outer = 0.95f, inner = 0.42f;
-  Vec2 corners[2 * kPoints];
-  for (int i = 0; i < 2 * kPoints; ++i) {
-    const float a = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / kPoints);
-    const float r = i % 2 == 0 ? outer : inner;
-    corners[i] = Vec2(std::cos(a), std::sin(a)) * r;
-  }
-  float d = 1e9f;
-  bool inside = false;
-  for (int i = 0, j = 2 * kPoints - 1; i < 2 * kPoints; j = i++) {
-    d = std::min(d, Segment(p, corners[j], corners[i]));
-    if ((corners[i].y > p.y) != (corners[j].y > p.y) &&
-        p.x < (corners[j].x - corners[i].x) * (p.y - corners[i].y) / (corners[j].y - corners[i].y) + corners[i].x)
-      inside = !inside;
-  }
-  return inside ? -d : d;
-}
+using namespace icons;
 
 float Arrow(Vec2 p) {
   // A fat arrow pointing down: a stem and a head.
@@ -53,14 +28,6 @@ float Arrow(Vec2 p) {
   const float head = std::max(side, p.y - 0.05f);
   return std::min(stem, head);
 }
-
-// A box of half size `half` with corners rounded by `r`, centred at the origin.
-float RoundBox(Vec2 p, Vec2 half, float r) {
-  const Vec2 q = glm::abs(p) - half + Vec2(r);
-  return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float Cut(float shape, float hole) { return std::max(shape, -hole); }
 
 // A coin: a disc with a raised rim (a groove inside the edge) and a star struck in the middle.
 float Coin(Vec2 p) {
@@ -139,6 +106,14 @@ bool SpriteAtlas::AddBuiltin(const std::string& name) {
       {"builtin/trophy", Trophy},
       {"builtin/haptics-on", [](Vec2 p) { return Haptics(p, false); }},
       {"builtin/haptics-off", [](Vec2 p) { return Haptics(p, true); }},
+      {"builtin/hat-party", PartyHat},
+      {"builtin/hat-beanie", Beanie},
+      {"builtin/hat-chef", ChefHat},
+      {"builtin/hat-cowboy", CowboyHat},
+      {"builtin/hat-viking", VikingHelmet},
+      {"builtin/hat-crown", Crown},
+      {"builtin/hat-top", TopHat},
+      {"builtin/hat-wizard", WizardHat},
   };
   Distance distance = nullptr;
   for (const auto& [builtinName, d] : kBuiltins)

@@ -16,7 +16,8 @@ namespace render {
 // Pixels are kept with premultiplied alpha so filtering at the edges never darkens. A few built-in
 // icons ("builtin/circle", "builtin/ring", "builtin/star", "builtin/tick", "builtin/cross",
 // "builtin/arrow", "builtin/coin", "builtin/chest", "builtin/gear", "builtin/trophy",
-// "builtin/haptics-on", "builtin/haptics-off") are worked out from their shapes as distance-field
+// "builtin/haptics-on", "builtin/haptics-off", and the shop's hats "builtin/hat-party", "-beanie", "-chef",
+// "-cowboy", "-viking", "-crown", "-top", "-wizard") are worked out from their shapes as distance-field
 // sprites, to be tinted: drawn as letters are, their edges stay sharp at every size. Each is worked out
 // the first time it is asked for, so start-up pays only for the ones its first screen shows.
 class SpriteAtlas final : public SpriteSource {

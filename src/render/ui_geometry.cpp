@@ -78,6 +78,15 @@ void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Q
     if (platform::Text* label = field->textComponent.Get()) {
       caretText_ = &label->gameObject();
       caretIndex_ = field->caretPosition();
+      caretShift_ = 0;
+      caretColor_ = label->color;
+      const platform::Text* placeholder = field->placeholderComponent.Get();
+      if (field->text().empty() && placeholder && placeholder->enabled() &&
+          placeholder->gameObject().activeInHierarchy() && !placeholder->text.empty()) {
+        caretText_ = &placeholder->gameObject();
+        caretIndex_ = 0;
+        caretShift_ = -kCaretGap;
+      }
     }
   } else {
     focusedField_ = nullptr;
@@ -91,18 +100,19 @@ void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Q
     if (item.alpha <= 0.002f) continue;
     const platform::UiStyle* style = item.object->GetComponent<platform::UiStyle>();
     if (const auto* image = item.object->GetComponent<platform::Image>(); image && image->enabled()) {
-      // Press and disabled feedback of the element operated, as a tint.
-      Color tint{1, 1, 1, item.alpha};
+      // Press and disabled feedback of the element operated: darker while pressed; grey and faded while
+      // it cannot be operated, so it never looks like a button to press.
+      Color color = image->color.WithAlpha(image->color.a * item.alpha);
       if (const auto* selectable = item.object->GetComponent<platform::Selectable>(); selectable && selectable->enabled()) {
         const auto* button = dynamic_cast<const platform::Button*>(selectable);
         if (!selectable->IsInteractable()) {
-          tint = {0.8f, 0.8f, 0.8f, item.alpha * 0.6f};
+          color = Greyed(color);
         } else if (button && button->isPressed()) {
-          tint = {0.86f, 0.86f, 0.86f, item.alpha};
+          color = {color.r * 0.86f, color.g * 0.86f, color.b * 0.86f, color.a};
         }
       }
       const size_t first = out.size();
-      AddImage(item, *image, style, tint, out, occluders);
+      AddImage(item, *image, style, color, out, occluders);
       if (drawn && out.size() > first) {
         DrawnElement& e = drawn->Add(DrawnKind::Panel, item.object, item.object->name());
         e.box = CanvasBounds(out, first, out.size());
@@ -162,9 +172,16 @@ void UiGeometry::AddDebugOverlay(platform::World& world, std::vector<Quad>& out)
   }
 }
 
+Color UiGeometry::Greyed(Color c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  auto toGrey = [grey](float channel) { return (channel + (grey - channel) * 0.85f) * 0.8f; };
+  return {toGrey(c.r), toGrey(c.g), toGrey(c.b), c.a * 0.6f};
+}
+
 void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platform::Image& image, const platform::UiStyle* style,
-                          Color tint, std::vector<Quad>& out, std::vector<Quad>* occluders) {
-  Color color{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b, image.color.a * tint.a};
+                          Color color, std::vector<Quad>& out, std::vector<Quad>* occluders) {
+  // How far groups and feedback faded the image: its shadow and rim fade alike.
+  const float fade = image.color.a > 0 ? color.a / image.color.a : 0;
   if (color.a <= 0.002f) return;
   SpriteInfo sprite = image.sprite.empty() ? sprites_.White() : sprites_.Sprite(image.sprite);
   if (!sprite.found) sprite = sprites_.White();
@@ -198,7 +215,7 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
     const float grow = style->shadowBlur;
     const Vec2 centre = rect.center() + style->shadowOffset;
     const Rect outer{rect.min + style->shadowOffset - Vec2(grow), rect.max + style->shadowOffset + Vec2(grow)};
-    const Color sc = style->shadowColor.WithAlpha(style->shadowColor.a * tint.a * image.color.a);
+    const Color sc = style->shadowColor.WithAlpha(style->shadowColor.a * color.a);
     auto piece = [&](const Rect& r) {
       if (r.width() <= 0 || r.height() <= 0) return;
       Quad q = RectQuad(r, item.matrix, sprites_.White().uvMin, sprites_.White().uvMax, sc, sc);
@@ -252,7 +269,7 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
     v.mode = static_cast<float>(radial < 1 ? QuadMode::Radial : QuadMode::Shape);
     if (style && style->outlineWidth > 0) {
       v.soft = style->outlineWidth;
-      SetColor(v.color2, style->outlineColor.WithAlpha(style->outlineColor.a * tint.a));
+      SetColor(v.color2, style->outlineColor.WithAlpha(style->outlineColor.a * fade));
     }
   }
   if (sprite.distanceField) {
@@ -328,9 +345,10 @@ void UiGeometry::AddText(const platform::UiSystem::DrawItem& item, const platfor
 
   if (withCaret && std::fmod(caretNow_ - caretSince_, static_cast<double>(kCaretBlinkPeriod)) < kCaretBlinkPeriod * 0.5) {
     float ascent = 0, descent = 0;
-    const Vec2 at = layout.CaretPosition(std::min(caretIndex_, layout.glyphs.size()), &ascent, &descent);
+    const Vec2 at = layout.CaretPosition(std::min(caretIndex_, layout.glyphs.size()), &ascent, &descent) +
+                    Vec2(caretShift_, 0);
     const Rect caret{at + Vec2(-kCaretWidth * 0.5f, -descent * 0.6f), at + Vec2(kCaretWidth * 0.5f, ascent * 0.95f)};
-    const Color c = text.color.WithAlpha(text.color.a * item.alpha);
+    const Color c = caretColor_.WithAlpha(caretColor_.a * item.alpha);
     Quad q = RectQuad(caret, matrix, sprites_.White().uvMin, sprites_.White().uvMax, c, c);
     for (QuadVertex& v : q) v.radius = kCaretWidth * 0.5f;
     out.push_back(q);

@@ -28,6 +28,7 @@ namespace render {
 class UiGeometry {
  public:
   static constexpr float kCaretWidth = 5;       // canvas units
+  static constexpr float kCaretGap = 14;        // before a placeholder's first letter
   static constexpr float kCaretBlinkPeriod = 1.0f;  // seconds: on for the first half
 
   UiGeometry(SpriteSource& sprites, GlyphSource& glyphs) : sprites_(sprites), glyphs_(glyphs) {}
@@ -45,8 +46,11 @@ class UiGeometry {
   DrawnList* drawn = nullptr;
 
   // The pieces, for the renderer's other users and for tests.
+  // A button's colour while it cannot be pressed.
+  static platform::Color Greyed(platform::Color color);
+  // `color`: the image's own, with the groups' fade and the button feedback applied.
   void AddImage(const platform::UiSystem::DrawItem& item, const platform::Image& image, const platform::UiStyle* style,
-                platform::Color tint, std::vector<Quad>& out, std::vector<Quad>* occluders = nullptr);
+                platform::Color color, std::vector<Quad>& out, std::vector<Quad>* occluders = nullptr);
   TextLayout LayOut(const platform::Text& text, const platform::Rect& rect, FontFace face);
   static FontFace FaceFor(const platform::UiStyle* style, float fontSize);
 
@@ -68,6 +72,9 @@ class UiGeometry {
   ShownClock shown_;
   const platform::GameObject* caretText_ = nullptr;  // the label of the focused field, this frame
   size_t caretIndex_ = 0;
+  // An empty field shows its placeholder: the caret stands just before its first letter, never inside it.
+  float caretShift_ = 0;
+  platform::Color caretColor_;
   float textGrow_ = 1;  // the interface's text size, for this frame
   const void* focusedField_ = nullptr;
   std::string focusedText_;

@@ -1,6 +1,7 @@
 #include "scenes/level_scene_base.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/content_error.h"
 #include "content/country_loader.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/visibility_group.h"
 #include "platform/world.h"
 #include "presentation/button_press_scale.h"
+#include "presentation/fade_once_acted.h"
 #include "presentation/hide_on_show.h"
 #include "progression/chest_manager.h"
 #include "progression/currency_manager.h"
@@ -56,11 +58,26 @@ constexpr float kPanelCorner = 36, kButtonCorner = 48;
 constexpr float kEndPanelY = -120;
 const Vec2 kEndPanelSize{920, 1100};
 constexpr float kWinCaptionAbovePanel = 150;
+// On a landscape screen the panel is wide and low: the captions across its top, the chest and the coins
+// on the left, the buttons on the right.
+constexpr float kWideEndPanelY = -130;
+const Vec2 kWideEndPanelSize{1500, 760};
+constexpr float kWideColumn = 370;  // the columns' middles from the panel's
+constexpr float kWideWinCaptionAbovePanel = 130;
+// Tall enough for a finger on the narrowest phones (44 CSS pixels where 1080 units span 360).
+constexpr float kMenuButtonHeight = 140;
+// The how-to-play card: its own panel, so its words never stand on the scene's signs behind them.
+const Vec2 kTutorialCardSize{1000, 720}, kWideTutorialCardSize{1500, 600};
 const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
 const Color kGold = Color::Rgb(0xFFC83D);
 const Color kGreen = Color::Rgb(0x4CD964);
 const Color kRed = Color::Rgb(0xFF5A5F);
 constexpr float kToastTop = 330;  // canvas units below the top edge: clear of the round caption and place
+
+// Where `go` (made by Element) sits on a landscape canvas: pinned at `anchor`, `size` if given.
+void Wide(GameObject& go, Vec2 anchor, Vec2 position, std::optional<Vec2> size = std::nullopt) {
+  go.GetComponent<platform::UiRect>()->SetLandscapePlace(anchor, position, size);
+}
 
 // An interface element pinned at `anchor` of its parent (its pivot there too), `size` units big.
 GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -280,6 +297,9 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
                           .transform()
                           .parent()
                           ->gameObject();
+  // The hint goes once the player has acted on it, so it never stands over what the action brings.
+  ready.AddComponent<platform::VisibilityGroup>();
+  ready.AddComponent<quizdown::FadeOnceActed>();
   director.goReadyTexts = &ready;
   layer.SetActive(false);  // shown when the intro ends
 
@@ -287,13 +307,16 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   // middle as the panel is, so on every screen shape it stays above the panel when that comes up.
   GameObject& win = Stretched(canvasObject, "Win Content");
   auto& cgWin = win.AddComponent<platform::VisibilityGroup>();
-  RimmedLabel(win, "Win Caption", {0.5f, 0.5f}, {0, kEndPanelY + kEndPanelSize.y / 2 + kWinCaptionAbovePanel}, {1000, 200},
-              final ? "<bounce>WINNER!</bounce>" : "<bounce>QUALIFIED!</bounce>", 130, kGold);
+  platform::Text& winCaption =
+      RimmedLabel(win, "Win Caption", {0.5f, 0.5f}, {0, kEndPanelY + kEndPanelSize.y / 2 + kWinCaptionAbovePanel},
+                  {1000, 200}, final ? "<bounce>WINNER!</bounce>" : "<bounce>QUALIFIED!</bounce>", 130, kGold);
+  Wide(winCaption.gameObject(), {0.5f, 0.5f}, {0, kWideEndPanelY + kWideEndPanelSize.y / 2 + kWideWinCaptionAbovePanel});
   cgWin.Hide();
   ui.cgWin = &cgWin;
 
   // The end panel, in the menu's panel look: rounded, raised, with a soft shadow.
   GameObject& panel = Element(canvasObject, "End Panel", {0.5f, 0.5f}, {0, kEndPanelY}, kEndPanelSize);
+  Wide(panel, {0.5f, 0.5f}, {0, kWideEndPanelY}, kWideEndPanelSize);
   Fill(panel, kPanel);
   kit::Rounded(*panel.GetComponent<platform::UiRect>(), kPanelCorner, 24, 0.08f);
   auto& endPanel = panel.AddComponent<quizdown::EndGamePanel>();
@@ -304,9 +327,12 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   congrats.SetActive(false);
   ui.qualifiedText = &qualified;
   ui.congratsText = &congrats;
+  Wide(qualified, {0.5f, 1}, {0, -40});
   ui.tPlayersLeft = &RimmedLabel(panel, "Players Left", {0.5f, 1}, {0, -220}, {860, 110}, "", 66);
+  Wide(ui.tPlayersLeft->gameObject(), {0.5f, 1}, {0, -170});
 
   GameObject& chestBox = Element(panel, "Chest", {0.5f, 0.5f}, {0, 0}, {700, 260});
+  Wide(chestBox, {0.5f, 0}, {-kWideColumn, 50});
   chest.chestAnimator = &chestBox.AddComponent<platform::Animator>();
   RimmedLabel(chestBox, "Chest Caption", {0.5f, 1}, {0, 0}, {700, 80}, "CHEST", 52);
   GameObject& chestIcon = Element(chestBox, "Chest Icon", {0.5f, 1}, {-120, 0}, {76, 76});
@@ -339,6 +365,7 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   chest.coins = &chestCoins;
   // The balance in a pill between the players left and the chest, the coin drawn beside it.
   GameObject& coinPill = Element(panel, "Coins", {0.5f, 1}, {0, -322}, {320, 88});
+  Wide(coinPill, {0.5f, 1}, {-kWideColumn, -310});
   Fill(coinPill, kTrack).raycastTarget = false;
   kit::Rounded(*coinPill.GetComponent<platform::UiRect>(), 48);
   GameObject& coinIcon = Element(coinPill, "Coin", {0, 0.5f}, {16, 0}, {72, 72});
@@ -350,11 +377,14 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
 
   platform::Ref<quizdown::GameUi> uiRef(&ui);
   platform::Button& next = MakeButton(panel, "Next Button", {0.5f, 0}, {0, 250}, {560, 150}, "NEXT", kGreen);
+  Wide(next.gameObject(), {0.5f, 0}, {kWideColumn, 250});
   next.AddListener([uiRef] {
     if (uiRef) uiRef->EndPanelNextPressed();
   });
   endPanel.bNext = &next.transform();
-  platform::Button& menu = MakeButton(panel, "Menu Button", {0.5f, 0}, {0, 70}, {400, 110}, "MENU", kRed);
+  platform::Button& menu =
+      MakeButton(panel, "Menu Button", {0.5f, 0}, {0, 70}, {400, kMenuButtonHeight}, "MENU", kRed);
+  Wide(menu.gameObject(), {0.5f, 0}, {kWideColumn, 60});
   menu.AddListener([uiRef] {
     if (uiRef) uiRef->EndPanelMenuPressed();
   });
@@ -386,9 +416,15 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
     auto& group = card.AddComponent<platform::VisibilityGroup>();
     Fill(card, kDim);
     auto& animator = card.AddComponent<platform::Animator>();
-    RimmedLabel(card, "Tutorial Title", {0.5f, 0.66f}, {0, 0}, {1000, 140}, "HOW TO PLAY", 96, kGold);
-    RimmedLabel(card, "Tutorial Caption", {0.5f, 0.5f}, {0, 0}, {980, 400},
-                setup.tutorialCaption.empty() ? TutorialCaptionFor(type) : setup.tutorialCaption, 56);
+    GameObject& board = Element(card, "Tutorial Card", {0.5f, 0.5f}, {0, 0}, kTutorialCardSize);
+    Wide(board, {0.5f, 0.5f}, {0, 0}, kWideTutorialCardSize);
+    Fill(board, kPanel);
+    kit::Rounded(*board.GetComponent<platform::UiRect>(), kPanelCorner, 24, 0.08f);
+    RimmedLabel(board, "Tutorial Title", {0.5f, 1}, {0, -50}, {900, 140}, "HOW TO PLAY", 96, kGold);
+    platform::Text& words = RimmedLabel(board, "Tutorial Caption", {0.5f, 0}, {0, 50},
+                                        {kTutorialCardSize.x - 60, kTutorialCardSize.y - 260},
+                                        setup.tutorialCaption.empty() ? TutorialCaptionFor(type) : setup.tutorialCaption, 56);
+    Wide(words.gameObject(), {0.5f, 0}, {0, 40}, Vec2(kWideTutorialCardSize.x - 60, kWideTutorialCardSize.y - 240));
     auto& overlay = card.AddComponent<quizdown::TutorialOverlay>();
     overlay.animator = &animator;
     overlay.group = &group;

@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/visibility_group.h"
 #include "presentation/button_press_scale.h"
 #include "progression/chest_manager.h"
@@ -100,8 +102,23 @@ constexpr float kStageTopClear = kHintTop + kHintHeight + 10;
 constexpr float kStageBottomClear = kMenuButtonsBottom + kMenuButtonsHeight + 10;
 // The dancers' outline with arms out and hats on, around each dancer's feet.
 constexpr float kDancerHalfWidth = 1.0f, kDancerHeight = 2.3f, kDancerHalfDepth = 0.45f;
+// On a landscape screen the width takes what the portrait column stacks: the card with the hint beside
+// it, the chest under the hint, and quests, play and shop in one row at the bottom; the stage between.
+constexpr float kWideHintLeft = kSide + kCardWidth + 40, kWideHintTop = kNameCardTop + 40;
+constexpr float kWideChestTop = kNameCardTop + kNameCardHeight + 20;
+constexpr float kWideBottom = 40;
+constexpr float kWideStageTopClear = kWideChestTop + kChestHeight + 10;
+constexpr float kWideStageBottomClear = kWideBottom + kPlayHeight + 10;
+constexpr float kWideQuestWidth = 900;
+constexpr float kWideSwitchColumn = 380, kWideSwitchTopRow = 150, kWideSwitchBottomRow = -60;
+// An item authored without a picture still shows one.
+constexpr const char* kShopItemIcon = "builtin/star";
+constexpr int kWideShopColumns = 4;
 constexpr int kSelectorColumns = 4, kSelectorRowsPerPage = 6;
 constexpr float kSelectorRowHeight = 215;
+constexpr int kWideSelectorRowsPerPage = 3;
+// Letters two lines of a flag cell surely hold at the smallest text size ("Republic of the Congo" may not).
+constexpr size_t kTwoLineNameLetters = 20;
 
 template <typename T>
 T& Child(GameObject& parent, const std::string& name) {
@@ -151,6 +168,7 @@ void StackIcon(platform::Button& button, const std::string& sprite) {
 GameObject& Title(GameObject& parent, const std::string& text, float top, Color color = palette::white,
                   CaptionStyle style = CaptionStyle::OverScene) {
   GameObject& go = Place(parent, "Title", kTop, {0, -top}, {900, 130});
+  Wide(go, kTop, {0, -std::min(top, 50.0f)});
   Caption(go, text, 88, color, TextAlignment::MiddleCenter, style);
   return go;
 }
@@ -223,6 +241,8 @@ Stage BuildStage(platform::World& w) {
   auto& framing = camera.AddComponent<MenuStageFraming>();
   framing.topClear = kStageTopClear;
   framing.bottomClear = kStageBottomClear;
+  framing.landscapeTopClear = kWideStageTopClear;
+  framing.landscapeBottomClear = kWideStageBottomClear;
   for (const Vec3& at : kDancerPositions)
     for (float x : {-kDancerHalfWidth, kDancerHalfWidth})
       for (float y : {0.0f, kDancerHeight})
@@ -273,9 +293,13 @@ QuestsPanel& BuildQuestsPanel(GameObject& canvas, platform::VisibilityGroup& men
   for (int i = 0; i < 3; ++i) {
     GameObject& cell = Place(screen, "Quest " + std::string(1, static_cast<char>('A' + i)), kTop,
                              {0, -260 - 370 * static_cast<float>(i)}, {kCardWidth, 340});
+    // Two columns on a landscape screen: A and B side by side, C under A.
+    cell.GetComponent<platform::UiRect>()->SetLandscapePlace(
+        kTop, {(i == 1 ? 1.0f : -1.0f) * (kWideQuestWidth + 40) / 2, i < 2 ? -220.0f : -590.0f},
+        Vec2(kWideQuestWidth, 340));
     Panel(cell, palette::white);
     auto& animator = cell.AddComponent<platform::Animator>();
-    auto& title = Caption(Place(cell, "Title", kTopLeft, {36, -28}, {600, 140}), "", 48, palette::navy,
+    auto& title = Caption(Place(cell, "Title", kTopLeft, {36, -28}, {560, 140}), "", 48, palette::navy,
                           TextAlignment::TopLeft, CaptionStyle::OnPanel);
     Icon(cell, "Coin", kTopRight, {-36, -40}, 70, "builtin/coin", palette::gold);
     auto& coins = Caption(Place(cell, "Reward", kTopRight, {-120, -30}, {180, 90}), "", 56, palette::orange,
@@ -299,7 +323,9 @@ QuestsPanel& BuildQuestsPanel(GameObject& canvas, platform::VisibilityGroup& men
     burst.kind = "confetti";
     panel.SetSlot(i, {&animator, &title, &coins, &progress, &fillImage, &claim, &burst});
   }
-  CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64).AddListener([target] {
+  auto& back = CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64);
+  Wide(back.gameObject(), kBottom, {(kWideQuestWidth + 40) / 2, 150});
+  back.AddListener([target] {
     if (target) target->BackPressed();
   });
   return panel;
@@ -317,26 +343,42 @@ ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGro
   shop.cgMenu = &menuGroup;
   if (!items.empty()) shop.allShopItems = items.front();
   Title(screen, "SHOP", 80);
-  Caption(Place(screen, "Soon", kTop, {0, -210}, {900, 70}), "NEW LOOKS ARRIVE SOON", 44, palette::gold);
+  GameObject& soon = Place(screen, "Soon", kTop, {0, -210}, {900, 70});
+  Wide(soon, kTop, {0, -180});
+  Caption(soon, "NEW LOOKS ARRIVE SOON", 44, palette::gold);
   GameObject& cells = Place(screen, "Items", kTop, {0, -300}, {kCardWidth, 1180});
+  cells.GetComponent<platform::UiRect>()->SetLandscapePlace(kTop, {0, -270}, Vec2(kWideShopColumns * 470, 2 * 290));
   shop.cellParent = &cells;
   constexpr int columns = 2, rows = 4;
   const int shown = std::min(static_cast<int>(items.size()), columns * rows);
+  Ref<ShopPanel> target(&shop);
   for (int i = 0; i < shown; ++i) {
     const ShopItem& item = items[static_cast<size_t>(i)];
     const float x = (i % columns == 0 ? -1.0f : 1.0f) * 245, y = -295.0f * static_cast<float>(i / columns);
     GameObject& cell = Place(cells, "Item " + item.id, kTop, {x, y}, {470, 275});
+    const int wideColumn = i % kWideShopColumns, wideRow = i / kWideShopColumns;
+    cell.GetComponent<platform::UiRect>()->SetLandscapePlace(
+        kTop, {(static_cast<float>(wideColumn) - (kWideShopColumns - 1) / 2.0f) * 470, -290.0f * static_cast<float>(wideRow)},
+        Vec2(450, 275));
     Panel(cell, palette::white);
-    auto& picture = Panel(Place(cell, "Picture", kTop, {0, -24}, {120, 120}), palette::paleBlue, 24, false);
-    picture.sprite = item.sprite;
-    picture.preserveAspect = true;
-    Caption(Place(cell, "Name", kTop, {0, -150}, {440, 60}), item.title, 44, palette::navy,
+    // A tap says what stands between the player and the item.
+    auto& itemButton = cell.AddComponent<platform::Button>();
+    cell.AddComponent<ButtonHaptic>().hapticType = HapticKind::Selection;
+    cell.AddComponent<ButtonPressScale>();
+    itemButton.AddListener([target, item] {
+      if (target) target->ItemPressed(item);
+    });
+    GameObject& picture = Place(cell, "Picture", kTop, {0, -24}, {120, 120});
+    Panel(picture, palette::paleBlue, 24, false).raycastTarget = false;
+    Icon(picture, "Icon", kCenter, {0, 0}, 100, item.sprite.empty() ? kShopItemIcon : item.sprite, palette::deepBlue);
+    Caption(Place(cell, "Name", kTop, {0, -150}, {420, 60}), item.title, 44, palette::navy,
             TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
-    Caption(Place(cell, "Price", kTop, {0, -210}, {440, 50}), PriceText(item), 38, palette::orange,
+    Caption(Place(cell, "Price", kTop, {0, -210}, {420, 50}), PriceText(item), 38, palette::orange,
             TextAlignment::MiddleCenter, CaptionStyle::Body);
   }
-  Ref<ShopPanel> target(&shop);
-  CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64).AddListener([target] {
+  auto& back = CaptionButton(screen, "Back", kBottom, {0, 110}, {600, 170}, "BACK", palette::orange, 64);
+  Wide(back.gameObject(), kBottom, {0, 40});
+  back.AddListener([target] {
     if (target) target->BackPressed();
   });
   return shop;
@@ -347,10 +389,12 @@ HowItWorksPanel& BuildHowItWorksPanel(GameObject& canvas) {
   GameObject& screen = Screen(canvas, "How It Works", palette::dim);
   auto& page = screen.AddComponent<HowItWorksPanel>();
   GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {kCardWidth, 1640});
+  card.GetComponent<platform::UiRect>()->SetLandscapePlace(kCenter, {0, 0}, Vec2(2 * kCardWidth - 80, 1020));
   Panel(card, palette::white);
   Title(card, "HOW IT WORKS", 40, palette::navy, CaptionStyle::OnPanel);
-  page.tBody = &Caption(Place(card, "Body", kTop, {0, -180}, {880, 1240}), "", 40, palette::navy,
-                        TextAlignment::TopLeft, CaptionStyle::Body);
+  GameObject& body = Place(card, "Body", kTop, {0, -180}, {880, 1240});
+  body.GetComponent<platform::UiRect>()->SetLandscapePlace(kTop, {0, -170}, Vec2(2 * kCardWidth - 200, 640));
+  page.tBody = &Caption(body, "", 40, palette::navy, TextAlignment::TopLeft, CaptionStyle::Body);
   Ref<HowItWorksPanel> target(&page);
   CaptionButton(card, "Close", kBottom, {0, 40}, {500, 150}, "CLOSE", palette::orange, 60).AddListener([target] {
     if (target) target->Hide();
@@ -362,11 +406,14 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
   GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
   auto& settings = screen.AddComponent<SettingsPanel>();
   GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1240});
+  // On a landscape screen the four switches stand two by two.
+  card.GetComponent<platform::UiRect>()->SetLandscapePlace(kCenter, {0, 0}, Vec2(1700, 1000));
   Panel(card, palette::white);
   Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
 
   // Laid out in the on look: a first run leaves the toggle as it is.
   GameObject& toggle = Place(card, "Haptics", kCenter, {0, 310}, {700, 170});
+  Wide(toggle, kCenter, {-kWideSwitchColumn, kWideSwitchTopRow});
   auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
   toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
   auto& toggleButton = toggle.AddComponent<platform::Button>();
@@ -387,6 +434,7 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
 
   platform::Button& sizeButton = CaptionButton(card, "Text Size", kCenter, {0, 130}, {700, 150}, "TEXT SIZE: NORMAL",
                                                palette::deepBlue, 52, HapticKind::LightImpact);
+  Wide(sizeButton.gameObject(), kCenter, {kWideSwitchColumn, kWideSwitchTopRow});
   auto& sizeSwitch = sizeButton.gameObject().AddComponent<TextSizeSwitch>();
   sizeSwitch.tCaption = CaptionOf(sizeButton);
   Ref<TextSizeSwitch> toSize(&sizeSwitch);
@@ -396,6 +444,7 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
 
   platform::Button& motionButton = CaptionButton(card, "Reduced Motion", kCenter, {0, -40}, {700, 150},
                                                  "REDUCED MOTION OFF", palette::grey, 52, HapticKind::LightImpact);
+  Wide(motionButton.gameObject(), kCenter, {-kWideSwitchColumn, kWideSwitchBottomRow});
   auto& motionSwitch = motionButton.gameObject().AddComponent<ReducedMotionSwitch>();
   motionSwitch.iButton = motionButton.gameObject().GetComponent<platform::Image>();
   motionSwitch.tCaption = CaptionOf(motionButton);
@@ -405,10 +454,11 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
   });
 
   Ref<HowItWorksPanel> toHowItWorks(&howItWorks);
-  CaptionButton(card, "How It Works", kCenter, {0, -210}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 52)
-      .AddListener([toHowItWorks] {
-        if (toHowItWorks) toHowItWorks->Show();
-      });
+  auto& howButton = CaptionButton(card, "How It Works", kCenter, {0, -210}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 52);
+  Wide(howButton.gameObject(), kCenter, {kWideSwitchColumn, kWideSwitchBottomRow});
+  howButton.AddListener([toHowItWorks] {
+    if (toHowItWorks) toHowItWorks->Show();
+  });
 
   CaptionButton(card, "Close", kBottom, {0, 60}, {500, 160}, "CLOSE", palette::orange, 60).AddListener([target] {
     if (target) target->Hide();
@@ -441,12 +491,16 @@ LeaderboardView& BuildLeaderboard(GameObject& canvas, const std::string& leaderb
   auto& view = screen.AddComponent<LeaderboardView>();
   view.leaderboardId = leaderboardId;
   GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {kCardWidth, 1500});
+  card.GetComponent<platform::UiRect>()->SetLandscapePlace(kCenter, {0, 0}, Vec2(2 * kCardWidth - 80, 1000));
   Panel(card, palette::white);
   Title(card, "LEADERBOARD", 50, palette::navy, CaptionStyle::OnPanel);
-  Caption(Place(card, "Subtitle", kTop, {0, -180}, {900, 60}), "MATCH VICTORIES", 44, palette::grey,
-          TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
+  GameObject& subtitle = Place(card, "Subtitle", kTop, {0, -180}, {900, 60});
+  Wide(subtitle, kTop, {0, -185});
+  Caption(subtitle, "MATCH VICTORIES", 44, palette::grey, TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
   constexpr float rowsHeight = LeaderboardView::maxRows * (LeaderboardView::rowHeight + LeaderboardView::rowGap);
   GameObject& rows = Place(card, "Rows", kTop, {0, -260}, {900, rowsHeight});
+  rows.GetComponent<platform::UiRect>()->SetLandscapePlace(
+      kTop, {0, -260}, Vec2(2 * kCardWidth - 160, rowsHeight / LeaderboardView::landscapeColumns));
   view.rowParent = &rows;
   view.tEmpty = &Caption(Place(card, "Empty", kTop, {0, -400}, {900, 100}), "NO SCORES YET", 52, palette::grey,
                          TextAlignment::MiddleCenter, CaptionStyle::OnPanel);
@@ -470,9 +524,11 @@ void DressCountryCells(const std::vector<platform::Button*>& buttons, const std:
     style.shade = 0.1f;
     cell.AddComponent<ButtonHaptic>().hapticType = HapticKind::Selection;
     cell.AddComponent<ButtonPressScale>();
+    // A name too long for two lines at the smallest text size takes a third from the flag.
+    const float nameTop = platform::Utf8Length(table[i].name) > kTwoLineNameLetters ? 0.6f : 0.4f;
     GameObject& flag = cell.world().CreateObject("Flag", &cell.transform());
     auto& flagRect = flag.AddComponent<platform::UiRect>();
-    flagRect.anchorMin = {0.08f, 0.4f};
+    flagRect.anchorMin = {0.08f, nameTop};
     flagRect.anchorMax = {0.92f, 0.94f};
     flagRect.sizeDelta = Vec2(0);
     auto& flagImage = flag.AddComponent<platform::Image>();
@@ -481,7 +537,7 @@ void DressCountryCells(const std::vector<platform::Button*>& buttons, const std:
     GameObject& name = cell.world().CreateObject("Name", &cell.transform());
     auto& nameRect = name.AddComponent<platform::UiRect>();
     nameRect.anchorMin = {0.03f, 0.02f};
-    nameRect.anchorMax = {0.97f, 0.4f};
+    nameRect.anchorMax = {0.97f, nameTop};
     nameRect.sizeDelta = Vec2(0);
     Caption(name, "", kMinText, palette::navy, TextAlignment::MiddleCenter, CaptionStyle::Body)
         .SetPlainText(table[i].name);
@@ -495,11 +551,14 @@ GameObject& BuildCountrySelector(GameObject& canvas, CountryManager& countries) 
   Caption(Place(screen, "Title", kTop, {0, -50}, {1000, 120}), "CHOOSE YOUR COUNTRY", 72);
   GameObject& window = Place(screen, "Flags", kTop, {0, -180},
                              {kCardWidth + 40, kSelectorRowsPerPage * kSelectorRowHeight});
+  window.GetComponent<platform::UiRect>()->SetLandscapePlace(
+      kTop, {0, -170}, Vec2(kCardWidth + 40, kWideSelectorRowsPerPage * kSelectorRowHeight));
   GameObject& grid = Fill(window, "Grid");
   DressCountryCells(AddCountryButtons(countries, grid, kSelectorColumns), countries.countries);
   selector.grid = grid.GetComponent<platform::UiRect>();
   selector.columns = kSelectorColumns;
   selector.rowsPerPage = kSelectorRowsPerPage;
+  selector.landscapeRowsPerPage = kWideSelectorRowsPerPage;
   selector.rowHeight = kSelectorRowHeight;
 
   Ref<CountrySelectorPanel> target(&selector);
@@ -511,7 +570,11 @@ GameObject& BuildCountrySelector(GameObject& canvas, CountryManager& countries) 
   next.AddListener([target] {
     if (target) target->NextPage();
   });
-  selector.tPage = &Caption(Place(screen, "Page", kBottom, {0, 210}, {300, 150}), "", 56);
+  Wide(previous.gameObject(), kLeft, {kSide, 0});
+  Wide(next.gameObject(), kRight, {-kSide, 0});
+  GameObject& page = Place(screen, "Page", kBottom, {0, 210}, {300, 150});
+  Wide(page, kBottomRight, {-kSide, 40});
+  selector.tPage = &Caption(page, "", 56);
   auto& close = CaptionButton(screen, "Back", kBottom, {0, 40}, {600, 150}, "BACK", palette::green, 60);
   close.AddListener([target] {
     if (target) target->Close();
@@ -590,7 +653,7 @@ void BuildMenu(platform::World& w) {
     if (toSettings) toSettings->Show();
   });
   StackIcon(settingsButton, "builtin/gear");
-  auto& ranksButton = CaptionButton(main, "Leaderboard", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight},
+  auto& ranksButton = CaptionButton(main, "Ranks", kTopRight, {-kSide - 270, -kTopBarTop}, {230, kTopBarHeight},
                                     "RANKS", palette::deepBlue, 38);
   ranksButton.AddListener([toMenu] {
     if (toMenu) toMenu->ShowLeaderboards();
@@ -599,6 +662,7 @@ void BuildMenu(platform::World& w) {
 
   // The player: flag, name and victories.
   GameObject& card = Place(main, "Player Card", kTop, {0, -kNameCardTop}, {kCardWidth, kNameCardHeight});
+  Wide(card, kTopLeft, {kSide, -kNameCardTop});
   Panel(card, palette::white);
   // Tapping the flag changes the country.
   GameObject& flagButton = Place(card, "My Flag", kTopLeft, {36, -40}, {220, 146});
@@ -625,10 +689,13 @@ void BuildMenu(platform::World& w) {
   auto& fieldHaptic = nameObject.AddComponent<InputFieldHaptic>();
   menu.ifPlayerName = &field;
   // Under the card, over the stage: with no victories yet it is simply not there, and the card stays full.
-  menu.tVictories = &Caption(Place(main, "Victories", kTop, {0, -kVictoriesTop}, {880, kVictoriesHeight}), "", 56);
+  GameObject& victories = Place(main, "Victories", kTop, {0, -kVictoriesTop}, {880, kVictoriesHeight});
+  Wide(victories, kTopLeft, {kSide + (kCardWidth - 880) / 2, -kVictoriesTop});
+  menu.tVictories = &Caption(victories, "", 56);
 
   // The hint lets presses through to the name field beneath it; editing the name dismisses it.
   GameObject& hint = Place(main, "Name Hint", kTop, {0, -kHintTop}, {780, kHintHeight});
+  Wide(hint, kTopLeft, {kWideHintLeft, -kWideHintTop});
   Panel(hint, palette::navy, 60).raycastTarget = false;
   hint.AddComponent<platform::VisibilityGroup>().Hide();
   auto& tutorial = hint.AddComponent<NameChangeTutorial>();
@@ -637,8 +704,9 @@ void BuildMenu(platform::World& w) {
   Ref<InputFieldHaptic> toFieldHaptic(&fieldHaptic);
   Ref<NameChangeTutorial> toTutorial(&tutorial);
   Ref<platform::InputField> toField(&field);
-  field.onValueChanged.AddListener([toMenu](const std::string& value) {
+  field.onValueChanged.AddListener([toMenu, toTutorial](const std::string& value) {
     if (toMenu) toMenu->OnPlayerNameUpdated(value);
+    if (toTutorial) toTutorial->NameChanged();
   });
   field.onSelect.AddListener([toFieldHaptic, toTutorial](const std::string&) {
     if (toFieldHaptic) toFieldHaptic->OnStartEdit();
@@ -654,6 +722,7 @@ void BuildMenu(platform::World& w) {
   // Quests and shop, with the badge that says a reward waits.
   auto& quests = CaptionButton(main, "Quests", kBottom, {-245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "QUESTS",
                                palette::orange, 64);
+  Wide(quests.gameObject(), kBottomLeft, {kSide, kWideBottom});
   quests.AddListener([toQuests] {
     if (toQuests) toQuests->QuestsPressed();
   });
@@ -662,13 +731,16 @@ void BuildMenu(platform::World& w) {
   Caption(Fill(badge, "Mark"), "!", 60);
   menu.animQuestBadge = &badge.AddComponent<platform::Animator>();
   badge.AddComponent<QuestBadge>();
-  CaptionButton(main, "Shop", kBottom, {245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "SHOP", palette::deepBlue, 64)
-      .AddListener([toShop] {
-        if (toShop) toShop->ShopPressed();
-      });
+  auto& shop = CaptionButton(main, "Shop", kBottom, {245, kMenuButtonsBottom}, {450, kMenuButtonsHeight}, "SHOP",
+                             palette::deepBlue, 64);
+  Wide(shop.gameObject(), kBottomRight, {-kSide, kWideBottom});
+  shop.AddListener([toShop] {
+    if (toShop) toShop->ShopPressed();
+  });
 
   // The chest: how far the next reward is.
   GameObject& chestRow = Place(main, "Chest", kBottom, {0, kChestBottom}, {900, kChestHeight});
+  Wide(chestRow, kTopRight, {-kSide, -kWideChestTop});
   Panel(chestRow, palette::navy, 40);
   GameObject& chestIcon = Icon(chestRow, "Chest Icon", kLeft, {20, 0}, 80, "builtin/chest", palette::gold).gameObject();
   chest.chestAnimator = &chestIcon.AddComponent<platform::Animator>();
@@ -691,12 +763,14 @@ void BuildMenu(platform::World& w) {
   chestMeter.tPercent = &percent;
 
   // Play, and the build's version.
-  CaptionButton(main, "Play", kBottom, {0, kPlayBottom}, {760, kPlayHeight}, "PLAY", palette::green, 110,
-                HapticKind::MediumImpact)
-      .AddListener([toMenu] {
-        if (toMenu) toMenu->StartGame();
-      });
+  auto& play = CaptionButton(main, "Play", kBottom, {0, kPlayBottom}, {760, kPlayHeight}, "PLAY", palette::green, 110,
+                             HapticKind::MediumImpact);
+  Wide(play.gameObject(), kBottom, {0, kWideBottom});
+  play.AddListener([toMenu] {
+    if (toMenu) toMenu->StartGame();
+  });
   GameObject& version = Place(main, "Version", kBottomRight, {-30, 24}, {300, 60});
+  Wide(version, kTopRight, {-kSide, -(kWideChestTop + kChestHeight + 10)});
   Caption(version, "", kMinText, palette::white, TextAlignment::MiddleRight);
   version.AddComponent<BuildVersionText>();
 

@@ -98,6 +98,13 @@ constexpr float kBoardWidth = 1020;
 constexpr float kQuestionSize = 58;
 constexpr float kAnswerSize = 50;
 constexpr float kLetterSize = 60;
+// On a landscape screen the board lies along the bottom: the question across, the four answers in a row.
+constexpr float kWideAnswerWidth = 455, kWideAnswerHeight = 180;
+const Vec2 kWideAnswerSize{kWideAnswerWidth, kWideAnswerHeight};
+constexpr float kWideGap = 20;
+constexpr float kWideQuestionHeight = 200;
+constexpr float kWideBoardWidth = 4 * kWideAnswerWidth + 3 * kWideGap;
+constexpr float kWideBoardHeight = kWideQuestionHeight + kWideGap + kWideAnswerHeight;
 // The height gauge at the right edge, between the goal line and the board: a lane per contestant in
 // stage order, its top at least eight of the player's steps up.
 constexpr float kLadderTopY = -420;       // from the top of the canvas
@@ -243,6 +250,7 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
   const float height = buttonsHeight + gap + questionHeight;
 
   auto& rect = kit::Element(w, "Answer Board", canvas, {0.5f, 0}, {0, kBoardY}, {kBoardWidth, height}, {0.5f, 0});
+  rect.SetLandscapePlace({0.5f, 0}, {0, kBoardY}, Vec2(kWideBoardWidth, kWideBoardHeight));
   GameObject& go = rect.gameObject();
   auto& board = go.AddComponent<quizdown::RapidFireQuestionBoard>();
   board.animator = &go.AddComponent<platform::Animator>();
@@ -257,6 +265,7 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
   motion.shownY = kBoardY;
 
   auto& question = kit::Element(w, "Question Card", rect.transform(), {0.5f, 1}, {0, 0}, {kBoardWidth, questionHeight}, {0.5f, 1});
+  question.SetLandscapePlace({0.5f, 1}, {0, 0}, Vec2(kWideBoardWidth, kWideQuestionHeight));
   // Opaque: the names of the contestants behind would show through.
   kit::Paint(question, Color::Rgb(0x24306B));
   kit::Rounded(question, 36, 18);
@@ -274,10 +283,14 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
     } else {
       at = {0, static_cast<float>(3 - slot) * (buttonSize.y + gap)};
     }
-    AnswerButton(w, rect.transform(), slot, at, buttonSize, board);
+    platform::Button& button = AnswerButton(w, rect.transform(), slot, at, buttonSize, board);
+    const float across = (static_cast<float>(slot) - 1.5f) * (kWideAnswerSize.x + kWideGap);
+    button.gameObject().GetComponent<platform::UiRect>()->SetLandscapePlace({0.5f, 0}, {across, 0}, kWideAnswerSize);
   }
   // Over the stage, just above the board, where the answer given stays judged while the board turns over.
   board.verdict = &kit::Verdict(w, "Verdict", canvas, {0.5f, 0}, {0, kBoardY + height + kVerdictGap}, kVerdictSize);
+  board.verdict->gameObject().GetComponent<platform::UiRect>()->SetLandscapePlace(
+      {0.5f, 0}, {0, kBoardY + kWideBoardHeight + kVerdictGap}, kVerdictSize);
   board.verdict->cRight = kCorrect;
   board.verdict->cWrong = kWrong;
   board.verdict->showSeconds = kVerdictSeconds;

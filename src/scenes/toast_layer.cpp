@@ -28,8 +28,16 @@ void RegisterToastCard(platform::World& world) {
     rect.sizeDelta = {900, 200};
     Panel(root, palette::white);
     auto& view = root.AddComponent<ToastView>();
-    auto& icon = Panel(Place(root, "Icon", kLeft, {30, 0}, {140, 140}), palette::gold, 70, false);
+    GameObject& disc = Place(root, "Icon Disc", kLeft, {30, 0}, {140, 140});
+    Panel(disc, palette::gold, 70, false);
+    auto& icon = Place(disc, "Icon", kCenter, {0, 0}, {90, 90}).AddComponent<platform::Image>();
+    icon.color = palette::white;
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
     view.iSprite = &icon;
+    view.spQuest = "builtin/tick";
+    view.spShop = "builtin/coin";
+    view.spMisc = "builtin/star";
     view.tTitle = &Caption(Place(root, "Title", kTopLeft, {200, -24}, {670, 80}), "", 56, palette::navy,
                            TextAlignment::MiddleLeft, CaptionStyle::OnPanel);
     view.tBody = &Caption(Place(root, "Body", kBottomLeft, {200, 24}, {670, 80}), "", 44, palette::navy,

@@ -107,6 +107,12 @@ const Vec3 kCameraFocus{0, 0, 1.8f};
 // the question and the time bar (which end 28 % down the screen) and above the goal caption (10 % up).
 constexpr float kCameraTop = 0.38f;
 constexpr float kCameraBottom = -0.74f;
+// On a landscape screen the question lies across the top in one wide line with the bar under it (they
+// end 36 % down), and the goal caption takes the bottom quarter.
+constexpr float kWideCameraTop = 0.26f;
+constexpr float kWideCameraBottom = -0.5f;
+constexpr float kWideQuestionTop = 140, kWideBarTop = 330;
+const Vec2 kWideQuestionSize{1700, 170};
 const Vec3 kIntroCameraPosition{0, 9.0f, -16.0f};
 const Vec3 kIntroCameraEuler{22, 0, 0};
 // The finish camera comes in over the doors alone, lower than play's, so the winners, grown to twice their
@@ -285,11 +291,13 @@ void BuildSurroundings(platform::World& w) {
 // The question over the stage and the clock's bar under it, on the in-round display layer.
 void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior& round) {
   auto& question = kit::Element(w, "Question Caption", layer.transform(), {0.5f, 1}, {0, -330}, {1000, 250});
+  question.SetLandscapePlace({0.5f, 1}, {0, -kWideQuestionTop}, kWideQuestionSize);
   round.tCurrentQuestion = &kit::Label(question, "", 62, Color::Rgb(0xFFFFFF));
   kit::Caption(*round.tCurrentQuestion);
   round.tCurrentQuestion->mustRead = true;
 
   auto& bar = kit::Element(w, "Time Bar", layer.transform(), {0.5f, 1}, {0, -505}, {760, 64});
+  bar.SetLandscapePlace({0.5f, 1}, {0, -kWideBarTop});
   kit::Paint(bar, Color::Rgb(0x1B2340, 0.7f)).raycastTarget = false;
   kit::Rounded(bar, 32);
   auto& fill = kit::Fill(w, "Time Fill", bar.transform(), 6);
@@ -316,6 +324,8 @@ quizdown::TrapDoorCameraFit& StageCamera(platform::VirtualCamera& vcam, Vec3 foc
   fit.pitch = pitch;
   fit.screenTop = kCameraTop;
   fit.screenBottom = kCameraBottom;
+  fit.landscapeScreenTop = kWideCameraTop;
+  fit.landscapeScreenBottom = kWideCameraBottom;
   return fit;
 }
 

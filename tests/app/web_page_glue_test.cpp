@@ -130,6 +130,12 @@ TEST(CanvasFit, DrawingBufferFollowsThePixelRatioWithinWhatAPhoneFillsAndSafeAre
   EXPECT_NEAR(inset.bottom, 34 * 3 * 1080.0f / 1170, 0.01f);
   EXPECT_EQ(inset.left, 0);
   EXPECT_EQ(inset.right, 0);
+
+  // The phone turned: the short side still spans 1080 units, so the notch's room keeps its size.
+  world.SetScreenSize({2532, 1170});
+  const platform::SafeAreaInset turned = app::SafeAreaInCanvasUnits(world, {0, 47, 21, 47}, {844, 390});
+  EXPECT_NEAR(turned.left, 47 * 3 * 1080.0f / 1170, 0.01f);
+  EXPECT_NEAR(turned.bottom, 21 * 3 * 1080.0f / 1170, 0.01f);
 }
 
 // Frames of one interval, `seconds` long; the scale after them.

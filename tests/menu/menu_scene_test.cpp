@@ -129,7 +129,7 @@ TEST_F(MainMenu, VictoriesArePostedToTheLeaderboardAndListedInItsView) {
   EXPECT_TRUE(w.log().Contains(LogLevel::Info, "Reported score successfully."));
   EXPECT_EQ(UiComponent<platform::Text>("Main Menu/Victories").text, "VICTORIES: 3");
 
-  TapOn("Main Menu/Leaderboard");
+  TapOn("Main Menu/Ranks");
   auto& view = UiComponent<quizdown::LeaderboardView>("Leaderboard");
   EXPECT_TRUE(view.isShown());
   EXPECT_EQ(UiComponent<platform::VisibilityGroup>("Leaderboard").alpha, 1);

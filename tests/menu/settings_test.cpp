@@ -138,6 +138,27 @@ TEST_F(Settings, EditingTheNameDismissesTheHintForThisVisit) {
   EXPECT_EQ(w.prefs().GetInt("Tutorial.NameChange"), 3);
 }
 
+TEST_F(Settings, OnceTheNameWasChangedTheHintNeverShowsAgain) {
+  w.prefs().SetString("PlayerCountry", "FR");
+  OpenMenu();  // the first visit: the hint shows
+  ASSERT_EQ(UiComponent<platform::VisibilityGroup>("Main Menu/Name Hint").alpha, 1);
+  TapOn("Main Menu/Player Card/Player Name");
+  w.Type("x");
+  w->input().QueueKey(platform::Key::Enter);
+  w.Step();
+  OpenMenu();  // the second visit, which would have shown it
+  EXPECT_EQ(UiComponent<platform::VisibilityGroup>("Main Menu/Name Hint").alpha, 0);
+
+  // Only looking at the name, without changing it, leaves the hint for the next visit.
+  w.prefs().SetInt("Tutorial.NameChange", 0);
+  OpenMenu();
+  TapOn("Main Menu/Player Card/Player Name");
+  w->input().QueueKey(platform::Key::Enter);
+  w.Step();
+  OpenMenu();
+  EXPECT_EQ(UiComponent<platform::VisibilityGroup>("Main Menu/Name Hint").alpha, 1);
+}
+
 // Haptic components on controls of their own.
 class ControlHaptics : public ::testing::Test {
  protected:

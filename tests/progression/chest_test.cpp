@@ -93,6 +93,10 @@ TEST_F(Chest, TheOpeningRunsOnRealTimeThroughTheVictorySlowMotion) {
   EXPECT_TRUE(chest.coins->activeSelf());
   EXPECT_FLOAT_EQ(chest.fillChestImage->fillAmount, 1.2f);  // stays full; the image clamps it
   EXPECT_FLOAT_EQ(chest.fillChestImage->clampedFillAmount(), 1.0f);
+  // Once the coins are out, the meter shows the emptied chest the menu will show.
+  w.StepSeconds(ChestManager::emptiedDelay + 0.05);
+  EXPECT_FLOAT_EQ(chest.fillChestImage->fillAmount, 0);
+  EXPECT_EQ(w.prefs().GetInt("CHEST", -1), 0);
 }
 
 TEST_F(Chest, AChestOpenedWithoutACurrencyComponentStillPaysIntoTheStore) {

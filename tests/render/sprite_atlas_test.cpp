@@ -26,7 +26,9 @@ TEST(SpriteAtlas, BuiltInIconsAreDistanceFieldsOfTheirShapes) {
   SpriteAtlas atlas(page, [](const std::string&) { return std::optional<std::string>{}; });
   for (const char* name : {"builtin/circle", "builtin/ring", "builtin/star", "builtin/tick", "builtin/cross", "builtin/arrow",
                            "builtin/coin", "builtin/chest", "builtin/gear", "builtin/trophy", "builtin/haptics-on",
-                           "builtin/haptics-off"}) {
+                           "builtin/haptics-off", "builtin/hat-party", "builtin/hat-beanie", "builtin/hat-chef",
+                           "builtin/hat-cowboy", "builtin/hat-viking", "builtin/hat-crown", "builtin/hat-top",
+                           "builtin/hat-wizard"}) {
     SCOPED_TRACE(name);
     const SpriteInfo s = atlas.Sprite(name);
     EXPECT_TRUE(s.found);

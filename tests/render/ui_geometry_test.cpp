@@ -185,6 +185,12 @@ TEST_F(UiGeometryTest, ButtonsDarkenWhilePressedAndFadeWhenDisabled) {
   button.interactable = false;
   const auto disabled = Build();
   EXPECT_LT(disabled[0][0].color[3], 200);
+  // A coloured button that cannot be pressed turns grey, so it does not read as one to press.
+  go.GetComponent<Image>()->color = platform::Color::Rgb(0x2EB872);
+  const auto greyed = Build();
+  const auto& c = greyed[0][0].color;
+  EXPECT_LT(std::abs(int{c[1]} - int{c[0]}), 30);
+  EXPECT_LT(std::abs(int{c[1]} - int{c[2]}), 30);
 }
 
 TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
@@ -267,6 +273,44 @@ TEST_F(UiGeometryTest, FocusedFieldShowsABlinkingCaretAfterItsText) {
   const auto typed = carets(Build(11.7));
   ASSERT_EQ(typed.size(), 1u);
   EXPECT_NEAR((Low(typed[0]).x + High(typed[0]).x) / 2, 80, 1e-3f);
+}
+
+TEST_F(UiGeometryTest, EmptyFieldsCaretStandsBeforeThePlaceholderNotInIt) {
+  auto& fieldObject = Element({0, 0}, {600, 100});
+  auto& field = fieldObject.AddComponent<platform::InputField>();
+  auto& text = Element({0, 0}, {600, 100}, &fieldObject).AddComponent<platform::Text>();
+  auto& placeholder = Element({0, 0}, {600, 100}, &fieldObject).AddComponent<platform::Text>();
+  for (platform::Text* label : {&text, &placeholder}) {
+    label->fontSize = 40;  // letters 20 wide
+    label->alignment = platform::TextAlignment::MiddleCenter;
+  }
+  field.textComponent = &text;
+  field.placeholderComponent = &placeholder;
+  field.placeholder = "type here";  // 9 letters: 180 wide, from x = 210
+  field.Select();
+  w.Step();
+  ASSERT_TRUE(field.isFocused());
+  const auto quads = Build(10.0);
+  std::vector<Quad> carets, letters;
+  for (const Quad& q : quads)
+    (std::abs(High(q).x - Low(q).x - render::UiGeometry::kCaretWidth) < 1e-3f ? carets : letters).push_back(q);
+  ASSERT_EQ(carets.size(), 1u);
+  ASSERT_FALSE(letters.empty());
+  float firstLetter = 1e9f;
+  for (const Quad& q : letters) firstLetter = std::min(firstLetter, Low(q).x);
+  EXPECT_LT(High(carets[0]).x, firstLetter);
+
+  // Once typed, the caret follows the text again.
+  w.Type("ab");
+  w.Step();
+  const auto typed = Build(11.0);
+  size_t caretCount = 0;
+  for (const Quad& q : typed)
+    if (std::abs(High(q).x - Low(q).x - render::UiGeometry::kCaretWidth) < 1e-3f) {
+      ++caretCount;
+      EXPECT_NEAR((Low(q).x + High(q).x) / 2, 320, 1e-3f);  // after "ab", centred
+    }
+  EXPECT_EQ(caretCount, 1u);
 }
 
 TEST_F(UiGeometryTest, TextPicksItsFaceAndCarriesItsOutline) {

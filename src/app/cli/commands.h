@@ -57,6 +57,9 @@ struct WindowOptions {
   int height = 960;
   std::string screenshotPath;  // set: run screenshotAfter seconds at a fixed step, save a PNG, quit
   double screenshotAfter = 2;
+  // Buttons (by object name) clicked before the screenshot, one each half second from the start, so a
+  // picture can show a panel of the menu.
+  std::vector<std::string> screenshotPresses;
   std::string drawnListPath;  // set with a screenshot: what that frame drew, as JSON beside it
   double frameStatsSeconds = 0;  // above 0: play that long, then print the frame statistics
   bool bot = false;              // a bot plays the player's part (set by --bot-skill)

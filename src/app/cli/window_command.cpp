@@ -13,6 +13,7 @@
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_statistics.h"
 #include "app/desktop/screenshot.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
 #include "publisher/advertisement/advertisement_facade.h"
@@ -54,6 +55,15 @@ void TryDebugAds(const std::string& typed) {
     if (key == 'i' || key == 'I') ads->ShowInterstitial([](bool shown) { std::printf("debug ads: interstitial %s\n", shown ? "shown" : "refused"); });
     if (key == 'r' || key == 'R') ads->ShowRewardedVideo([](bool rewarded) { std::printf("debug ads: rewarded video %s\n", rewarded ? "watched" : "refused"); });
   }
+}
+
+void PressButton(platform::World& world, const std::string& name) {
+  platform::GameObject* object = world.FindObject(name);
+  auto* button = object ? object->GetComponent<platform::Button>() : nullptr;
+  if (button)
+    button->Click();
+  else
+    std::fprintf(stderr, "quizdown: --press: no button named '%s' in scene %s\n", name.c_str(), world.sceneName().c_str());
 }
 
 }  // namespace
@@ -122,6 +132,10 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     window.SetSwapInterval(0);
     const long frames = std::max(1L, std::lround(w.screenshotAfter * 60));
     for (long i = 0; i < frames && !window.ShouldClose(); ++i) {
+      constexpr long kFramesPerPress = 30;
+      const long press = i / kFramesPerPress - 1;
+      if (i % kFramesPerPress == 0 && press >= 0 && press < static_cast<long>(w.screenshotPresses.size()))
+        PressButton(world, w.screenshotPresses[static_cast<size_t>(press)]);
       window.PollEvents();
       world.SetScreenSize(window.FramebufferSize());
       world.Step(1.0f / 60.0f);

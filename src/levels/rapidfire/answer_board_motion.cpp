@@ -31,6 +31,7 @@ void AnswerBoardMotion::Apply() {
   const float eased = platform::Eased(platform::Ease::OutQuad, shown_);
   if (group) group->alpha = eased;
   if (rect) rect->anchoredPosition.y = shownY - hiddenDrop * (1 - eased);
+  if (rect && rect->landscape) rect->landscape->anchoredPosition.y = rect->anchoredPosition.y;
 }
 
 }  // namespace quizdown

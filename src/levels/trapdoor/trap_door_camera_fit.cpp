@@ -14,11 +14,17 @@ namespace {
 constexpr float kDegrees = 3.14159265f / 180.0f;
 }  // namespace
 
+platform::Vec2 TrapDoorCameraFit::Band(platform::Vec2 screenPixels) const {
+  if (screenPixels.x > screenPixels.y) return {landscapeScreenTop, landscapeScreenBottom};
+  return {screenTop, screenBottom};
+}
+
 float TrapDoorCameraFit::FitDistance(platform::Vec2 screenPixels) const {
+  const platform::Vec2 band = Band(screenPixels);
   const float tanV = std::tan(FieldOfView() * kDegrees / 2);
   const float aspect = screenPixels.y > 0 ? screenPixels.x / screenPixels.y : 1.0f;
   const float tanH = tanV * aspect * sideMargin;
-  const float halfBand = (screenTop - screenBottom) / 2;
+  const float halfBand = (band.x - band.y) / 2;
   const platform::Quat rotation = platform::EulerDegrees({pitch, 0, 0});
   const platform::Vec3 forward = rotation * platform::Forward();
   const platform::Vec3 up = rotation * platform::Up();
@@ -33,8 +39,8 @@ float TrapDoorCameraFit::FitDistance(platform::Vec2 screenPixels) const {
     const float high = glm::dot(d, up);
     if (tanH > 0) distance = std::max(distance, side / tanH - ahead);
     if (halfBand > 0 && tanV > 0) {
-      distance = std::max(distance, (high - screenTop * tanV * ahead) / (halfBand * tanV));
-      distance = std::max(distance, (screenBottom * tanV * ahead - high) / (halfBand * tanV));
+      distance = std::max(distance, (high - band.x * tanV * ahead) / (halfBand * tanV));
+      distance = std::max(distance, (band.y * tanV * ahead - high) / (halfBand * tanV));
     }
   }
   return distance;
@@ -48,8 +54,9 @@ float TrapDoorCameraFit::FieldOfView() const {
 void TrapDoorCameraFit::LateUpdate() {
   const platform::Quat rotation = platform::EulerDegrees({pitch, 0, 0});
   const float distance = FitDistance(world().screenSize());
+  const platform::Vec2 band = Band(world().screenSize());
   // Lifted along its up axis, so the focus shows at the middle of the band rather than of the screen.
-  const float lift = -(screenTop + screenBottom) / 2 * std::tan(FieldOfView() * kDegrees / 2) * distance;
+  const float lift = -(band.x + band.y) / 2 * std::tan(FieldOfView() * kDegrees / 2) * distance;
   transform().SetPosition(focus - (rotation * platform::Forward()) * distance + (rotation * platform::Up()) * lift);
   transform().SetRotation(rotation);
 }

@@ -20,6 +20,9 @@ class TrapDoorCameraFit : public platform::Component {
   float sideMargin = 0.94f;  // share of the half width the points may use
   float screenTop = 0.4f;
   float screenBottom = -0.8f;
+  // The same on a landscape screen, whose lower canvas gives the captions a larger share of the height.
+  float landscapeScreenTop = 0.4f;
+  float landscapeScreenBottom = -0.8f;
 
   void LateUpdate() override;
   // The distance from the focus that fits the points, for a screen of that size.
@@ -27,6 +30,8 @@ class TrapDoorCameraFit : public platform::Component {
 
  private:
   float FieldOfView() const;
+  // The band in force for a screen of that size: {top, bottom}.
+  platform::Vec2 Band(platform::Vec2 screenPixels) const;
 };
 
 }  // namespace quizdown

@@ -68,6 +68,15 @@ void UiRect::SetOffsetMax(Vec2 value) {
   anchoredPosition += delta * pivot;
 }
 
+void UiRect::SetLandscapePlace(Vec2 anchor, Vec2 position, std::optional<Vec2> size) {
+  landscape = UiPlacement{anchor, anchor, anchor, position, size.value_or(sizeDelta)};
+}
+
+UiPlacement UiRect::Placement() const {
+  if (landscape && IsLandscape(world())) return *landscape;
+  return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+}
+
 Rect UiRect::LayoutIn(const Rect& outer) const {
   Rect parent = outer;
   if (insideSafeArea) {
@@ -75,11 +84,12 @@ Rect UiRect::LayoutIn(const Rect& outer) const {
     parent.min = glm::max(parent.min, safe.min);
     parent.max = glm::max(parent.min, glm::min(parent.max, safe.max));
   }
-  const Vec2 low = parent.min + parent.size() * anchorMin;
-  const Vec2 high = parent.min + parent.size() * anchorMax;
-  const Vec2 size = (high - low) + sizeDelta;
-  const Vec2 pivotPoint = low + (high - low) * pivot + anchoredPosition;
-  const Vec2 min = pivotPoint - size * pivot;
+  const UiPlacement at = Placement();
+  const Vec2 low = parent.min + parent.size() * at.anchorMin;
+  const Vec2 high = parent.min + parent.size() * at.anchorMax;
+  const Vec2 size = (high - low) + at.sizeDelta;
+  const Vec2 pivotPoint = low + (high - low) * at.pivot + at.anchoredPosition;
+  const Vec2 min = pivotPoint - size * at.pivot;
   return {min, min + size};
 }
 
@@ -99,7 +109,7 @@ glm::mat3 UiRect::PivotTransform(const Rect& own) const {
   const Vec2 s = scale();
   const float degrees = rotationDegrees();
   if (s == Vec2(1) && degrees == 0) return glm::mat3(1);
-  const Vec2 pivotPoint = own.min + own.size() * pivot;
+  const Vec2 pivotPoint = own.min + own.size() * Placement().pivot;
   const float radians = glm::radians(degrees);
   const float c = std::cos(radians), sn = std::sin(radians);
   glm::mat3 rotateScale(1);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 
 #include <glm/mat3x3.hpp>
 
@@ -7,6 +8,15 @@
 #include "platform/math.h"
 
 namespace platform {
+
+// Where an element sits in its parent, as UiRect's own fields say it (see there).
+struct UiPlacement {
+  Vec2 anchorMin{0.5f};
+  Vec2 anchorMax{0.5f};
+  Vec2 pivot{0.5f};
+  Vec2 anchoredPosition{0};
+  Vec2 sizeDelta{100};
+};
 
 // An axis-aligned rectangle in canvas units (origin bottom left, y up).
 struct Rect {
@@ -36,6 +46,12 @@ class UiRect : public Component {
   // Laid out in the part of the parent's rect inside the screen's safe area (see UiSystem::safeAreaInset),
   // clear of notches, rounded corners and system bars.
   bool insideSafeArea = false;
+  // Where the element sits instead on a landscape canvas (wider than tall), for a screen that uses the
+  // width rather than squeezing its portrait column into the lower height.
+  std::optional<UiPlacement> landscape;
+  // Sets `landscape` to a fixed-size place pinned at `anchor` (pivot there too), the portrait size kept
+  // unless another is given.
+  void SetLandscapePlace(Vec2 anchor, Vec2 position, std::optional<Vec2> size = std::nullopt);
 
   // Fills the parent's rect exactly.
   void SetStretch();
@@ -58,6 +74,8 @@ class UiRect : public Component {
   std::array<Vec2, 4> CanvasCorners() const;
   bool ContainsCanvasPoint(Vec2 canvasPoint) const;
 
+  // The placement in force: `landscape` on a landscape canvas when set, else the fields above.
+  UiPlacement Placement() const;
   // Pieces of the layout, shared with the interface system's one pass over the hierarchy.
   Rect LayoutIn(const Rect& parent) const;
   // Scale and rotation around this element's pivot, in canvas coordinates of the rect `own`.

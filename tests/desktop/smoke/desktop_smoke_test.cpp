@@ -151,10 +151,10 @@ TEST_F(DesktopSmoke, TrapDoorRoundShowsItsThreeDoorsOnTallScreens) {
 }
 
 // The round's captions read over whatever is behind them, and the question board sits below the round
-// display, on a phone shape and a taller one.
+// display, on a phone shape and a taller one. No one steers, so the hint at the bottom is still up.
 TEST_F(DesktopSmoke, DashRoundCaptionsReadAndTheBoardIsClearOfTheRoundDisplay) {
   for (const std::string size : {"540x960", "540x1170"}) {
-    const auto shot = Shoot("Dash 3Q", 12.0, size, "--bot-skill 1");
+    const auto shot = Shoot("Dash 3Q", 12.0, size);
     ASSERT_TRUE(shot);
     const int w = shot->width(), h = shot->height();
     const double unit = w / 1080.0;  // pixels a canvas unit: these shapes are as wide as the reference

@@ -205,6 +205,31 @@ TEST_F(DashRound, WinCaptionStaysClearOfTheEndPanelOnEveryShape) {
   }
 }
 
+// The hint at the bottom stays until the player first steers, then fades for good, so it never stands
+// over the runners and the door feedback below it.
+TEST_F(DashRound, TheHintFadesOnceThePlayerHasActed) {
+  ASSERT_TRUE(w.LoadScene(scenes::kDash3QScene));
+  w.Step();
+  auto* director = quizdown::GameManager::Instance.Get();
+  ASSERT_TRUE(director && director->goReadyTexts);
+  auto* hint = director->goReadyTexts->GetComponent<platform::VisibilityGroup>();
+  ASSERT_NE(hint, nullptr);
+  ASSERT_TRUE(w.StepUntil([&] { return director->goReadyTexts->activeInHierarchy(); }, 60 * 10));
+  w.StepSeconds(2.0);
+  EXPECT_EQ(hint->alpha, 1);  // nothing done yet: it stays
+
+  const Vec2 middle = w->screenSize() * 0.5f;
+  w.PointerDown(middle);
+  w.Step();
+  w.PointerMove(middle + Vec2(60, 0));
+  w.StepSeconds(1.0);
+  w.PointerUp(middle + Vec2(60, 0));
+  w.Step();
+  EXPECT_EQ(hint->alpha, 0);
+  w.StepSeconds(3.0);
+  EXPECT_EQ(hint->alpha, 0);  // for good
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, DashFraming,
                          ::testing::Values(Shape{1080, 1920}, Shape{540, 960}, Shape{540, 1170}, Shape{1080, 2400},
                                            Shape{1080, 2520}, Shape{960, 540}),

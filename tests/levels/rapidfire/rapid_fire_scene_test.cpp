@@ -18,6 +18,10 @@
 #include "platform/graphics/character_visual.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/visibility_group.h"
 #include "platform/world.h"
 #include "presentation/player_crown.h"
 #include "questions/question_manager.h"
@@ -182,5 +186,49 @@ TEST_P(RapidFireScene, EveryContestantAndItsNameFitAcrossTallScreens) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RapidFireScene,
                          ::testing::Values(scenes::kRapidFireStudioScene, scenes::kRapidFireSkyScene));
+
+// The final's board on every phone shape, portrait or turned: each answer is a finger's size (44 CSS
+// pixels, one a window pixel here) and on screen, and the board stays clear of the clock above it.
+struct BoardShape {
+  const char* scene;
+  platform::Vec2 screen;
+};
+
+class RapidFireBoardShape : public ::testing::TestWithParam<BoardShape> {
+ protected:
+  void SetUp() override { ResetProcess(); }
+  void TearDown() override { ResetProcess(); }
+  testing_support::TestWorld w{scenes::RegisterAll};
+};
+
+TEST_P(RapidFireBoardShape, AnswersAreBigEnoughToTapAndTheBoardIsClearOfTheClock) {
+  w->SetScreenSize(GetParam().screen);
+  ASSERT_TRUE(w.LoadScene(GetParam().scene));
+  w.Step();
+  RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
+  ASSERT_TRUE(round && round->questionBoard && round->timeBar);
+  auto* shown = round->questionBoard->gameObject().GetComponent<platform::VisibilityGroup>();
+  ASSERT_TRUE(w.StepUntil([&] { return shown->alpha >= 1; }, 60 * 30));
+  w.StepSeconds(1.0);  // risen into place
+  const float scale = platform::CanvasScale(w.world());
+  const platform::Rect canvas{platform::Vec2(0), platform::CanvasSize(w.world())};
+  const platform::Rect clock = round->timeBar->GetComponent<platform::UiRect>()->CanvasRect();
+  const platform::Rect board = round->questionBoard->gameObject().GetComponent<platform::UiRect>()->CanvasRect();
+  EXPECT_LT(board.max.y, clock.min.y);
+  ASSERT_EQ(round->questionBoard->answerButtons.size(), 4u);
+  for (const auto& button : round->questionBoard->answerButtons) {
+    const platform::Rect r = button->gameObject().GetComponent<platform::UiRect>()->CanvasRect();
+    EXPECT_GE(r.height() * scale, 44) << button->gameObject().name();
+    EXPECT_GE(r.width() * scale, 44) << button->gameObject().name();
+    EXPECT_TRUE(canvas.Contains(r.min) && canvas.Contains(r.max)) << button->gameObject().name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RapidFireBoardShape,
+                         ::testing::Values(BoardShape{scenes::kRapidFireSkyScene, {540, 960}},
+                                           BoardShape{scenes::kRapidFireStudioScene, {390, 844}},
+                                           BoardShape{scenes::kRapidFireSkyScene, {960, 540}},
+                                           BoardShape{scenes::kRapidFireSkyScene, {844, 390}},
+                                           BoardShape{scenes::kRapidFireStudioScene, {844, 390}}));
 
 }  // namespace

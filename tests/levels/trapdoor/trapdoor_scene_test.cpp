@@ -27,6 +27,11 @@
 #include "sim/sim_runner.h"
 #include "support/test_world.h"
 
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+
 namespace {
 
 using platform::LogLevel;
@@ -172,8 +177,8 @@ struct FrameCase {
 
 class TrapDoorFraming : public TrapDoorScene, public ::testing::WithParamInterface<FrameCase> {};
 
-// On a portrait phone, tall or taller, play's camera shows the three doors, their answers and the player,
-// between the question and time bar above and the goal caption below.
+// On a portrait phone, tall or taller, and on a turned one, play's camera shows the three doors, their
+// answers and the player, between the question and time bar above and the goal caption below.
 TEST_P(TrapDoorFraming, PlayCameraShowsTheDoorsAnswersAndPlayerClearOfTheCaptions) {
   const FrameCase& c = GetParam();
   w->SetScreenSize(c.screen);
@@ -184,10 +189,15 @@ TEST_P(TrapDoorFraming, PlayCameraShowsTheDoorsAnswersAndPlayerClearOfTheCaption
   w.StepSeconds(2.0);  // the cut from the intro has settled
   platform::Camera* camera = platform::Camera::Main(w.world());
   ASSERT_NE(camera, nullptr);
-  // Canvas units, from the top: the time bar ends 537 down; the goal caption starts 200 up from the bottom.
-  const float scale = std::min(c.screen.x / 1080, c.screen.y / 1920);
-  const float topLimit = c.screen.y - 540 * scale;
+  // Below the time bar, wherever the screen's shape puts it; above the goal caption, 200 units up.
+  const float scale = platform::CanvasScale(w.world());
+  ASSERT_TRUE(round.iTimeFill && round.tCurrentQuestion);
+  platform::GameObject* bar = &round.iTimeFill->transform().parent()->gameObject();
+  const float topLimit = bar->GetComponent<platform::UiRect>()->CanvasRect().min.y * scale;
   const float bottomLimit = 200 * scale;
+  platform::GameObject* question = &round.tCurrentQuestion->gameObject();
+  EXPECT_GT(question->GetComponent<platform::UiRect>()->CanvasRect().min.y,
+            bar->GetComponent<platform::UiRect>()->CanvasRect().max.y);  // the question clear of the bar
   auto inView = [&](const Vec3& p, const std::string& what) {
     const Vec2 s = camera->WorldToScreenPoint(p);
     EXPECT_GT(s.x, 0) << what;
@@ -210,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, TrapDoorFraming,
                          ::testing::Values(FrameCase{scenes::kTrapDoor10Scene, {1080, 1920}},
                                            FrameCase{scenes::kTrapDoor14Scene, {1080, 1920}},
                                            FrameCase{scenes::kTrapDoor14Scene, {1080, 2520}},
-                                           FrameCase{scenes::kTrapDoor14Scene, {540, 1170}}));
+                                           FrameCase{scenes::kTrapDoor14Scene, {540, 1170}},
+                                           FrameCase{scenes::kTrapDoor10Scene, {960, 540}},
+                                           FrameCase{scenes::kTrapDoor14Scene, {844, 390}}));
 
 // What happened to every AI at the drop and after it.
 struct DropWatch {

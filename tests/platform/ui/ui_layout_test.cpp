@@ -28,7 +28,11 @@ TEST(UiCanvas, FitsTheReferenceInsideTheScreen) {
       {{1080, 1920}, 1, {1080, 1920}},
       {{540, 960}, 0.5f, {1080, 1920}},
       {{1440, 3200}, 4.0f / 3.0f, {1080, 2400}},  // taller phone: extra height
-      {{2160, 1920}, 1, {2160, 1920}},            // wide window: extra width
+      // Landscape turns the reference on its side: text keeps the size it has on a portrait phone of the
+      // same short side, and the width is the extra room.
+      {{960, 540}, 0.5f, {1920, 1080}},
+      {{844, 390}, 390.0f / 1080, {844.0f * 1080 / 390, 1080}},
+      {{2160, 1920}, 1.125f, {1920, 1920 / 1.125f}},  // nearly square: the long side limits
   };
   for (const Case& c : cases) {
     testing_support::TestWorld w;
@@ -41,6 +45,18 @@ TEST(UiCanvas, FitsTheReferenceInsideTheScreen) {
 }
 
 class UiLayout : public ui_test::UiFixture {};
+
+TEST_F(UiLayout, AnElementTakesItsLandscapePlaceOnAWideScreenOnly) {
+  auto& rect = w->CreateObject("Button Row", &canvas.transform()).AddComponent<platform::UiRect>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0};
+  rect.anchoredPosition = {0, 100};
+  rect.sizeDelta = {400, 150};
+  rect.SetLandscapePlace({1, 0}, {-40, 40});
+  w->SetScreenSize({540, 960});
+  ExpectRect(rect.CanvasRect(), {340, 100}, {740, 250}, "portrait");
+  w->SetScreenSize({960, 540});
+  ExpectRect(rect.CanvasRect(), {1480, 40}, {1880, 190}, "landscape");
+}
 
 TEST_F(UiLayout, AnchorsOnATallerThanReferenceScreen) {
   w->SetScreenSize({1440, 3200});  // canvas 1080 x 2400 at 4/3 pixels per unit

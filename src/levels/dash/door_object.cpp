@@ -21,7 +21,8 @@ namespace quizdown {
 
 void DoorObject::SetAnswer(const std::string& text) {
   shownAnswer_ = text;
-  if (answer) answer->SetPlainText(WrapWords(text, labelCharsPerLine));
+  // Four doors leave no room to shrink a long word: it is split instead.
+  if (answer) answer->SetPlainText(WrapWords(text, labelCharsPerLine, LongWords::Split));
 }
 
 void DoorObject::SetBadGround() {

@@ -1,6 +1,7 @@
 #include "levels/dash/label_text.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace quizdown {
@@ -16,7 +17,7 @@ size_t Utf8Length(const std::string& s) {
 
 }  // namespace
 
-std::string WrapWords(const std::string& text, int maxChars) {
+std::string WrapWords(const std::string& text, int maxChars, LongWords longWords) {
   std::vector<std::string> words;
   std::string word;
   for (const char c : text) {
@@ -30,6 +31,29 @@ std::string WrapWords(const std::string& text, int maxChars) {
   if (!word.empty()) words.push_back(word);
 
   const size_t limit = maxChars > 0 ? static_cast<size_t>(maxChars) : 1;
+  // A word too long for a line is cut into the fewest pieces of about equal length that fit with a hyphen.
+  if (longWords == LongWords::Split && limit > 1) {
+    std::vector<std::string> pieces;
+    for (const std::string& w : words) {
+      const size_t length = Utf8Length(w);
+      if (length <= limit) {
+        pieces.push_back(w);
+        continue;
+      }
+      const size_t count = (length + limit - 2) / (limit - 1);
+      const size_t each = (length + count - 1) / count;
+      std::string rest = w;
+      while (Utf8Length(rest) > each) {
+        size_t cut = 0, letters = 0;
+        for (; cut < rest.size(); ++cut)
+          if ((static_cast<unsigned char>(rest[cut]) & 0xC0) != 0x80 && letters++ == each) break;
+        pieces.push_back(rest.substr(0, cut) + "-");
+        rest = rest.substr(cut);
+      }
+      pieces.push_back(rest);
+    }
+    words = std::move(pieces);
+  }
   std::string out;
   size_t lineLength = 0;
   for (const std::string& w : words) {

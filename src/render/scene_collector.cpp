@@ -387,6 +387,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     box.alignment = t->alignment;
     box.wordWrap = false;
     box.grow = world.ui().textScale;
+    box.holdWithin = t->growWithin;
     const TextLayout layout = LayOutText(t->Runs(), box, glyphs_.Metrics(face));
     // Labels come forward a little (keeping their size on screen) so a hat or a hand just in front of
     // them does not cut into the letters.

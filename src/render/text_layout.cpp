@@ -14,23 +14,30 @@ namespace {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
 
-// A slack for rounding, so a text laid out exactly at its box's size still counts as held.
-constexpr float kFitSlack = 0.5f;
+// A share of slack for rounding, so a text laid out exactly at its box's size still counts as held (boxes
+// come in canvas units and in world units alike).
+constexpr float kFitSlack = 1.002f;
 // Tries between the size asked for and the grown size when the grown one does not fit.
 constexpr int kFitSteps = 5;
 
 TextLayout LayOutAtScale(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font,
                          float scale);
 
-bool Holds(const TextLayout& layout, const platform::Rect& rect) {
-  if (rect.width() <= 0 && rect.height() <= 0) return true;
+bool Holds(const TextLayout& layout, Vec2 room) {
+  if (room.x <= 0 && room.y <= 0) return true;
   if (layout.brokeWord) return false;
   float height = 0;
   for (const LaidLine& l : layout.lines) {
     height += l.ascent + l.descent;
-    if (rect.width() > 0 && l.right - l.left > rect.width() + kFitSlack) return false;
+    if (room.x > 0 && l.right - l.left > room.x * kFitSlack) return false;
   }
-  return rect.height() <= 0 || height <= rect.height() + kFitSlack;
+  return room.y <= 0 || height <= room.y * kFitSlack;
+}
+
+// The box's own size, or for text placed at a point the room it is given.
+Vec2 RoomOf(const TextBox& box) {
+  const Vec2 size(box.rect.width(), box.rect.height());
+  return size.x > 0 || size.y > 0 ? size : box.holdWithin;
 }
 
 }  // namespace
@@ -61,16 +68,17 @@ Vec2 TextLayout::CaretPosition(size_t index, float* ascent, float* descent) cons
 
 TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font) {
   if (box.grow <= 1) return LayOutAtScale(runs, box, font, 1);
+  const Vec2 room = RoomOf(box);
   TextLayout grown = LayOutAtScale(runs, box, font, box.grow);
-  if (Holds(grown, box.rect)) return grown;
+  if (Holds(grown, room)) return grown;
   // The largest growth the box holds, found by halving the range; none at all if even that fails.
   float held = 1, failed = box.grow;
   TextLayout best = LayOutAtScale(runs, box, font, 1);
-  if (!Holds(best, box.rect)) return best;
+  if (!Holds(best, room)) return best;
   for (int step = 0; step < kFitSteps; ++step) {
     const float scale = (held + failed) * 0.5f;
     TextLayout tried = LayOutAtScale(runs, box, font, scale);
-    if (Holds(tried, box.rect)) {
+    if (Holds(tried, room)) {
       held = scale;
       best = std::move(tried);
     } else {

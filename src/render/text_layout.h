@@ -52,6 +52,8 @@ struct TextBox {
   // The player's text size: every size grows by this much, or as far toward it as the box still holds
   // the text (a box of no size holds any); never below the size asked for.
   float grow = 1;
+  // Room that grown text must still fit, when the text itself is placed at a point (0: any).
+  platform::Vec2 holdWithin{0};
 };
 
 // Lays out runs in a box: lines broken at spaces when wrapping (a word longer than the box is broken

@@ -63,6 +63,7 @@ constexpr float kOpeningHeight = 3.2f;
 constexpr float kSignHeight = 1.4f;
 constexpr float kSignY = kOpeningHeight + kSignHeight / 2 + 0.05f;
 constexpr float kLabelSize = 0.55f;
+constexpr float kSignMargin = 0.3f;  // what a grown label keeps clear of its sign's edges
 constexpr float kBadgeY = kOpeningHeight + kSignHeight + 0.4f;
 constexpr float kPanelY = kBoardY;
 constexpr float kPanelHeight = kBoardHeight;
@@ -140,6 +141,7 @@ quizdown::DoorObject& Door(GameObject& root, int doorCount, int index, float zFl
   // The answer on a sign in the door's colour, its letter on a badge above.
   Shape(w, "Sign", MeshKind::RoundedBox, colour, {0, kSignY, 0}, {doorWidth - 0.1f, kSignHeight, 0.3f}, &go.transform());
   door.answer = &WorldLabel(Child(go, "Answer", {0, kSignY, -0.2f}), "", kLabelSize, Color::Rgb(0xFFFFFF));
+  door.answer->growWithin = {doorWidth - kSignMargin, kSignHeight - kSignMargin};
   Shape(w, "Badge", MeshKind::RoundedBox, kBoard, {0, kBadgeY, 0}, {0.75f, 0.75f, 0.25f}, &go.transform()).cornerRadius = 0.3f;
   WorldLabel(Child(go, "Letter", {0, kBadgeY, -0.16f}), kDoorLetters[index % 4], 0.55f, kInk);
 

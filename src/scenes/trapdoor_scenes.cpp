@@ -222,6 +222,8 @@ void BuildDoor(platform::World& w, GameObject& stage, int index, Stage& out) {
   // Below the letter badge in the top corner, so two lines of an answer stay clear of it.
   out.answers.emplace_back(&WorldLabel(Child(sign, "Answer", {0, -0.25f, -0.05f}), "", kAnswerSize, Color::Rgb(0xFFFFFF)));
   out.answers.back()->mustRead = true;
+  // Under the badge's row: the board's width, and its height less the badge.
+  out.answers.back()->growWithin = {kDoorWidth - 0.4f, 1.0f};
   Shape(w, "Post", MeshKind::Cylinder, kSign, {0, -1.3f, 0.2f}, {0.2f, 0.8f, 0.2f}, &sign.transform());
 
   GameObject& targets = Child(door, "Run Targets");

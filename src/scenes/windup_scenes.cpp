@@ -96,7 +96,9 @@ constexpr float kZoneArc = 1.7f;       // tangential width of a zone: about 65 d
 // would cover it are hidden); answers lie on their zones.
 const Vec3 kQuestionAt{0, 4.62f, 4.2f};  // from the board's centre: the top of the first line
 constexpr float kQuestionSize = 0.42f;
+constexpr float kQuestionRoom = 5.0f;  // the widest a grown question may be: inside the screen's sides
 constexpr float kAnswerSize = 0.3f;
+constexpr float kAnswerRoom = kZoneArc;  // the widest a grown answer may be: its spot
 constexpr int kDragPlaneLayer = 9;
 constexpr int kFlyerLayer = 8;
 
@@ -302,6 +304,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
     GameObject& answer = Child(root, std::string("Answer ") + kZoneLetters[i], OnDial(angle, kTipRadius, 0.45f));
     auto& text = WorldLabel(answer, "", kAnswerSize, Color::Rgb(0xFFFFFF), true);
     text.mustRead = true;
+    text.growWithin = {kAnswerRoom, 0};  // the spot's width: the letters stand beside it
     board.answerTexts.emplace_back(&text);
     show.parts.emplace_back(&answer.transform());
   }
@@ -310,6 +313,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
   board.tQuestion->alignment = platform::TextAlignment::TopCenter;
   board.tQuestion->mustRead = true;
+  board.tQuestion->growWithin = {kQuestionRoom, 0};
   // The player's flyer grows with every right answer and the row flies up through it: the question stays
   // in front of them all.
   board.tQuestion->overScene = true;

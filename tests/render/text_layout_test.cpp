@@ -155,3 +155,20 @@ TEST(TextLayoutGrow, GrowsAsFarAsTheBoxHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label standing at a point (in the world) grows only as far as the room it is given still holds it.
+TEST(TextLayoutGrow, APointLabelGrowsWithinItsRoom) {
+  TextBox box;
+  box.fontSize = 10;
+  box.grow = 1.5f;
+  const auto runs = platform::ParseRichText("HELLO");  // 25 wide at size 10
+  EXPECT_FLOAT_EQ(LayOutText(runs, box, kFont).sizeScale, 1.5f);
+  box.holdWithin = {30, 0};
+  const TextLayout held = LayOutText(runs, box, kFont);
+  EXPECT_GT(held.sizeScale, 1.1f);
+  EXPECT_LE(held.lines.front().right - held.lines.front().left, 30 * 1.002f);
+}
+
+}  // namespace

@@ -25,6 +25,9 @@ class WorldText : public Component {
   bool mustRead = false;
   // Drawn over the whole 3D view, whatever stands nearer the camera (a question floating over the field).
   bool overScene = false;
+  // The room it has, width and height in its own units (a door's sign, a dial's spot): a larger text size
+  // grows it only as far as this still holds it. 0: as far as the text size says.
+  Vec2 growWithin{0};
 
   void SetPlainText(std::string s) {
     text = std::move(s);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -108,16 +109,18 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
           return wall > 0 ? (world.time().time - gameStart) / wall : 0.0;
         };
         int qualified = 0;
+        double longest = 0;
         for (int i = 1; i <= sim.rounds; ++i) {
           const quizdown::RoundResult round = runner.PlayRound(sim.scene);
           qualified += round.qualified ? 1 : 0;
+          longest = std::max(longest, round.gameSeconds);
           std::printf("round %d: %s place=%d game_s=%.2f frames=%ld\n", i,
                       !round.decided ? "unsettled" : (round.qualified ? "qualified" : "eliminated"), round.place,
                       round.gameSeconds, round.frames);
           if (!round.decided) code = 1;
         }
-        std::printf("summary: rounds=%d qualified=%d rate=%.3f speed=%.1f\n", sim.rounds, qualified,
-                    Rate(qualified, sim.rounds), speed());
+        std::printf("summary: rounds=%d qualified=%d rate=%.3f longest_s=%.2f speed=%.1f\n", sim.rounds, qualified,
+                    Rate(qualified, sim.rounds), longest, speed());
       }
     }
   }

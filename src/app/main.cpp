@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <regex>
 
 #include "app/cli/commands.h"
 #include "app/cli/option_checks.h"
@@ -51,13 +50,7 @@ int main(int argc, char** argv) {
   screenshot->excludes(frameStats);
   std::string safeArea;
   cli.add_option("--safe-area", safeArea, "Canvas units the screen keeps at its edges, TOP,BOTTOM,LEFT,RIGHT (as on a phone with a notch)")
-      ->check(CLI::Validator(
-          [](std::string& value) {
-            return std::regex_match(value, std::regex(R"(\d{1,4}(\.\d+)?(,\d{1,4}(\.\d+)?){3})"))
-                       ? std::string()
-                       : std::string("expected TOP,BOTTOM,LEFT,RIGHT in canvas units, e.g. 120,60,0,0");
-          },
-          "T,B,L,R"));
+      ->check(app::SafeArea());
   CLI::Option* botSkill = cli.add_option("--bot-skill", window.botSkill,
                                          "Let a bot play the player's part, taking the right door with this chance "
                                          "(no bot plays without it); the bot keeps a profile of its own unless "
@@ -117,6 +110,7 @@ int main(int argc, char** argv) {
     command->callback([&buildFile, action = a.action] { buildFile.action = action; });
   }
 
+  app::TrimOptionValues(cli);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -136,8 +130,12 @@ int main(int argc, char** argv) {
     if (!sim.randomSkill) sim.botSkill = std::stod(simSkillText);
   }
   if (windowScene->count() > 0 && simScene->count() == 0) sim.scene = window.scene;
-  if (!safeArea.empty())
-    std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &window.safeTop, &window.safeBottom, &window.safeLeft, &window.safeRight);
+  if (const auto sides = app::ParseSafeArea(safeArea)) {
+    window.safeTop = (*sides)[0];
+    window.safeBottom = (*sides)[1];
+    window.safeLeft = (*sides)[2];
+    window.safeRight = (*sides)[3];
+  }
   platform::Log::SetVerbose(options.verbose);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);

@@ -137,21 +137,30 @@ int main(int argc, char** argv) {
     window.safeRight = (*sides)[3];
   }
   platform::Log::SetVerbose(options.verbose);
-  if (simCommand->parsed()) return app::RunSim(options, sim);
-  if (checkCommand->parsed()) return app::RunCheckContent(options);
-  if (buildFileCommand->parsed()) return app::RunBuildFile(buildFile);
-  const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
-  if (noWindow && measuring) {
-    std::fprintf(stderr, "quizdown: --screenshot and --frame-stats need the window; drop --no-window\n");
-    return 2;
+  const int code = [&] {
+    if (simCommand->parsed()) return app::RunSim(options, sim);
+    if (checkCommand->parsed()) return app::RunCheckContent(options);
+    if (buildFileCommand->parsed()) return app::RunBuildFile(buildFile);
+    const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
+    if (noWindow && measuring) {
+      std::fprintf(stderr, "quizdown: --screenshot and --frame-stats need the window; drop --no-window\n");
+      return 2;
+    }
+    if (!noWindow) {
+      const auto x = windowSize.find('x');
+      window.width = std::stoi(windowSize.substr(0, x));
+      window.height = std::stoi(windowSize.substr(x + 1));
+      bool fellBack = false;
+      const int windowCode = app::RunWindow(options, window, &fellBack);
+      if (!fellBack) return windowCode;
+    }
+    return app::RunHeadless(options, headlessSeconds, window.scene);
+  }();
+  // What the run printed is its result: output that could not be written (a full disk, a closed pipe)
+  // is a failure, never a success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "quizdown: the standard output could not be written in full\n");
+    return code != 0 ? code : 1;
   }
-  if (!noWindow) {
-    const auto x = windowSize.find('x');
-    window.width = std::stoi(windowSize.substr(0, x));
-    window.height = std::stoi(windowSize.substr(x + 1));
-    bool fellBack = false;
-    const int code = app::RunWindow(options, window, &fellBack);
-    if (!fellBack) return code;
-  }
-  return app::RunHeadless(options, headlessSeconds, window.scene);
+  return code;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/services/file_system.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/world.h"
@@ -96,9 +97,10 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     options.seed = state.seed;
   }
 
-  std::FILE* trace = options.hashTrace.empty() ? nullptr : std::fopen(options.hashTrace.c_str(), "w");
+  std::string traceError;
+  std::FILE* trace = options.hashTrace.empty() ? nullptr : platform::OpenOutputFile(options.hashTrace, &traceError);
   if (!options.hashTrace.empty() && !trace) {
-    std::fprintf(err, "quizdown: cannot write the hash trace to %s\n", options.hashTrace.c_str());
+    std::fprintf(err, "quizdown: no hash trace: %s\n", traceError.c_str());
     return 2;
   }
   EventHash::SetTrace(trace);
@@ -186,11 +188,17 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
       state.frameCount = clock.frameCount;
       state.timeScale = clock.timeScale;
       std::string error;
-      if (!state.Save(statePath, &error)) platform::Log::Warning("The run's state was not saved: " + error);
+      if (!state.Save(statePath, &error)) {
+        platform::Log::Warning("The run's state was not saved: " + error);
+        if (code == 0) code = 1;
+      }
     }
   }
   EventHash::SetTrace(nullptr);
-  if (trace) std::fclose(trace);
+  if (trace && !platform::CloseOutputFile(trace, options.hashTrace, &traceError)) {
+    std::fprintf(err, "quizdown: the hash trace is not whole: %s\n", traceError.c_str());
+    if (code == 0) code = 1;
+  }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (options.hash) std::fprintf(out, "hash: %s\n", EventHash::Hex(state.hash).c_str());
   std::fprintf(out, "summary: matches=%d won=%d rounds=%d qualified=%d speed=%.1f seed=%llu\n", played, won, rounds,

@@ -36,8 +36,9 @@ std::uint64_t MatchSeed(std::uint64_t runSeed, int number);
 // a summary at the end. Every match starts from a freshly loaded menu with the world's random seeded by
 // MatchSeed, so a match depends only on the run's seed, its number and the saved game before it. The
 // first broken invariant stops the run with the seed, match and round, and a command that plays it again,
-// on `err`. Returns the exit code: 0, 1 for a match that did not finish, 3 for a broken invariant, 2 for
-// a run state that cannot be resumed.
+// on `err`. Returns the exit code: 0, 1 for a match that did not finish or a write that failed (the run's
+// state, the hash trace), 3 for a broken invariant, 2 for a run state that cannot be resumed or a trace
+// file that cannot be opened.
 int PlayMatchSeries(platform::World& world, const SeriesOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace quizdown

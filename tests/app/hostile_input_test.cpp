@@ -2,7 +2,10 @@
 // exit code.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "support/quizdown_process.h"
@@ -45,6 +48,29 @@ TEST(HostileInput, AHugeOptionValueIsRefusedNotACrash) {
     EXPECT_EQ(run.exitCode, 2) << args.substr(0, 40);
     EXPECT_EQ(Lines(run.errors), 1) << args.substr(0, 40);
   }
+}
+
+// Output files: a FIFO nobody reads is refused at once (it would hold the run past any signal), a write
+// that fails is an error, never a success.
+TEST(HostileInput, AHashTraceThatCannotBeWrittenIsNeverASuccess) {
+  const std::string fifo = std::string(QUIZDOWN_TEST_TMP) + "/hash-trace-fifo";
+  std::filesystem::create_directories(QUIZDOWN_TEST_TMP);
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string target;
+    int exitCode;
+    std::string says;
+  };
+  for (const Case& c : {Case{fifo, 2, "quizdown: no hash trace: cannot write " + fifo + ": it is a FIFO"},
+                        Case{"/dev/full", 1, "quizdown: the hash trace is not whole: cannot write /dev/full: No space left"},
+                        Case{"/dev/null", 0, ""}}) {
+    const ProcessResult run = QuizdownApart("sim --matches 1 --bot-skill 0 --seed 3 --hash-trace " + c.target, 5);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.target << ": " << run.errors;
+    if (c.says.empty()) EXPECT_EQ(run.errors, "") << c.target;
+    else EXPECT_EQ(run.errors.rfind(c.says, 0), 0u) << c.target << ": " << run.errors;
+  }
+  std::filesystem::remove(fifo);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Opens the real program in a window (under a virtual display in CI), takes screenshots and checks
 // that the picture shows what the scene has: sky at the top, the track, captions, panels.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -93,21 +95,27 @@ class DesktopSmoke : public ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the test runs under xvfb-run)";
     std::filesystem::create_directories(dir);
   }
-  // Runs the program; its output, and false when it failed.
-  bool Run(const std::string& arguments, std::string* output = nullptr) {
+  // Runs the program; its exit code (124 when it had to be stopped), and its output.
+  int Exit(const std::string& arguments, std::string* output) {
     // The GL driver keeps a few allocations of its own to the end: leak checks of sanitizer builds are
     // left to the tests that run without it.
-    const std::string command = "LSAN_OPTIONS=detect_leaks=0 " + std::string(QUIZDOWN_BINARY) + " --seed 7 --data-dir " + dir +
+    // A run that hangs is stopped, and fails, rather than holding the test for ever.
+    const std::string command = "LSAN_OPTIONS=detect_leaks=0 timeout --kill-after=1 120 " + std::string(QUIZDOWN_BINARY) + " --seed 7 --data-dir " + dir +
                                 "/data " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return false;
-    std::string text;
+    if (!pipe) return -1;
     std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
+    while (fgets(buffer.data(), buffer.size(), pipe)) *output += buffer.data();
     const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Runs the program; its output, and false when it failed.
+  bool Run(const std::string& arguments, std::string* output = nullptr) {
+    std::string text;
+    const int code = Exit(arguments, &text);
     if (output) *output = text;
-    if (status != 0) ADD_FAILURE() << command << "\n" << text;
-    return status == 0;
+    if (code != 0) ADD_FAILURE() << arguments << "\n" << text;
+    return code == 0;
   }
   std::optional<Screenshot> Shoot(const std::string& scene, double seconds, const std::string& size, const std::string& extra = "") {
     std::string stem = scene;
@@ -292,6 +300,19 @@ TEST_F(DesktopSmoke, FrameStatsEndWithTheirLine) {
   ASSERT_TRUE(Run("--frame-stats 1 --scene Showcase --window 270x480", &output));
   EXPECT_TRUE(std::regex_search(output, std::regex(R"(frames: fps=[0-9.]+ mean_ms=[0-9.]+ p99_ms=[0-9.]+ draws=[0-9.]+\n?$)")))
       << output;
+}
+
+// A picture that cannot be saved is a failure with its reason, never a success line over an empty file.
+TEST_F(DesktopSmoke, AScreenshotThatCannotBeWrittenFails) {
+  const std::string fifo = dir + "/screenshot-fifo";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& target : {std::string("/dev/full"), fifo, dir}) {
+    std::string output;
+    EXPECT_EQ(Exit("--screenshot " + target + " --after 0.1 --scene Showcase --window 270x480", &output), 1) << target;
+    EXPECT_NE(output.find("quizdown: screenshot failed: cannot write " + target), std::string::npos) << output;
+    EXPECT_EQ(output.find("screenshot: "), std::string::npos) << output;
+  }
 }
 
 }  // namespace

@@ -108,9 +108,10 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
   MatchWatch watch(world);
   LogTap tap(watch);
   // A broken invariant ends the match at once: what follows it could only mislead.
+  const auto stopAsked = [&] { return options.stop && *options.stop; };
   runner.onFrame = [&] {
     watch.OnFrame();
-    if (options.check && watch.broken()) runner.stop = true;
+    if ((options.check && watch.broken()) || stopAsked()) runner.stop = true;
   };
   runner.onRound = [&](const RoundResult& round) {
     watch.OnRound(round);
@@ -135,7 +136,7 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
   const auto wallStart = std::chrono::steady_clock::now();
   const double gameStart = world.time().time;
   int won = 0, rounds = 0, qualified = 0, played = 0, code = 0;
-  for (int i = 0; i < options.matches && !(options.stopAfterMatch && *options.stopAfterMatch); ++i) {
+  for (int i = 0; i < options.matches && !stopAsked(); ++i) {
     const int number = state.matchesPlayed + 1;
     const std::uint64_t seed = MatchSeed(options.seed, number);
     if (options.randomSkill) {
@@ -150,6 +151,10 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     const MatchResult match = runner.PlayMatch(options.menuScene);
     watch.EndMatch(match.finished, match.won, static_cast<int>(match.rounds.size()));
     tap.active = false;
+    if (stopAsked()) {
+      std::fprintf(err, "quizdown: stopped in match %d, which is not counted (a resume plays it again)\n", number);
+      break;
+    }
     ++played;
     won += match.won ? 1 : 0;
     rounds += static_cast<int>(match.rounds.size());

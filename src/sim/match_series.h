@@ -25,8 +25,9 @@ struct SeriesOptions {
   bool resume = false;
   std::string menuScene = "Menu";
   std::string hashTrace;  // a file to write every hashed field to, one a line (empty: none)
-  // Set (by a signal handler, say) to end the run after the match being played, with its summary.
-  const volatile std::sig_atomic_t* stopAfterMatch = nullptr;
+  // Set (by a signal handler, say) to end the run at once, with its summary: the match in play is
+  // dropped, the matches complete are kept (and saved), so a resume plays the dropped one again.
+  const volatile std::sig_atomic_t* stop = nullptr;
 };
 
 // The seed of match `number` (1 for the first) of a run seeded with `runSeed`.

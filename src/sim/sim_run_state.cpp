@@ -1,14 +1,28 @@
 #include "sim/sim_run_state.h"
 
-#include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/services/file_system.h"
+#include "platform/time.h"
 #include "sim/event_hash.h"
 
 namespace quizdown {
+
+namespace {
+
+// Slack for the rounding of the clocks' sums.
+constexpr double kClockSlack = 1e-6;
+
+std::string Shown(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", v);
+  return text;
+}
+
+}  // namespace
 
 std::optional<SimRunState> SimRunState::Load(const std::string& path, std::string* error) {
   const std::optional<std::string> text = platform::ReadWholeFile(path, error);
@@ -48,16 +62,27 @@ std::optional<SimRunState> SimRunState::Load(const std::string& path, std::strin
   state.hash = value;
   const auto clock = root.find("clock");
   if (clock == root.end() || !clock->is_object()) return fail("\"clock\" is not an object");
-  for (auto [name, into] : {std::pair{"time", &state.time}, {"unscaledTime", &state.unscaledTime}, {"fixedTime", &state.fixedTime},
-                             {"timeScale", &state.timeScale}}) {
-    const auto field = clock->find(name);
-    if (field == clock->end() || !field->is_number() || !std::isfinite(field->get<double>()) || field->get<double>() < 0)
-      return fail(std::string("\"clock\".\"") + name + "\" is not a number from 0");
-    *into = field->get<double>();
+  // Each clock within what a run could have reached: past it a frame could step for ever (a fixed step
+  // lost in the rounding of a huge time, a huge scale, a physics clock far behind) or a count overflow.
+  struct Range {
+    const char* name;
+    double* into;
+    double most;
+  };
+  for (const Range& r : {Range{"time", &state.time, kLongestClock}, Range{"unscaledTime", &state.unscaledTime, kLongestClock},
+                         Range{"fixedTime", &state.fixedTime, kLongestClock}, Range{"timeScale", &state.timeScale, kLargestTimeScale}}) {
+    const auto field = clock->find(r.name);
+    if (field == clock->end() || !field->is_number() || !(field->get<double>() >= 0 && field->get<double>() <= r.most))
+      return fail(std::string("\"clock\".\"") + r.name + "\" is not a number from 0 to " + Shown(r.most));
+    *r.into = field->get<double>();
   }
+  // The physics clock trails game time by less than one fixed step.
+  if (state.fixedTime > state.time + kClockSlack || state.time - state.fixedTime > platform::Time::kFixedDeltaTime + kClockSlack)
+    return fail("\"clock\".\"fixedTime\" is not within a fixed step before \"time\"");
   const auto frames = clock->find("frameCount");
-  if (frames == clock->end() || !frames->is_number_integer() || frames->get<std::int64_t>() < 0)
-    return fail("\"clock\".\"frameCount\" is not a whole number from 0");
+  if (frames == clock->end() || !frames->is_number_integer() || frames->get<std::int64_t>() < 0 ||
+      frames->get<std::int64_t>() > kMostFrames)
+    return fail("\"clock\".\"frameCount\" is not a whole number from 0 to " + std::to_string(kMostFrames));
   state.frameCount = static_cast<long>(frames->get<std::int64_t>());
   return state;
 }

@@ -20,6 +20,11 @@ struct SimRunState {
   // went on with fresh clocks would step its physics at other moments of each frame and part within a round.
   double time = 0, unscaledTime = 0, fixedTime = 0, timeScale = 1;
   long frameCount = 0;
+  // What a loaded state may hold: about thirty years of play (where a double still tells one fixed step
+  // from the next by a wide margin), ten times the game's fastest time scale, and the frames of that time.
+  static constexpr double kLongestClock = 1e9;
+  static constexpr double kLargestTimeScale = 10;
+  static constexpr long kMostFrames = 1'000'000'000'000;
 
   // nullopt with `error` set when the file is missing or damaged.
   static std::optional<SimRunState> Load(const std::string& path, std::string* error);

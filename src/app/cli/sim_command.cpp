@@ -20,8 +20,8 @@ namespace app {
 
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
-void RequestStop(int) { stopRequested = 1; }
+volatile std::sig_atomic_t stopRequested = 0;  // the signal that asked
+void RequestStop(int signal) { stopRequested = signal; }
 
 double Rate(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; }
 
@@ -95,11 +95,13 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
         series.resume = sim.resume;
         series.menuScene = scenes::kMenuScene;
         series.hashTrace = sim.hashTrace;
-        // Interrupted or told to end, a long run finishes the match it plays and says what it played.
-        series.stopAfterMatch = &stopRequested;
+        // Interrupted or told to end, a long run stops within the frame, keeps the matches it completed and
+        // says what it played; its exit code tells of the signal, as a shell expects.
+        series.stop = &stopRequested;
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
         code = quizdown::PlayMatchSeries(world, series, stdout, stderr);
+        if (stopRequested != 0) code = 128 + stopRequested;
       } else {
         quizdown::SimRunner runner(world, {sim.botSkill, sim.botGuesses});
         const auto wallStart = std::chrono::steady_clock::now();

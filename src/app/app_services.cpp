@@ -10,7 +10,8 @@
 
 namespace app {
 
-platform::Services MakeDesktopServices(const AppOptions& options, std::string* dataDirUsed) {
+platform::Services MakeDesktopServices(const AppOptions& options, std::string* dataDirUsed,
+                                       const std::function<void(const std::string& dataDir)>& beforeLoading) {
   const std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDirectory() : options.dataDir;
   std::string error;
   if (!platform::CreateDirectories(dataDir, &error)) platform::Log::Warning("Data folder unavailable: " + error);
@@ -27,10 +28,11 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
     platform::Log::Info("No lock could be taken on the data folder " + dataDir + "; saving without one.");
   }
 
+  if (saving && beforeLoading) beforeLoading(dataDir);
   platform::Services services = MakeLocalServices(options, dataDir, saving);
   services.dataFolderLock = std::move(lock);
   services.prefs =
-      std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json", quizdown::PrefKeys::Rules(), saving);
+      std::make_unique<platform::FilePreferenceStore>(dataDir + "/" + kPrefsFile, quizdown::PrefKeys::Rules(), saving);
   services.haptics.SetDevice([](platform::HapticKind kind, bool) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
   });
@@ -43,9 +45,9 @@ platform::Services MakeLocalServices(const AppOptions& options, const std::strin
                                  ? options.seed
                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   services.random = std::make_unique<platform::Random>(seed);
-  services.leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json", saving);
+  services.leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/" + kLeaderboardFile, saving);
   // Events of a process that may not save are kept in memory only.
-  services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/analytics.jsonl" : "");
+  services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/" + kAnalyticsFile : "");
   services.debugAdNetwork = options.debugAds;
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()
                                                 : platform::ContentStore::FromDirectory(options.contentDir);

@@ -118,13 +118,35 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     if (options.check && watch.broken()) runner.stop = true;
   };
 
+  int code = 0;
+  // Where the run stands, with the saved game as it is now; written as a fresh run begins too, so a run
+  // killed in its first match is resumed from the saved game it began with.
+  const auto saveState = [&] {
+    if (statePath.empty()) return;
+    const platform::Time& clock = world.time();
+    state.time = clock.time;
+    state.unscaledTime = clock.unscaledTime;
+    state.fixedTime = clock.fixedTime;
+    state.frameCount = clock.frameCount;
+    state.timeScale = clock.timeScale;
+    state.TakeSavedGame(options.stateDir, options.savedGameFiles, options.appendedFiles);
+    std::string error;
+    if (!state.Save(statePath, &error)) {
+      platform::Log::Warning("The run's state was not saved: " + error);
+      if (code == 0) code = 1;
+    }
+  };
+  if (!options.resume) saveState();
+
   // One frame of the menu before the first match: the long-lived managers start (the question bank fills,
   // the quests recheck what they had stored), as they do once in every process. Outside the record, so a
   // run that goes on from a saved state records the same as one that never stopped.
+  world.random().Seed(options.seed);  // as the run's first process had it, resumed or not
   world.LoadSceneNow(options.menuScene);
   runner.bot().matchesToStart = 0;
   world.Step(SimRunner::kFrame);
-  if (options.resume) {
+  // Before the first match a resumed run stands where a fresh one does: its clocks are the fresh ones.
+  if (options.resume && state.matchesPlayed > 0) {
     platform::Time& clock = world.time();
     clock.time = state.time;
     clock.unscaledTime = state.unscaledTime;
@@ -133,9 +155,10 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     clock.timeScale = static_cast<float>(state.timeScale);
   }
 
+
   const auto wallStart = std::chrono::steady_clock::now();
   const double gameStart = world.time().time;
-  int won = 0, rounds = 0, qualified = 0, played = 0, code = 0;
+  int won = 0, rounds = 0, qualified = 0, played = 0;
   for (int i = 0; i < options.matches && !stopAsked(); ++i) {
     const int number = state.matchesPlayed + 1;
     const std::uint64_t seed = MatchSeed(options.seed, number);
@@ -185,19 +208,7 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
       break;
     }
     if (!match.finished) code = 1;
-    if (!statePath.empty()) {
-      const platform::Time& clock = world.time();
-      state.time = clock.time;
-      state.unscaledTime = clock.unscaledTime;
-      state.fixedTime = clock.fixedTime;
-      state.frameCount = clock.frameCount;
-      state.timeScale = clock.timeScale;
-      std::string error;
-      if (!state.Save(statePath, &error)) {
-        platform::Log::Warning("The run's state was not saved: " + error);
-        if (code == 0) code = 1;
-      }
-    }
+    saveState();
   }
   EventHash::SetTrace(nullptr);
   if (trace && !platform::CloseOutputFile(trace, options.hashTrace, &traceError)) {

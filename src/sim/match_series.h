@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace platform {
 class World;
@@ -23,6 +24,10 @@ struct SeriesOptions {
   // whether to go on from it.
   std::string stateDir;
   bool resume = false;
+  // The saved game's files in that folder, kept with the run's state after every match: whole files,
+  // and files only appended to. (A resume puts them back before the world loads them: see
+  // SimRunState::RestoreSavedGame.)
+  std::vector<std::string> savedGameFiles, appendedFiles;
   std::string menuScene = "Menu";
   std::string hashTrace;  // a file to write every hashed field to, one a line (empty: none)
   // Set (by a signal handler, say) to end the run at once, with its summary: the match in play is

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quizdown {
 
@@ -25,6 +27,16 @@ struct SimRunState {
   static constexpr double kLongestClock = 1e9;
   static constexpr double kLargestTimeScale = 10;
   static constexpr long kMostFrames = 1'000'000'000'000;
+
+  // The saved game in the run's folder as it stood after the last match counted: whole files by name
+  // (nullopt: there was none), and the length of each file that is only appended to. A resume puts them
+  // back, so the match a killed run was playing leaves nothing behind and is played, and counted, once.
+  std::map<std::string, std::optional<std::string>> savedFiles;
+  std::map<std::string, std::uint64_t> appendedLengths;
+  // Takes those files of `folder` as they stand now.
+  void TakeSavedGame(const std::string& folder, const std::vector<std::string>& whole, const std::vector<std::string>& appended);
+  // Puts them back in `folder`; false, with the reason, when one cannot be.
+  bool RestoreSavedGame(const std::string& folder, std::string* error) const;
 
   // nullopt with `error` set when the file is missing or damaged.
   static std::optional<SimRunState> Load(const std::string& path, std::string* error);

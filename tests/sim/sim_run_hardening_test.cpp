@@ -85,4 +85,37 @@ TEST(SimRunHardening, ASignalEndsTheRunAtOnceKeepingWhatIsComplete) {
   }
 }
 
+std::string RunHash(const std::string& printed) {
+  const auto at = printed.rfind("\nhash: ");
+  return at == std::string::npos ? "" : printed.substr(at + 7, 16);
+}
+
+// Killed in the middle of a match, a run resumes from the saved game as it stood after the last match
+// it counted: every match counts once, nothing half-written stays, and the run ends as if never stopped.
+TEST(SimRunHardening, AResumeAfterAKillCountsEveryMatchOnce) {
+  const std::string whole = Folder("sim-run-whole"), killed = Folder("sim-run-killed");
+  const std::string run = " sim --matches 4 --bot-skill 0.8 --seed 11 --hash";
+  const ProcessResult uninterrupted = QuizdownApart(run + " --data-dir " + whole);
+  ASSERT_EQ(uninterrupted.exitCode, 0) << uninterrupted.errors;
+  const ProcessResult shell = RunShell("cd " + killed + " && (" + std::string(QUIZDOWN_BINARY) + run +
+                                       " --data-dir . >/dev/null 2>&1 & pid=$!; "
+                                       "until grep -qs '\"matchesPlayed\": [12]' sim-run.json; do sleep 0.005; done; "
+                                       "sleep 0.02; kill -KILL $pid; wait $pid; echo $?)");
+  ASSERT_EQ(shell.output, "137\n") << "the run ended before it was killed";
+  const int counted = ReadJson(killed + "/sim-run.json")["matchesPlayed"];
+  ASSERT_LT(counted, 4);
+  const ProcessResult resumed =
+      QuizdownApart("sim --matches " + std::to_string(4 - counted) + " --bot-skill 0.8 --hash --resume --data-dir " + killed);
+  ASSERT_EQ(resumed.exitCode, 0) << resumed.errors;
+  EXPECT_EQ(RunHash(resumed.output), RunHash(uninterrupted.output)) << resumed.output;
+  for (const char* file : {"prefs.json", "leaderboard.json", "analytics.jsonl"}) {
+    std::stringstream a, b;
+    a << std::ifstream(whole + "/" + file).rdbuf();
+    b << std::ifstream(killed + "/" + file).rdbuf();
+    EXPECT_EQ(a.str(), b.str()) << file;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(killed))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
 }  // namespace

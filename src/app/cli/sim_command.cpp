@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,10 +11,12 @@
 #include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
 #include "match/level_type.h"
+#include "platform/services/file_system.h"
 #include "platform/world.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
 #include "sim/match_series.h"
+#include "sim/sim_run_state.h"
 #include "sim/sim_runner.h"
 
 namespace app {
@@ -47,9 +50,23 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
     }
     run.dataDir = temporary->path();
   }
+  // A resumed run's saved game is put back as it stood after the last match counted, before anything
+  // reads it: a run killed mid-match leaves nothing of that match behind.
+  std::string restoreError;
+  std::function<void(const std::string&)> restore;
+  if (sim.resume && !temporary)
+    restore = [&restoreError](const std::string& dataDir) {
+      const std::string statePath = dataDir + "/" + quizdown::SimRunState::kFileName;
+      platform::RemoveStaleTemporaryFiles(statePath);
+      if (const auto saved = quizdown::SimRunState::Load(statePath, nullptr)) saved->RestoreSavedGame(dataDir, &restoreError);
+    };
   int code = 0;
   {
-    platform::Services services = MakeDesktopServices(run);
+    platform::Services services = MakeDesktopServices(run, nullptr, restore);
+    if (!restoreError.empty()) {
+      std::fprintf(stderr, "quizdown: the saved game of the run cannot be put back: %s\n", restoreError.c_str());
+      return 2;
+    }
     // A profile made for this run is removed at its end: its preferences need no durable writes.
     if (temporary) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
     platform::World world(std::move(services));
@@ -93,6 +110,8 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
         series.hash = sim.hash;
         series.stateDir = temporary ? "" : run.dataDir;
         series.resume = sim.resume;
+        series.savedGameFiles = {kPrefsFile, kLeaderboardFile};
+        series.appendedFiles = {kAnalyticsFile};
         series.menuScene = scenes::kMenuScene;
         series.hashTrace = sim.hashTrace;
         // Interrupted or told to end, a long run stops within the frame, keeps the matches it completed and

@@ -126,6 +126,7 @@ void QuestionPanel(GameObject& root, quizdown::GapBehavior& segment) {
   bad.gameObject().SetActive(false);
   segment.goodText = &good.gameObject();
   segment.badText = &bad.gameObject();
+  segment.hintText = &note.gameObject();
 
   // The field's events, bound as scene data.
   platform::Ref<quizdown::GapBehavior> toSegment(&segment);

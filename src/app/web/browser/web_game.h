@@ -5,6 +5,7 @@
 #include "app/web/browser/browser_page.h"
 #include "app/web/text_entry_bridge.h"
 #include "app/web/touch_tracker.h"
+#include "app/web/vibration_pattern.h"
 #include "app/web/web_options.h"
 #include "render/renderer.h"
 
@@ -43,6 +44,7 @@ class WebGame {
   std::unique_ptr<platform::World> world_;
   render::Renderer renderer_;
   TouchTracker touches_;
+  VibrationPacer vibration_;
   TextEntryBridge text_;
   CanvasMetrics metrics_;
   platform::Vec2 buffer_{0};

@@ -31,6 +31,7 @@
 #include "platform/ui/visibility_group.h"
 #include "platform/ui/world_text.h"
 #include "presentation/camera_orbit_target.h"
+#include "presentation/verdict_mark.h"
 #include "scenes/level_scene_base.h"
 #include "scenes/rapid_fire_templates.h"
 #include "scenes/scene_kit.h"
@@ -89,6 +90,10 @@ constexpr float kTimeCaptionY = -252;
 constexpr float kTimeCaptionSize = 62;
 constexpr float kReadyCaptionY = -330;
 constexpr float kBoardY = 40;
+// The judged answer's tick or cross and word, above the board for a little over the flash.
+constexpr float kVerdictGap = 24;
+const Vec2 kVerdictSize{440, 120};
+constexpr float kVerdictSeconds = 0.9f;
 constexpr float kBoardWidth = 1020;
 constexpr float kQuestionSize = 58;
 constexpr float kAnswerSize = 50;
@@ -214,6 +219,7 @@ platform::Button& AnswerButton(platform::World& w, platform::Transform& board, i
   auto& area = kit::Fill(w, "Answer Text", rect.transform(), 12);
   area.SetOffsetMin({136, area.offsetMin().y});
   auto& text = kit::Label(area, "", kAnswerSize, kInk);
+  text.mustRead = true;
   auto& style = text.gameObject().AddComponent<platform::UiStyle>();
   style.font = platform::UiStyle::Font::Display;
   // Keeps the letters readable while a flash turns them the colour of the button.
@@ -252,6 +258,7 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
   kit::Rounded(question, 36, 18);
   auto& questionText = kit::Label(kit::Fill(w, "Question", question.transform(), 28), "", kQuestionSize, Color::Rgb(0xFFFFFF));
   kit::Caption(questionText, 6);
+  questionText.mustRead = true;
   board.tCurrentQuestion = &questionText;
 
   for (int slot = 0; slot < quizdown::RapidFireQuestionBoard::answerSlots; ++slot) {
@@ -265,6 +272,11 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
     }
     AnswerButton(w, rect.transform(), slot, at, buttonSize, board);
   }
+  // Over the stage, just above the board, where the answer given stays judged while the board turns over.
+  board.verdict = &kit::Verdict(w, "Verdict", canvas, {0.5f, 0}, {0, kBoardY + height + kVerdictGap}, kVerdictSize);
+  board.verdict->cRight = kCorrect;
+  board.verdict->cWrong = kWrong;
+  board.verdict->showSeconds = kVerdictSeconds;
   return board;
 }
 
@@ -281,6 +293,7 @@ void BuildClock(platform::World& w, platform::Transform& canvas, quizdown::Rapid
   auto& caption = kit::Label(kit::Element(w, "Time Left", bar.transform(), {0.5f, 0.5f}, {0, kTimeCaptionY - kTimeBarY}, {900, 90}),
                              "", kTimeCaptionSize, Color::Rgb(0xFFFFFF));
   kit::Caption(caption);
+  caption.mustRead = true;
   round.timeBar = &bar.gameObject();
   round.iTimeFill = &fill;
   round.tTimeLeft = &caption;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ struct DIP {
   };
   struct Tutorial {
     static int timesToShow;  // a hint shows while its stored count is below this
+  };
+  struct Motion {
+    // Calmer motion for this run only (the program's flag), over any stored choice; never stored.
+    static std::optional<bool> reducedForRun;
+    // Calmer motion before the player has chosen: the browser's own setting on the web.
+    static bool reducedByDefault;
+  };
+  struct TextSize {
+    // The text size for this run only (the program's flag), over any stored choice; never stored.
+    static std::optional<int> forRun;
   };
 };
 
@@ -89,6 +100,10 @@ struct PrefKeys {
 
   // Any value but 1 means haptics on, so every whole number is a setting.
   static constexpr IntPrefKey ppMuteHaptic{"Settings.MuteHaptic", "SettingsPanel", INT_MIN, INT_MAX};
+  // 1 = calmer motion, 0 = full motion; absent until the player chooses.
+  static constexpr IntPrefKey ppReducedMotion{"Settings.ReducedMotion", "ReducedMotionSwitch", 0, 1};
+  // 0 = normal, 1 = large, 2 = largest (TextSizeSwitch::kScales).
+  static constexpr IntPrefKey ppTextSize{"Settings.TextSize", "TextSizeSwitch", 0, 2};
 
   struct Entry {
     std::string_view name;
@@ -98,7 +113,7 @@ struct PrefKeys {
     int max;
   };
   // Every key above, for checks and tools that list what the game stores.
-  static const std::array<Entry, 21>& All();
+  static const std::array<Entry, 23>& All();
   // The ranges above, for the stores that read saved preferences.
   static platform::PreferenceRules Rules();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "platform/ui/ui_system.h"
 
 namespace app {
 
@@ -22,6 +23,15 @@ struct SimOptions {
 
 struct CheckContentOptions {};
 
+// Every level scene (or one) played headless with the bot on a screen of this shape, what is drawn checked
+// at fixed moments of each round.
+struct CheckLayoutOptions {
+  std::string scene;  // empty: every level scene
+  int width = 540;    // CSS pixels
+  int height = 960;
+  platform::SafeAreaInset safeArea;  // canvas units
+};
+
 // A build file read into its tree, looked at or changed.
 struct BuildFileOptions {
   enum class Action { Print, Get, Set, Append, Remove };
@@ -40,6 +50,7 @@ struct WindowOptions {
   int height = 960;
   std::string screenshotPath;  // set: run screenshotAfter seconds at a fixed step, save a PNG, quit
   double screenshotAfter = 2;
+  std::string drawnListPath;  // set with a screenshot: what that frame drew, as JSON beside it
   double frameStatsSeconds = 0;  // above 0: play that long, then print the frame statistics
   bool bot = false;              // a bot plays the player's part (set by --bot-skill)
   double botSkill = 1.0;         // its chance of taking the right door
@@ -54,6 +65,7 @@ int RunHeadless(const AppOptions& options, double seconds, const std::string& sc
 int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWindow);
 int RunSim(const AppOptions& options, const SimOptions& sim);
 int RunCheckContent(const AppOptions& options);
+int RunCheckLayout(const AppOptions& options, const CheckLayoutOptions& check);
 int RunBuildFile(const BuildFileOptions& options);
 
 }  // namespace app

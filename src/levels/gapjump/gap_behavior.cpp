@@ -137,6 +137,8 @@ void GapBehavior::TypedCorrectAnswer() {
   StopRoutine(tryAgain_);
   ShowTryAgainText(false);
   currentInputField.Reset();
+  // The word and its tick under the field, beside the answer's colour.
+  if (goodText) goodText->SetActive(true);
   if (player) player->Jump();
   StartRoutine(_OnCorrectAnswer());
   CountRightAnswer();
@@ -154,6 +156,8 @@ void GapBehavior::HideQuestion() {
   if (animQuestion) animQuestion->SetBool("show", false);
   world().ui().SetSelected(nullptr);
   if (tAnswer) tAnswer->color = cNormalText;
+  for (const auto& feedback : {goodText, badText})
+    if (feedback) feedback->SetActive(false);
 }
 
 void GapBehavior::OnRoundLost() {

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "presentation/verdict_mark.h"
 
 namespace quizdown {
 
@@ -73,7 +74,9 @@ void RapidFireQuestionBoard::Hide() {
 void RapidFireQuestionBoard::OnAnswerSelected(int which) {
   if (!isShowing) return;
   RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
-  if (which == currentCorrectAnswerIndex) {
+  const bool right = which == currentCorrectAnswerIndex;
+  if (verdict) verdict->Show(right);
+  if (right) {
     FlashButtonToColor(which, cCorrect);
     if (round) round->OnCorrectAnswerSelected();
   } else {

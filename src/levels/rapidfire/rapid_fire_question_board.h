@@ -15,6 +15,8 @@ class Text;
 
 namespace quizdown {
 
+class VerdictMark;
+
 // The final's answer board: a question and its first four answers dealt onto four buttons in random
 // order. A press is judged while the board shows; the pressed button flashes and the board hides a
 // moment later, staying live until then.
@@ -32,6 +34,7 @@ class RapidFireQuestionBoard : public platform::Component {
   std::vector<platform::Ref<platform::Button>> answerButtons;  // the same slots; button k calls OnAnswerSelected(k)
   platform::Color cCorrect;
   platform::Color cWrong;
+  platform::Ref<VerdictMark> verdict;  // the tick or cross and word of the press judged last
 
   QuestionRef currentQuestion;
   int currentCorrectAnswerIndex = 0;

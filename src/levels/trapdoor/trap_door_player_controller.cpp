@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levels/trapdoor/trap_doors_behavior.h"
 #include "match/game_manager.h"
 #include "menu/country_manager.h"
 #include "platform/animation/animator.h"
@@ -20,6 +21,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/world.h"
+#include "presentation/verdict_mark.h"
 
 namespace quizdown {
 
@@ -131,6 +133,7 @@ platform::Routine TrapDoorPlayerController::_SimulateDrop() {
 void TrapDoorPlayerController::OnTriggerEnter(platform::BoxCollider& other) {
   if (!other.gameObject().CompareTag("FallHitbox")) return;
   hasLost = true;
+  if (TrapDoorsBehavior* round = TrapDoorsBehavior::Instance.Get(); round && round->verdict) round->verdict->Show(false);
   if (GameManager::Instance) GameManager::Instance->Defeat();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/utf8.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
+#include "presentation/verdict_mark.h"
 #include "progression/quest_manager.h"
 #include "questions/question_manager.h"
 
@@ -129,6 +130,8 @@ void TrapDoorsBehavior::OnTimeExpired() {
 platform::Routine TrapDoorsBehavior::_EndRoundAfterDelay() {
   co_await platform::WaitForSecondsRealtime(endRoundHowLongAfterDrop);
   GameManager* director = GameManager::Instance.Get();
+  // A player who fell was told so as it fell.
+  if (verdict && player && !player->hasLost) verdict->Show(true);
   // Without a player's contestant there is nobody to qualify.
   if (!player || player->hasLost) {
     if (director) director->Defeat();

@@ -13,6 +13,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
+#include "presentation/verdict_mark.h"
 #include "progression/quest_manager.h"
 
 namespace quizdown {
@@ -113,6 +114,7 @@ void WindUpQuestionBoardBehavior::CheckSelectedAnswer() {
 
 void WindUpQuestionBoardBehavior::GotCorrectAnswer() {
   canCheckAnswer = false;
+  if (verdict) verdict->Show(true);
   world().haptics().Play(platform::HapticKind::RigidImpact, true);
   if (QuestManager::Instance) {
     QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::QUESTIONS_ANY);
@@ -126,6 +128,7 @@ void WindUpQuestionBoardBehavior::GotCorrectAnswer() {
 
 void WindUpQuestionBoardBehavior::GotWrongAnswer(int answerIndex) {
   if (answerIndex < 0 || static_cast<size_t>(answerIndex) >= answerTexts.size()) return;
+  if (verdict) verdict->Show(false);
   StartRoutine(_AnimateIncorrectAnswer(answerTexts[static_cast<size_t>(answerIndex)]));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,7 +28,8 @@ struct SimRunState {
   // from the next by a wide margin), ten times the game's fastest time scale, and the frames of that time.
   static constexpr double kLongestClock = 1e9;
   static constexpr double kLargestTimeScale = 10;
-  static constexpr long kMostFrames = 1'000'000'000'000;
+  // (On a platform whose long is 32 bits, as long as it can count.)
+  static constexpr std::int64_t kMostFrames = std::min<std::int64_t>(1'000'000'000'000, std::numeric_limits<long>::max());
 
   // The saved game in the run's folder as it stood after the last match counted: whole files by name
   // (nullopt: there was none), and the length of each file that is only appended to. A resume puts them

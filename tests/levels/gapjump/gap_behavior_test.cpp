@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/web/text_entry_bridge.h"
 #include "levels/gapjump/gapjump_fixture.h"
 #include "platform/animation/animator.h"
 #include "platform/services/haptics.h"
@@ -115,6 +116,30 @@ TEST_F(GapJumpTest, EndingTheEditWhileAskedLeavesTheFieldTakingKeys) {
   w.Step();
   w.Type("p");
   w.Step();
+  EXPECT_EQ(segment.ifAnswer->text(), "P");
+}
+
+// On a phone: the player closes the keyboard while asked. The field keeps the focus, so what the page's
+// input takes after the next tap (which focuses it again, keyboard and all) still reaches the field.
+TEST_F(GapJumpTest, AClosedPhoneKeyboardLeavesTheFieldTakingWhatIsTypedNext) {
+  GapBehavior& segment = AskPlayer();
+  app::TextEntryBridge bridge;
+  app::TextEntryBridge::PageInput page;
+  const auto frame = [&] {
+    bridge.BeforeFrame(page, w.world());
+    w.Step();
+    const app::TextEntryBridge::PageUpdate update = bridge.AfterFrame(page, w.world());
+    page.dismissed = false;
+    return update;
+  };
+  EXPECT_EQ(frame().focus, app::TextEntryBridge::PageUpdate::Focus::Focus);
+  page.dismissed = true;  // the player closed the keyboard
+  frame();
+  EXPECT_EQ(Focused(), segment.ifAnswer.Get());
+  page.focused = true;  // the next tap
+  page.value = "p";
+  page.caret = 1;
+  frame();
   EXPECT_EQ(segment.ifAnswer->text(), "P");
 }
 

@@ -164,7 +164,9 @@
       }
     },
     vibrate: function (pattern) {
-      if (navigator.vibrate) {
+      // Only once the player has touched the page: before that browsers refuse, with a console line.
+      var touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+      if (navigator.vibrate && touched) {
         try { navigator.vibrate(pattern); } catch (e) { /* not allowed before the player has touched the page */ }
       }
     },

@@ -10,7 +10,8 @@
 
 namespace app {
 
-platform::Services MakeDesktopServices(const AppOptions& options, std::string* dataDirUsed) {
+platform::Services MakeDesktopServices(const AppOptions& options, std::string* dataDirUsed,
+                                       const std::function<void(const std::string& dataDir)>& beforeLoading) {
   const std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDirectory() : options.dataDir;
   if (dataDirUsed) *dataDirUsed = dataDir;
   bool saving = false;
@@ -33,10 +34,11 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
     }
   }
 
+  if (saving && beforeLoading) beforeLoading(dataDir);
   const std::function<bool()> folderCheck = lock ? lock->Check() : nullptr;
   platform::Services services = MakeLocalServices(options, dataDir, saving, folderCheck);
   services.dataFolderLock = std::move(lock);
-  auto prefs = std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json", quizdown::PrefKeys::Rules(), saving);
+  auto prefs = std::make_unique<platform::FilePreferenceStore>(dataDir + "/" + kPrefsFile, quizdown::PrefKeys::Rules(), saving);
   prefs->SetFolderCheck(folderCheck);
   services.prefs = std::move(prefs);
   services.haptics.SetDevice([](platform::HapticKind kind, bool) {
@@ -52,11 +54,11 @@ platform::Services MakeLocalServices(const AppOptions& options, const std::strin
                                  ? options.seed
                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   services.random = std::make_unique<platform::Random>(seed);
-  auto leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json", saving);
+  auto leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/" + kLeaderboardFile, saving);
   leaderboard->SetFolderCheck(folderCheck);
   services.leaderboard = std::move(leaderboard);
   // Events of a process that may not save are kept in memory only.
-  services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/analytics.jsonl" : "");
+  services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/" + kAnalyticsFile : "");
   services.analytics->SetFolderCheck(folderCheck);
   services.debugAdNetwork = options.debugAds;
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()

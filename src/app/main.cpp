@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <regex>
 
 #include "app/cli/commands.h"
 #include "app/cli/option_checks.h"
@@ -68,13 +67,7 @@ int main(int argc, char** argv) {
       ->needs(frameStats);
   std::string safeArea;
   cli.add_option("--safe-area", safeArea, "Canvas units the screen keeps at its edges, TOP,BOTTOM,LEFT,RIGHT (as on a phone with a notch)")
-      ->check(CLI::Validator(
-          [](std::string& value) {
-            return std::regex_match(value, std::regex(R"(\d{1,4}(\.\d+)?(,\d{1,4}(\.\d+)?){3})"))
-                       ? std::string()
-                       : std::string("expected TOP,BOTTOM,LEFT,RIGHT in canvas units, e.g. 120,60,0,0");
-          },
-          "T,B,L,R"));
+      ->check(app::SafeArea());
   CLI::Option* botSkill = cli.add_option("--bot-skill", window.botSkill,
                                          "Let a bot play the player's part, taking the right door with this chance "
                                          "(no bot plays without it); the bot keeps a profile of its own unless "
@@ -147,6 +140,7 @@ int main(int argc, char** argv) {
     command->callback([&buildFile, action = a.action] { buildFile.action = action; });
   }
 
+  app::TrimOptionValues(cli);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -166,36 +160,49 @@ int main(int argc, char** argv) {
     if (!sim.randomSkill) sim.botSkill = std::stod(simSkillText);
   }
   if (windowScene->count() > 0 && simScene->count() == 0) sim.scene = window.scene;
-  if (!safeArea.empty())
-    std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &window.safeTop, &window.safeBottom, &window.safeLeft, &window.safeRight);
+  if (const auto sides = app::ParseSafeArea(safeArea)) {
+    window.safeTop = (*sides)[0];
+    window.safeBottom = (*sides)[1];
+    window.safeLeft = (*sides)[2];
+    window.safeRight = (*sides)[3];
+  }
   platform::Log::SetVerbose(options.verbose);
   if (reducedMotion) quizdown::DIP::Motion::reducedForRun = true;
   if (!textSize.empty()) quizdown::DIP::TextSize::forRun = quizdown::TextSizeSwitch::SizeNamed(textSize);
-  if (simCommand->parsed()) return app::RunSim(options, sim);
-  if (checkCommand->parsed()) return app::RunCheckContent(options);
-  if (checkAnswerCommand->parsed()) return app::RunCheckAnswer(options, checkAnswer);
-  if (layoutCommand->parsed()) {
-    app::CheckLayoutOptions layout;
-    layout.scene = window.scene;
-    const auto x = windowSize.find('x');
-    layout.width = std::stoi(windowSize.substr(0, x));
-    layout.height = std::stoi(windowSize.substr(x + 1));
-    layout.safeArea = {window.safeTop, window.safeBottom, window.safeLeft, window.safeRight};
-    return app::RunCheckLayout(options, layout);
+  const int code = [&] {
+    if (simCommand->parsed()) return app::RunSim(options, sim);
+    if (checkCommand->parsed()) return app::RunCheckContent(options);
+    if (checkAnswerCommand->parsed()) return app::RunCheckAnswer(options, checkAnswer);
+    if (layoutCommand->parsed()) {
+      app::CheckLayoutOptions layout;
+      layout.scene = window.scene;
+      const auto x = windowSize.find('x');
+      layout.width = std::stoi(windowSize.substr(0, x));
+      layout.height = std::stoi(windowSize.substr(x + 1));
+      layout.safeArea = {window.safeTop, window.safeBottom, window.safeLeft, window.safeRight};
+      return app::RunCheckLayout(options, layout);
+    }
+    if (buildFileCommand->parsed()) return app::RunBuildFile(buildFile);
+    const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
+    if (noWindow && measuring) {
+      std::fprintf(stderr, "quizdown: --screenshot and --frame-stats need the window; drop --no-window\n");
+      return 2;
+    }
+    if (!noWindow) {
+      const auto x = windowSize.find('x');
+      window.width = std::stoi(windowSize.substr(0, x));
+      window.height = std::stoi(windowSize.substr(x + 1));
+      bool fellBack = false;
+      const int windowCode = app::RunWindow(options, window, &fellBack);
+      if (!fellBack) return windowCode;
+    }
+    return app::RunHeadless(options, headlessSeconds, window.scene);
+  }();
+  // What the run printed is its result: output that could not be written (a full disk, a closed pipe)
+  // is a failure, never a success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "quizdown: the standard output could not be written in full\n");
+    return code != 0 ? code : 1;
   }
-  if (buildFileCommand->parsed()) return app::RunBuildFile(buildFile);
-  const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
-  if (noWindow && measuring) {
-    std::fprintf(stderr, "quizdown: --screenshot and --frame-stats need the window; drop --no-window\n");
-    return 2;
-  }
-  if (!noWindow) {
-    const auto x = windowSize.find('x');
-    window.width = std::stoi(windowSize.substr(0, x));
-    window.height = std::stoi(windowSize.substr(x + 1));
-    bool fellBack = false;
-    const int code = app::RunWindow(options, window, &fellBack);
-    if (!fellBack) return code;
-  }
-  return app::RunHeadless(options, headlessSeconds, window.scene);
+  return code;
 }

@@ -3,6 +3,7 @@
 #include "platform/game_object.h"
 #include "platform/world.h"
 #include "publisher/advertisement/advertisement_facade.h"
+#include "publisher/advertisement/debug_ad_keys.h"
 #include "publisher/advertisement/debug_advertisement_manager.h"
 #include "publisher/advertisement/internal_advertisement_manager.h"
 #include "publisher/quorvel.h"
@@ -24,8 +25,9 @@ void PublisherSetup::Awake() {
   std::unique_ptr<AdvertisementBase> network;
   if (world().services().debugAdNetwork) network = std::make_unique<DebugAdvertisementManager>(world(), &configuration);
   internal_ = std::make_unique<Quorvel::Internal::Advertisement::AdvertisementManager>(
-      std::move(network), &configuration, constants, world().clock(), world().analytics());
+      std::move(network), &configuration, constants, world().clock(), world().analytics(), world().prefs());
   gameObject().AddComponent<Quorvel::OrrexSDK::Advertisement::AdvertisementManager>().Initialize();
+  if (world().services().debugAdNetwork) gameObject().AddComponent<DebugAdKeys>();
 }
 
 void PublisherSetup::OnDestroy() {

@@ -136,6 +136,7 @@ void QuestionPanel(GameObject& root, quizdown::GapBehavior& segment) {
   auto& bad = feedback("Bad Text", "TRY AGAIN", Color::Rgb(0xD64545), quizdown::VerdictMark::kCross);
   segment.goodText = &good.gameObject();
   segment.badText = &bad.gameObject();
+  segment.hintText = &note.gameObject();
 
   // The field's events, bound as scene data.
   platform::Ref<quizdown::GapBehavior> toSegment(&segment);

@@ -469,8 +469,10 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
 // Asked once, on the first launch, over everything else: the answer is stored and it never shows again.
 void BuildPrivacyPanel(GameObject& canvas) {
   GameObject& screen = Screen(canvas, "Privacy Panel", palette::dim);
-  auto& privacy = screen.AddComponent<PrivacyHelper>();
+  // The prompt's holder first: the panel, made next, writes its text into the holder, not into a default
+  // the holder has already copied.
   screen.AddComponent<IDFA>();
+  auto& privacy = screen.AddComponent<PrivacyHelper>();
   GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1000});
   Panel(card, palette::white);
   Title(card, "YOUR PRIVACY", 60, palette::navy, CaptionStyle::OnPanel);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/file_system.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/services/save_failure_notice.h"
@@ -100,9 +101,10 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     options.seed = state.seed;
   }
 
-  std::FILE* trace = options.hashTrace.empty() ? nullptr : std::fopen(options.hashTrace.c_str(), "w");
+  std::string traceError;
+  std::FILE* trace = options.hashTrace.empty() ? nullptr : platform::OpenOutputFile(options.hashTrace, &traceError);
   if (!options.hashTrace.empty() && !trace) {
-    std::fprintf(err, "quizdown: cannot write the hash trace to %s\n", options.hashTrace.c_str());
+    std::fprintf(err, "quizdown: no hash trace: %s\n", traceError.c_str());
     return 2;
   }
   EventHash::SetTrace(trace);
@@ -110,22 +112,48 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
   MatchWatch watch(world);
   LogTap tap(watch);
   // A broken invariant ends the match at once: what follows it could only mislead.
+  const auto stopAsked = [&] { return options.stop && *options.stop; };
   runner.onFrame = [&] {
     watch.OnFrame();
-    if (options.check && watch.broken()) runner.stop = true;
+    if ((options.check && watch.broken()) || stopAsked()) runner.stop = true;
   };
   runner.onRound = [&](const RoundResult& round) {
     watch.OnRound(round);
     if (options.check && watch.broken()) runner.stop = true;
   };
 
+  int code = 0;
+  // Where the run stands, with the saved game as it is now; written as a fresh run begins too, so a run
+  // killed in its first match is resumed from the saved game it began with.
+  const auto saveState = [&] {
+    if (statePath.empty()) return;
+    const platform::Time& clock = world.time();
+    state.time = clock.time;
+    state.unscaledTime = clock.unscaledTime;
+    state.fixedTime = clock.fixedTime;
+    state.frameCount = clock.frameCount;
+    state.timeScale = clock.timeScale;
+    state.TakeSavedGame(options.stateDir, options.savedGameFiles, options.appendedFiles);
+    std::string error;
+    if (state.Save(statePath, &error)) {
+      platform::SaveFailureNotice::Saved(statePath);
+      return;
+    }
+    if (platform::SaveFailureNotice::IsNew(statePath, error))
+      platform::Log::Warning("The run's state was not saved: " + error + platform::kToldOnce);
+    if (code == 0) code = 1;
+  };
+  if (!options.resume) saveState();
+
   // One frame of the menu before the first match: the long-lived managers start (the question bank fills,
   // the quests recheck what they had stored), as they do once in every process. Outside the record, so a
   // run that goes on from a saved state records the same as one that never stopped.
+  world.random().Seed(options.seed);  // as the run's first process had it, resumed or not
   world.LoadSceneNow(options.menuScene);
   runner.bot().matchesToStart = 0;
   world.Step(SimRunner::kFrame);
-  if (options.resume) {
+  // Before the first match a resumed run stands where a fresh one does: its clocks are the fresh ones.
+  if (options.resume && state.matchesPlayed > 0) {
     platform::Time& clock = world.time();
     clock.time = state.time;
     clock.unscaledTime = state.unscaledTime;
@@ -138,8 +166,8 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
   runAsked.Decode(state.askedQuestions);
   const auto wallStart = std::chrono::steady_clock::now();
   const double gameStart = world.time().time;
-  int won = 0, rounds = 0, qualified = 0, played = 0, code = 0;
-  for (int i = 0; i < options.matches && !(options.stopAfterMatch && *options.stopAfterMatch); ++i) {
+  int won = 0, rounds = 0, qualified = 0, played = 0;
+  for (int i = 0; i < options.matches && !stopAsked(); ++i) {
     const int number = state.matchesPlayed + 1;
     const std::uint64_t seed = MatchSeed(options.seed, number);
     if (options.randomSkill) {
@@ -154,6 +182,10 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     const MatchResult match = runner.PlayMatch(options.menuScene);
     watch.EndMatch(match.finished, match.won, static_cast<int>(match.rounds.size()));
     tap.active = false;
+    if (stopAsked()) {
+      std::fprintf(err, "quizdown: stopped in match %d, which is not counted (a resume plays it again)\n", number);
+      break;
+    }
     ++played;
     won += match.won ? 1 : 0;
     rounds += static_cast<int>(match.rounds.size());
@@ -190,23 +222,13 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
       break;
     }
     if (!match.finished) code = 1;
-    if (!statePath.empty()) {
-      const platform::Time& clock = world.time();
-      state.time = clock.time;
-      state.unscaledTime = clock.unscaledTime;
-      state.fixedTime = clock.fixedTime;
-      state.frameCount = clock.frameCount;
-      state.timeScale = clock.timeScale;
-      std::string error;
-      if (state.Save(statePath, &error)) {
-        platform::SaveFailureNotice::Saved(statePath);
-      } else if (platform::SaveFailureNotice::IsNew(statePath, error)) {
-        platform::Log::Warning("The run's state was not saved: " + error + platform::kToldOnce);
-      }
-    }
+    saveState();
   }
   EventHash::SetTrace(nullptr);
-  if (trace) std::fclose(trace);
+  if (trace && !platform::CloseOutputFile(trace, options.hashTrace, &traceError)) {
+    std::fprintf(err, "quizdown: the hash trace is not whole: %s\n", traceError.c_str());
+    if (code == 0) code = 1;
+  }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (options.hash) std::fprintf(out, "hash: %s\n", EventHash::Hex(state.hash).c_str());
   const std::string firstRepeat = state.firstRepeatMatch > 0 ? std::to_string(state.firstRepeatMatch) : "none";

@@ -1,15 +1,35 @@
 #include "sim/sim_run_state.h"
 
-#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/services/file_system.h"
+#include "platform/time.h"
 #include "questions/asked_questions.h"
 #include "sim/event_hash.h"
 
 namespace quizdown {
+
+namespace {
+
+// Slack for the rounding of the clocks' sums.
+constexpr double kClockSlack = 1e-6;
+
+// A file of the run's own folder, never a path that leads out of it.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+std::string Shown(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", v);
+  return text;
+}
+
+}  // namespace
 
 std::optional<SimRunState> SimRunState::Load(const std::string& path, std::string* error) {
   const std::optional<std::string> text = platform::ReadWholeFile(path, error);
@@ -59,22 +79,94 @@ std::optional<SimRunState> SimRunState::Load(const std::string& path, std::strin
   }
   const auto clock = root.find("clock");
   if (clock == root.end() || !clock->is_object()) return fail("\"clock\" is not an object");
-  for (auto [name, into] : {std::pair{"time", &state.time}, {"unscaledTime", &state.unscaledTime}, {"fixedTime", &state.fixedTime},
-                             {"timeScale", &state.timeScale}}) {
-    const auto field = clock->find(name);
-    if (field == clock->end() || !field->is_number() || !std::isfinite(field->get<double>()) || field->get<double>() < 0)
-      return fail(std::string("\"clock\".\"") + name + "\" is not a number from 0");
-    *into = field->get<double>();
+  // Each clock within what a run could have reached: past it a frame could step for ever (a fixed step
+  // lost in the rounding of a huge time, a huge scale, a physics clock far behind) or a count overflow.
+  struct Range {
+    const char* name;
+    double* into;
+    double most;
+  };
+  for (const Range& r : {Range{"time", &state.time, kLongestClock}, Range{"unscaledTime", &state.unscaledTime, kLongestClock},
+                         Range{"fixedTime", &state.fixedTime, kLongestClock}, Range{"timeScale", &state.timeScale, kLargestTimeScale}}) {
+    const auto field = clock->find(r.name);
+    if (field == clock->end() || !field->is_number() || !(field->get<double>() >= 0 && field->get<double>() <= r.most))
+      return fail(std::string("\"clock\".\"") + r.name + "\" is not a number from 0 to " + Shown(r.most));
+    *r.into = field->get<double>();
   }
+  // The physics clock trails game time by less than one fixed step.
+  if (state.fixedTime > state.time + kClockSlack || state.time - state.fixedTime > platform::Time::kFixedDeltaTime + kClockSlack)
+    return fail("\"clock\".\"fixedTime\" is not within a fixed step before \"time\"");
   const auto frames = clock->find("frameCount");
-  if (frames == clock->end() || !frames->is_number_integer() || frames->get<std::int64_t>() < 0)
-    return fail("\"clock\".\"frameCount\" is not a whole number from 0");
+  if (frames == clock->end() || !frames->is_number_integer() || frames->get<std::int64_t>() < 0 ||
+      frames->get<std::int64_t>() > kMostFrames)
+    return fail("\"clock\".\"frameCount\" is not a whole number from 0 to " + std::to_string(kMostFrames));
   state.frameCount = static_cast<long>(frames->get<std::int64_t>());
+  // A state saved before the saved game was kept with it has neither: it resumes as it always did.
+  if (const auto saved = root.find("savedGame"); saved != root.end()) {
+    if (!saved->is_object()) return fail("\"savedGame\" is not an object");
+    for (const auto& [name, contents] : saved->items()) {
+      if (!IsPlainName(name) || !(contents.is_string() || contents.is_null()))
+        return fail("\"savedGame\" holds something other than file names with their text");
+      state.savedFiles[name] = contents.is_null() ? std::nullopt : std::optional<std::string>(contents.get<std::string>());
+    }
+  }
+  if (const auto appended = root.find("appended"); appended != root.end()) {
+    if (!appended->is_object()) return fail("\"appended\" is not an object");
+    for (const auto& [name, length] : appended->items()) {
+      if (!IsPlainName(name) || !length.is_number_unsigned())
+        return fail("\"appended\" holds something other than file names with their lengths");
+      state.appendedLengths[name] = length.get<std::uint64_t>();
+    }
+  }
   return state;
 }
 
+void SimRunState::TakeSavedGame(const std::string& folder, const std::vector<std::string>& whole,
+                                const std::vector<std::string>& appended) {
+  savedFiles.clear();
+  appendedLengths.clear();
+  for (const std::string& name : whole) {
+    platform::FileRead read = platform::ReadFile(folder + "/" + name);
+    savedFiles[name] = read.status == platform::FileRead::Status::Read ? std::optional<std::string>(std::move(read.text)) : std::nullopt;
+  }
+  for (const std::string& name : appended) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(folder + "/" + name, ec);
+    appendedLengths[name] = ec ? 0 : size;
+  }
+}
+
+bool SimRunState::RestoreSavedGame(const std::string& folder, std::string* error) const {
+  for (const auto& [name, text] : savedFiles) {
+    const std::string path = folder + "/" + name;
+    if (text) {
+      if (!platform::WriteWholeFileAtomic(path, *text, error)) return false;
+    } else {
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+    }
+  }
+  // What was appended after the last match counted is taken off again.
+  for (const auto& [name, length] : appendedLengths) {
+    const std::string path = folder + "/" + name;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > length) std::filesystem::resize_file(path, length, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+      if (error) *error = "cannot put back " + path + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
 bool SimRunState::Save(const std::string& path, std::string* error) const {
+  nlohmann::json saved = nlohmann::json::object(), appended = nlohmann::json::object();
+  for (const auto& [name, text] : savedFiles) saved[name] = text ? nlohmann::json(*text) : nlohmann::json(nullptr);
+  for (const auto& [name, length] : appendedLengths) appended[name] = length;
   const nlohmann::json root = {{"seed", seed},
+                               {"savedGame", saved},
+                               {"appended", appended},
                                {"matchesPlayed", matchesPlayed},
                                {"botSkill", botSkill},
                                {"botGuess", botGuess},

@@ -43,8 +43,10 @@ struct MatchResult {
 class SimRunner {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
-  static constexpr double kRoundLimit = 240;   // game seconds a round may take before it counts as stuck
-  static constexpr double kMatchLimit = 2400;  // game seconds, likewise for a match
+  // Game seconds a round may take before it counts as stuck: well past the longest real rounds (a
+  // gap-jump round of a bot that never answers right runs near 300 s).
+  static constexpr double kRoundLimit = 900;
+  static constexpr double kMatchLimit = 4500;  // game seconds, likewise for a match: five such rounds
 
   explicit SimRunner(platform::World& world, BotOptions options = {});
 

@@ -10,6 +10,7 @@
 #include "app/web/drawing_scale.h"
 #include "app/web/page_probe.h"
 #include "app/web/touch_tracker.h"
+#include "app/web/vibration_pattern.h"
 #include "app/web/web_options.h"
 #include "levels/windup/wind_up_behavior.h"
 #include "levels/windup/wind_up_question_board_behavior.h"
@@ -245,6 +246,25 @@ TEST(PageProbeOnAWindUpRound, ADialShownAtThePointAFingerCirclesTurns) {
   EXPECT_GT(std::abs(change), 45) << "the dial turned " << change << " degrees";
   touches.Handle(app::TouchTracker::Phase::Up, 1, around(90), w->input());
   w.Step();
+}
+
+// The dial asks for a selection tick on every frame it turns: a phone feels one short buzz every 60 ms at
+// most, and nothing at all before the player's first touch, which browsers would refuse.
+TEST(VibrationPacer, TicksAreSpacedAndNothingBuzzesBeforeTheFirstTouch) {
+  app::VibrationPacer pacer;
+  const auto buzzesOverASecond = [&](platform::HapticKind kind, double startMs) {
+    int buzzes = 0;
+    for (int frame = 0; frame < 60; ++frame) buzzes += pacer.Pattern(kind, false, startMs + frame * 1000.0 / 60.0).empty() ? 0 : 1;
+    return buzzes;
+  };
+  EXPECT_EQ(buzzesOverASecond(platform::HapticKind::Selection, 0), 0);
+  EXPECT_EQ(buzzesOverASecond(platform::HapticKind::Success, 0), 0);
+  pacer.Touched();
+  const int ticks = buzzesOverASecond(platform::HapticKind::Selection, 1000);
+  EXPECT_LE(ticks, 17);  // 1000 / 60, and the first
+  EXPECT_GE(ticks, 14);
+  EXPECT_EQ(pacer.Pattern(platform::HapticKind::Selection, false, 2000 + 60).size(), 1u);
+  EXPECT_EQ(buzzesOverASecond(platform::HapticKind::LightImpact, 3000), 60);  // other kinds are never held back
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "platform/game_object.h"
 #include "platform/services/analytics.h"
+#include "platform/services/preference_store.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "publisher/advertisement/advertisement_facade.h"
@@ -13,6 +15,7 @@
 #include "publisher/publisher_setup.h"
 #include "publisher/quorvel.h"
 #include "scenes/scene_catalog.h"
+#include "state/dip.h"
 #include "support/test_world.h"
 
 namespace {
@@ -41,14 +44,22 @@ class FakeNetwork : public quizdown::AdvertisementBase {
   void RefreshUserConsent(bool) override {}
 };
 
+// The preferences of a player who agreed to personalised advertising.
+platform::MemoryPreferenceStore Consenting() {
+  platform::MemoryPreferenceStore prefs;
+  quizdown::WritePref(prefs, quizdown::PrefKeys::ppOptIn, 1);
+  return prefs;
+}
+
 class Spacing : public ::testing::Test {
  protected:
   LocalDateTime At(int second) { return {2026, 12, 25, 10, 0, 0 + second}; }
   platform::FixedClock clock{At(0)};
   platform::Analytics analytics;
   quizdown::QuorvelCustomConstants constants;
+  platform::MemoryPreferenceStore prefs = Consenting();
   FakeNetwork* network = new FakeNetwork;
-  Internal manager{std::unique_ptr<quizdown::AdvertisementBase>(network), nullptr, constants, clock, analytics};
+  Internal manager{std::unique_ptr<quizdown::AdvertisementBase>(network), nullptr, constants, clock, analytics, prefs};
   std::optional<bool> result;
   std::function<void(bool)> Record() {
     return [this](bool shown) { result = shown; };
@@ -103,7 +114,7 @@ TEST(NoNetwork, EveryRequestIsAnsweredAtOnceWithItsLogLine) {
   platform::FixedClock clock({2026, 1, 1, 0, 0, 0});
   platform::Analytics analytics;
   quizdown::QuorvelCustomConstants constants;
-  Internal manager(nullptr, nullptr, constants, clock, analytics);
+  Internal manager(nullptr, nullptr, constants, clock, analytics, w->prefs());
   std::optional<bool> interstitial, rewarded;
   bool banner = false;
   manager.ShowInterstitial([&](bool shown) { interstitial = shown; });
@@ -130,7 +141,8 @@ TEST(NoNetwork, EveryRequestIsAnsweredAtOnceWithItsLogLine) {
 // The publisher layer as the game starts it, with the debug network plugged in or not.
 class Gateway : public ::testing::Test {
  protected:
-  void Start(bool debugNetwork) {
+  void Start(bool debugNetwork, bool consent = true) {
+    if (consent) quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppOptIn, 1);
     w->services().debugAdNetwork = debugNetwork;
     w->CreateObject("Publisher").AddComponent<quizdown::PublisherSetup>();
     w.Step();
@@ -184,6 +196,68 @@ TEST_F(Gateway, TheDebugInterstitialCountsDownThreeSecondsAndReportsItsHideButto
   screen.bHide->Click();
   EXPECT_EQ(shown, true);
   w.Step();
+  EXPECT_TRUE(w->FindObjectsOfType<quizdown::DebugAdScreen>().empty());
+}
+
+int Lines(testing_support::TestWorld& w, const std::string& message) {
+  int n = 0;
+  for (const auto& line : w.log().lines()) n += line.message == message;
+  return n;
+}
+
+// Until the player says yes, a network is asked nothing: each request is refused with its own line, and
+// the network is started only once the answer is yes.
+TEST_F(Gateway, WithoutThePlayersYesEveryRequestIsRefused) {
+  for (const int answer : {-1, 0}) {
+    SCOPED_TRACE(answer);
+    if (answer >= 0) quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppOptIn, answer);
+    Start(true, false);
+    std::optional<bool> interstitial, rewarded;
+    bool banner = false;
+    ads->ShowBanner([&] { banner = true; });
+    ads->ShowInterstitial([&](bool s) { interstitial = s; });
+    ads->ShowRewardedVideo([&](bool r) { rewarded = r; });
+    w.StepSeconds(1);
+    EXPECT_FALSE(banner);
+    EXPECT_FALSE(ads->BannerDisplayed());
+    EXPECT_EQ(interstitial, false);
+    EXPECT_EQ(rewarded, false);
+    EXPECT_FALSE(quizdown::QuorvelInternal::Advertisement()->IsSdkInitialized());
+    EXPECT_GE(Lines(w, Internal::kNoConsent), 3);
+    EXPECT_TRUE(w->FindObjectsOfType<quizdown::DebugAdScreen>().empty());
+    w.Restart();
+  }
+  // Yes, given later in the run: the next request goes through.
+  Start(true, false);
+  quizdown::WritePref(w.prefs(), quizdown::PrefKeys::ppOptIn, 1);
+  ads->ShowBanner();
+  w.Step(2);
+  EXPECT_TRUE(ads->BannerDisplayed());
+}
+
+// The keys B, I and R of the debug network, read in the frame the text was typed; letters typed into a
+// text field are the player's and try nothing.
+TEST_F(Gateway, TheDebugKeysTryTheGatewayUnlessAFieldHasFocus) {
+  Start(true);
+  w.Type("b");
+  w.Step(2);
+  EXPECT_TRUE(ads->BannerDisplayed());
+  w.Type("B");
+  w.Step();
+  EXPECT_FALSE(ads->BannerDisplayed());
+  w.Type("i");
+  w.Step(2);
+  EXPECT_EQ(w->FindObjectsOfType<quizdown::DebugAdScreen>().size(), 1u);
+
+  w.Restart();
+  Start(true);
+  auto& field = w->CreateObject("Field").AddComponent<platform::InputField>();
+  w.Step();
+  field.Select();
+  w.Type("bir");
+  w.Step(2);
+  EXPECT_EQ(field.text(), "bir");
+  EXPECT_FALSE(ads->BannerDisplayed());
   EXPECT_TRUE(w->FindObjectsOfType<quizdown::DebugAdScreen>().empty());
 }
 

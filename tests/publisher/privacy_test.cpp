@@ -33,6 +33,16 @@ class PrivacyPanel : public ::testing::Test {
   testing_support::TestWorld w{scenes::RegisterAll};
 };
 
+// The text the tracking prompt shows is the panel's own from the first menu load on.
+TEST_F(PrivacyPanel, TheTrackingTextIsThePanelsOwnFromTheFirstMenuLoad) {
+  const std::string defaultText = IDFA::__idfaDesc;
+  IDFA::__idfaDesc = "This identifier will be used to deliver personalized ads to you.";  // as a fresh process has it
+  Open();
+  ASSERT_TRUE(IDFA::instance);
+  EXPECT_EQ(IDFA::idfaDesc(), "This identifier will be used to deliver personalized ads.");
+  IDFA::__idfaDesc = defaultText;
+}
+
 TEST_F(PrivacyPanel, ShowsUntilAnsweredAndNeverAgainWhateverTheAnswer) {
   struct Case {
     const char* button;

@@ -19,13 +19,17 @@ int RunHeadless(const AppOptions& options, double seconds, const std::string& sc
     std::fprintf(stderr, "quizdown: %s\n", why->c_str());
     return 1;
   }
+  if (!sceneAsked.empty() && !world.registry().FindScene(sceneAsked)) {
+    std::fprintf(stderr, "quizdown: no scene named '%s' (see quizdown sim --list-scenes)\n", sceneAsked.c_str());
+    return 2;
+  }
   std::printf("quizdown %s (no window): data in %s, content from %s\n", platform::ApplicationVersion().c_str(),
               dataDir.c_str(), world.content().Describe().c_str());
   const std::string start = sceneAsked.empty() ? scenes::StartScene(world) : sceneAsked;
   if (!world.registry().FindScene(start)) {
     std::printf("no '%s' scene is registered; %zu scenes known. Nothing to play.\n", start.c_str(),
                 world.registry().Scenes().size());
-    return sceneAsked.empty() ? 0 : 2;
+    return 0;
   }
   world.LoadSceneNow(start);
   std::string shown = world.sceneName();

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,18 +11,20 @@
 #include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
 #include "match/level_type.h"
+#include "platform/services/file_system.h"
 #include "platform/world.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
 #include "sim/match_series.h"
+#include "sim/sim_run_state.h"
 #include "sim/sim_runner.h"
 
 namespace app {
 
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
-void RequestStop(int) { stopRequested = 1; }
+volatile std::sig_atomic_t stopRequested = 0;  // the signal that asked
+void RequestStop(int signal) { stopRequested = signal; }
 
 double Rate(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; }
 
@@ -46,9 +50,23 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
     }
     run.dataDir = temporary->path();
   }
+  // A resumed run's saved game is put back as it stood after the last match counted, before anything
+  // reads it: a run killed mid-match leaves nothing of that match behind.
+  std::string restoreError;
+  std::function<void(const std::string&)> restore;
+  if (sim.resume && !temporary)
+    restore = [&restoreError](const std::string& dataDir) {
+      const std::string statePath = dataDir + "/" + quizdown::SimRunState::kFileName;
+      platform::RemoveStaleTemporaryFiles(statePath);
+      if (const auto saved = quizdown::SimRunState::Load(statePath, nullptr)) saved->RestoreSavedGame(dataDir, &restoreError);
+    };
   int code = 0;
   {
-    platform::Services services = MakeDesktopServices(run);
+    platform::Services services = MakeDesktopServices(run, nullptr, restore);
+    if (!restoreError.empty()) {
+      std::fprintf(stderr, "quizdown: the saved game of the run cannot be put back: %s\n", restoreError.c_str());
+      return 2;
+    }
     // A profile made for this run is removed at its end: its preferences need no durable writes.
     if (temporary) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
     platform::World world(std::move(services));
@@ -92,13 +110,17 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
         series.hash = sim.hash;
         series.stateDir = temporary ? "" : run.dataDir;
         series.resume = sim.resume;
+        series.savedGameFiles = {kPrefsFile, kLeaderboardFile};
+        series.appendedFiles = {kAnalyticsFile};
         series.menuScene = scenes::kMenuScene;
         series.hashTrace = sim.hashTrace;
-        // Interrupted or told to end, a long run finishes the match it plays and says what it played.
-        series.stopAfterMatch = &stopRequested;
+        // Interrupted or told to end, a long run stops within the frame, keeps the matches it completed and
+        // says what it played; its exit code tells of the signal, as a shell expects.
+        series.stop = &stopRequested;
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
         code = quizdown::PlayMatchSeries(world, series, stdout, stderr);
+        if (stopRequested != 0) code = 128 + stopRequested;
       } else {
         quizdown::SimRunner runner(world, {sim.botSkill, sim.botGuesses});
         const auto wallStart = std::chrono::steady_clock::now();
@@ -108,16 +130,18 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
           return wall > 0 ? (world.time().time - gameStart) / wall : 0.0;
         };
         int qualified = 0;
+        double longest = 0;
         for (int i = 1; i <= sim.rounds; ++i) {
           const quizdown::RoundResult round = runner.PlayRound(sim.scene);
           qualified += round.qualified ? 1 : 0;
+          longest = std::max(longest, round.gameSeconds);
           std::printf("round %d: %s place=%d game_s=%.2f frames=%ld\n", i,
                       !round.decided ? "unsettled" : (round.qualified ? "qualified" : "eliminated"), round.place,
                       round.gameSeconds, round.frames);
           if (!round.decided) code = 1;
         }
-        std::printf("summary: rounds=%d qualified=%d rate=%.3f speed=%.1f\n", sim.rounds, qualified,
-                    Rate(qualified, sim.rounds), speed());
+        std::printf("summary: rounds=%d qualified=%d rate=%.3f longest_s=%.2f speed=%.1f\n", sim.rounds, qualified,
+                    Rate(qualified, sim.rounds), longest, speed());
       }
     }
   }

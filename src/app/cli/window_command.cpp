@@ -16,8 +16,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
-#include "publisher/advertisement/advertisement_facade.h"
-#include "publisher/quorvel.h"
 #include "render/gl.h"
 #include "render/renderer.h"
 #include "scenes/scene_catalog.h"
@@ -38,23 +36,6 @@ void Pace(DesktopWindow& window, const platform::World& world, Clock::time_point
   const int target = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : kDefaultRate;
   window.SetSwapInterval(world.time().targetFrameRate > 0 ? 0 : 1);
   std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target)));
-}
-
-// With the debug ad network plugged in, keys try the gateway: B shows or hides a banner, I asks for an
-// interstitial, R for a rewarded video. The game itself never asks for one.
-void TryDebugAds(const std::string& typed) {
-  auto* ads = quizdown::QuorvelSDK::Advertisement();
-  if (!ads) return;
-  for (const char key : typed) {
-    if (key == 'b' || key == 'B') {
-      if (ads->BannerDisplayed())
-        ads->HideBanner();
-      else
-        ads->ShowBanner();
-    }
-    if (key == 'i' || key == 'I') ads->ShowInterstitial([](bool shown) { std::printf("debug ads: interstitial %s\n", shown ? "shown" : "refused"); });
-    if (key == 'r' || key == 'R') ads->ShowRewardedVideo([](bool rewarded) { std::printf("debug ads: rewarded video %s\n", rewarded ? "watched" : "refused"); });
-  }
 }
 
 void PressButton(platform::World& world, const std::string& name) {
@@ -175,7 +156,6 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     window.PollEvents();
     world.SetScreenSize(window.FramebufferSize());
     world.Step(first ? 1.0f / 60.0f : static_cast<float>(since));
-    if (options.debugAds) TryDebugAds(world.input().textThisFrame());
     window.SwapBuffers();
     if (first && w.frameStatsSeconds > 0) {
       // For start-up timing from outside: the line comes the moment the first frame is on screen.

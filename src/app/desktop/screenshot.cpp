@@ -1,10 +1,16 @@
 #include "app/desktop/screenshot.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include <stb/stb_image_write.h>
 
+#include "platform/services/file_system.h"
 #include "render/gl.h"
 
 namespace app {
@@ -23,11 +29,23 @@ bool WriteScreenshot(const std::string& path, int width, int height, std::string
   for (size_t y = 0; y < h; ++y)
     for (size_t x = 0; x < w; ++x)
       for (size_t c = 0; c < 3; ++c) rgb[(y * w + x) * 3 + c] = rgba[((h - 1 - y) * w + x) * 4 + c];
-  if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3)) {
-    if (error) *error = "cannot write " + path;
+  std::string png;
+  const auto append = [](void* into, void* data, int size) {
+    static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 3, rgb.data(), width * 3)) {
+    if (error) *error = "the picture could not be encoded";
     return false;
   }
-  return true;
+  std::FILE* file = platform::OpenOutputFile(path, error);
+  if (!file) return false;
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  if (!written && error) *error = "cannot write " + path + ": " + std::strerror(errno);
+  if (platform::CloseOutputFile(file, path, written ? error : nullptr) && written) return true;
+  // A cut-off picture is no picture: take it away rather than leave it looking like one.
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+  return false;
 }
 
 }  // namespace app

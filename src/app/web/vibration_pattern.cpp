@@ -24,4 +24,14 @@ std::vector<int> VibrationPattern(platform::HapticKind kind, bool fallbackVibrat
   return pattern;
 }
 
+std::vector<int> VibrationPacer::Pattern(platform::HapticKind kind, bool fallbackVibrate, double nowMs) {
+  if (!touched_) return {};
+  if (kind == platform::HapticKind::Selection) {
+    if (ticked_ && nowMs - lastTickMs_ < kSelectionSpacingMs) return {};
+    ticked_ = true;
+    lastTickMs_ = nowMs;
+  }
+  return VibrationPattern(kind, fallbackVibrate);
+}
+
 }  // namespace app

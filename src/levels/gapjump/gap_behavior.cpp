@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/services/haptics.h"
 #include "platform/services/log.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -83,14 +84,35 @@ void GapBehavior::ShowQuestion() {
     ifAnswer->onSubmit.AddListener([self](const std::string& message) {
       if (self) self->OnInputFieldSubmit(message);
     });
+    // Escape, or a phone's keyboard closed, ends the edit but leaves the field selected: while the question
+    // is open it takes the focus back, so the next key still reaches it.
+    ifAnswer->onEndEdit.AddListener([self](const std::string&) {
+      if (self && self->currentInputField) self->StartRoutine(self->_ReselectCurrentInputField());
+    });
   }
 }
 
-void GapBehavior::OnInputFieldSubmit(const std::string&) {
-  // Submitting never closes the field; only the right answer does.
+void GapBehavior::OnInputFieldSubmit(const std::string& message) {
+  // Submitting never closes the field; only the right answer does. A wrong answer confirmed is told so.
   if (!ifAnswer) return;
   ifAnswer->Select();
   ifAnswer->ActivateInputField();
+  if (state_ == State::Asking && question && !message.empty() && !question->HasMatch(message)) {
+    StopRoutine(tryAgain_);
+    tryAgain_ = StartRoutine(_ShowTryAgain());
+  }
+}
+
+platform::Routine GapBehavior::_ShowTryAgain() {
+  world().haptics().Play(platform::HapticKind::LightImpact);
+  ShowTryAgainText(true);
+  co_await platform::WaitForSecondsRealtime(tryAgainSeconds);
+  ShowTryAgainText(false);
+}
+
+void GapBehavior::ShowTryAgainText(bool shown) {
+  if (badText) badText->SetActive(shown);
+  if (hintText) hintText->SetActive(!shown);
 }
 
 void GapBehavior::OnDeselect(const std::string&) {
@@ -99,7 +121,9 @@ void GapBehavior::OnDeselect(const std::string&) {
 
 platform::Routine GapBehavior::_ReselectCurrentInputField() {
   co_await platform::EndOfFrame();
-  if (currentInputField) world().ui().SetSelected(currentInputField.Get());
+  if (!currentInputField) co_return;
+  world().ui().SetSelected(currentInputField.Get());
+  if (ifAnswer && !ifAnswer->isFocused()) ifAnswer->ActivateInputField();
 }
 
 void GapBehavior::OnAnswerInputUpdated(const std::string& input) {
@@ -110,6 +134,8 @@ void GapBehavior::OnAnswerInputUpdated(const std::string& input) {
 
 void GapBehavior::TypedCorrectAnswer() {
   state_ = State::Answered;
+  StopRoutine(tryAgain_);
+  ShowTryAgainText(false);
   currentInputField.Reset();
   // The word and its tick under the field, beside the answer's colour.
   if (goodText) goodText->SetActive(true);

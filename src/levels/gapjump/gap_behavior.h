@@ -26,6 +26,7 @@ class GapBehavior : public CourseSegment {
  public:
   static constexpr int inputFieldCharLimit = static_cast<int>(Question::typedAnswerLimit);
   static constexpr float hideDelayAfterCorrectAnswer = 0.78f;  // real seconds
+  static constexpr float tryAgainSeconds = 1.0f;  // real seconds "TRY AGAIN" shows after a wrong answer is confirmed
 
   // Scene data, but for the question and the two run-time references.
   QuestionRef question;  // drawn on the first frame
@@ -37,6 +38,7 @@ class GapBehavior : public CourseSegment {
   platform::Ref<platform::Text> tAnswer;  // the typed answer; its colour marks a right one
   platform::Ref<platform::GameObject> goodText;
   platform::Ref<platform::GameObject> badText;
+  platform::Ref<platform::GameObject> hintText;  // where badText shows: hidden meanwhile
   int length = 0;  // along +z
   platform::Color cNormalText = platform::Color::Rgb(0x1B2340);
   platform::Color cCorrectText = platform::Color::Rgb(0x2EB872);
@@ -72,8 +74,11 @@ class GapBehavior : public CourseSegment {
   void TypedCorrectAnswer();
   platform::Routine _ReselectCurrentInputField();
   platform::Routine _OnCorrectAnswer();
+  platform::Routine _ShowTryAgain();
+  void ShowTryAgainText(bool shown);
 
   State state_ = State::Waiting;
+  platform::RoutineId tryAgain_{};
 };
 
 }  // namespace quizdown

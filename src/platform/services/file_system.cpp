@@ -245,6 +245,44 @@ bool MayWrite(const std::string& path, std::string* error) {
   return false;
 }
 
+std::FILE* OpenOutputFile(const std::string& path, std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) {
+    // ENXIO: a FIFO nobody reads, or a socket.
+    SetError(error, "cannot write " + path + ": " + (errno == ENXIO ? "it is a FIFO or socket, not a file" : Reason()));
+    return nullptr;
+  }
+  struct stat info {};
+  const bool stated = ::fstat(fd, &info) == 0;
+  const char* refused = !stated                  ? "it cannot be examined"
+                        : S_ISFIFO(info.st_mode) ? "it is a FIFO, not a file"
+                        : S_ISSOCK(info.st_mode) ? "it is a socket, not a file"
+                        : S_ISDIR(info.st_mode)  ? "it is a folder, not a file"
+                                                 : nullptr;
+  // Emptied only once it is known to be a file: a FIFO is left as it was.
+  if (!refused && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) refused = std::strerror(errno);
+  // From here on writes may wait, as on any file or device.
+  if (!refused && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refused = std::strerror(errno);
+  std::FILE* file = refused ? nullptr : ::fdopen(fd, "w");
+  if (!file) {
+    SetError(error, "cannot write " + path + ": " + (refused ? refused : Reason()));
+    ::close(fd);
+  }
+  return file;
+}
+
+bool CloseOutputFile(std::FILE* file, const std::string& path, std::string* error) {
+  // A failed write shows in the stream's error flag, a buffered one when the close flushes it; only the
+  // close still knows why.
+  const bool failedBefore = std::ferror(file) != 0;
+  if (std::fclose(file) != 0) {
+    SetError(error, "cannot write " + path + ": " + Reason());
+    return false;
+  }
+  if (failedBefore) SetError(error, "cannot write " + path + ": part of what was written did not reach it");
+  return !failedBefore;
+}
+
 bool CreateDirectories(const std::string& path, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,12 @@ bool AppendToFile(const std::string& path, const std::string& contents, std::str
 // writing it; a replacing write would otherwise succeed through the folder's permissions alone. Nothing at
 // the path may be written. Root honours a file that no one may write.
 bool MayWrite(const std::string& path, std::string* error = nullptr);
+// Output files a run writes from the start (a screenshot, a trace). Opening never waits: a FIFO or a
+// socket is refused at once, since a reader that never comes would hold the run past any signal; a
+// regular file (made, or emptied) or a device such as /dev/null is taken.
+std::FILE* OpenOutputFile(const std::string& path, std::string* error = nullptr);
+// Closes it; false, with the reason, when anything written to it did not reach the file.
+bool CloseOutputFile(std::FILE* file, const std::string& path, std::string* error = nullptr);
 bool CreateDirectories(const std::string& path, std::string* error = nullptr);
 bool FileExists(const std::string& path);
 // Renames a file aside; returns false with a reason when it cannot.

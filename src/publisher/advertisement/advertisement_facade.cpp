@@ -49,6 +49,8 @@ void AdvertisementManager::ShowBanner(std::function<void()> onDone) { StartRouti
 void AdvertisementManager::ShowBanner(platform::Color, std::function<void()> onDone) { ShowBanner(std::move(onDone)); }
 
 platform::Routine AdvertisementManager::_ShowBannerWhenReady(std::function<void()> onDone) {
+  // A refusal is told at once; a network that is starting is waited for.
+  if (Internal() && !Internal()->MayAskNetwork()) co_return;
   co_await platform::WaitUntil([] { return Internal() && Internal()->IsSdkInitialized(); });
   platform::Ref<AdvertisementManager> self(this);
   Internal()->ShowBanner([self, onDone = std::move(onDone)] {

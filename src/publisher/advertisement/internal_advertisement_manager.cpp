@@ -2,6 +2,8 @@
 
 #include "platform/services/analytics.h"
 #include "platform/services/log.h"
+#include "platform/services/preference_store.h"
+#include "state/dip.h"
 
 namespace quizdown::Quorvel::Internal::Advertisement {
 
@@ -29,12 +31,25 @@ double SecondsOf(const platform::LocalDateTime& t) {
 
 AdvertisementManager::AdvertisementManager(std::unique_ptr<AdvertisementBase> advertisement, const GameInfos* configuration,
                                            const QuorvelCustomConstants& constants, const platform::Clock& clock,
-                                           platform::Analytics& analytics)
+                                           platform::Analytics& analytics, const platform::PreferenceStore& prefs)
     : AdvertisementBase(configuration),
       _advertisement(std::move(advertisement)),
       constants_(constants),
       clock_(clock),
-      analytics_(analytics) {}
+      analytics_(analytics),
+      prefs_(prefs) {}
+
+bool AdvertisementManager::MayAskNetwork() { return !_advertisement || Consented(); }
+
+bool AdvertisementManager::Consented() {
+  if (ReadPref(prefs_, PrefKeys::ppOptIn, 0) != 1) {
+    platform::Log::Info(kNoConsent);
+    return false;
+  }
+  // Started on the first request after the player agreed.
+  if (!_advertisement->IsInitialized) _advertisement->Initialize();
+  return true;
+}
 
 double AdvertisementManager::SecondsBetween(const platform::LocalDateTime& a, const platform::LocalDateTime& b) {
   return SecondsOf(b) - SecondsOf(a);
@@ -45,7 +60,7 @@ void AdvertisementManager::Initialize() {
     platform::Log::Info(kNotPresent);
     return;
   }
-  _advertisement->Initialize();
+  Consented();
 }
 
 bool AdvertisementManager::IsInterstitialAvailable() {
@@ -53,7 +68,7 @@ bool AdvertisementManager::IsInterstitialAvailable() {
     platform::Log::Info(kNotPresent);
     return false;
   }
-  return _advertisement->IsInterstitialAvailable();
+  return Consented() && _advertisement->IsInterstitialAvailable();
 }
 
 bool AdvertisementManager::IsRewardedVideoAvailable() {
@@ -61,7 +76,7 @@ bool AdvertisementManager::IsRewardedVideoAvailable() {
     platform::Log::Info(kNotPresent);
     return false;
   }
-  return _advertisement->IsRewardedVideoAvailable();
+  return Consented() && _advertisement->IsRewardedVideoAvailable();
 }
 
 bool AdvertisementManager::IsSdkInitialized() const { return _advertisement && _advertisement->IsInitialized; }
@@ -72,6 +87,7 @@ void AdvertisementManager::ShowBanner(std::function<void()> onShown) {
     platform::Log::Info(kNotPresent);
     return;
   }
+  if (!Consented()) return;
   _advertisement->ShowBanner([this, onShown = std::move(onShown)] {
     analytics_.BannerLoaded("");
     if (onShown) onShown();
@@ -88,7 +104,7 @@ void AdvertisementManager::ShowInterstitial(std::function<void(bool)> onShown) {
     platform::Log::Info(kNotPresent);
     return;
   }
-  if (SecondsBetween(_lastInterstitialShowed, clock_.Now()) < constants_.InterstitialDelay) {
+  if (!Consented() || SecondsBetween(_lastInterstitialShowed, clock_.Now()) < constants_.InterstitialDelay) {
     if (onShown) onShown(false);
     return;
   }
@@ -104,6 +120,10 @@ void AdvertisementManager::ShowRewardedVideo(std::function<void(bool)> onRewarde
     platform::Log::Info(kNoPresent);
     return;
   }
+  if (!Consented()) {
+    if (onRewardedFinished) onRewardedFinished(false);
+    return;
+  }
   _advertisement->ShowRewardedVideo([this, onRewardedFinished = std::move(onRewardedFinished)](bool rewarded) {
     if (onRewardedFinished) onRewardedFinished(rewarded);
     _lastInterstitialShowed = clock_.Now();
@@ -115,7 +135,7 @@ void AdvertisementManager::ShowTestSuite() {
     platform::Log::Info(kNoPresent);
     return;
   }
-  _advertisement->ShowTestSuite();
+  if (Consented()) _advertisement->ShowTestSuite();
 }
 
 void AdvertisementManager::RefreshUserConsent(bool result) {

@@ -1,6 +1,7 @@
 // Opens the real program in a window (under a virtual display in CI), takes screenshots and checks
 // that the picture shows what the scene has: sky at the top, the track, captions, panels.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -212,6 +213,19 @@ TEST_F(DesktopSmoke, FrameStatsEndWithTheirLine) {
   ASSERT_TRUE(Run("--frame-stats 1 --scene Showcase --window 270x480", &output));
   EXPECT_TRUE(std::regex_search(output, std::regex(R"(frames: fps=[0-9.]+ mean_ms=[0-9.]+ p99_ms=[0-9.]+ draws=[0-9.]+\n?$)")))
       << output;
+}
+
+// A picture that cannot be saved is a failure with its reason, never a success line over an empty file.
+TEST_F(DesktopSmoke, AScreenshotThatCannotBeWrittenFails) {
+  const std::string fifo = dir + "/screenshot-fifo";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& target : {std::string("/dev/full"), fifo, dir}) {
+    std::string output;
+    EXPECT_EQ(Exit("--screenshot " + target + " --after 0.1 --scene Showcase --window 270x480", &output), 1) << target;
+    EXPECT_NE(output.find("quizdown: screenshot failed: cannot write " + target), std::string::npos) << output;
+    EXPECT_EQ(output.find("screenshot: "), std::string::npos) << output;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The real program in a window (under a virtual display in CI): run it, take screenshots, read them back.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -86,21 +87,27 @@ class ProgramInWindow : public ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the test runs under xvfb-run)";
     std::filesystem::create_directories(dir);
   }
+  // Runs the program; its exit code (124 when it had to be stopped), and its output.
+  int Exit(const std::string& arguments, std::string* output) {
+    // The GL driver keeps a few allocations of its own to the end: leak checks of sanitizer builds are
+    // left to the tests that run without it. A run that hangs is stopped, and fails, rather than holding
+    // the test for ever.
+    const std::string command = "LSAN_OPTIONS=detect_leaks=0 timeout --kill-after=1 120 " + std::string(QUIZDOWN_BINARY) +
+                                " --seed 7 --data-dir " + dir + "/data " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) *output += buffer.data();
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
   // Runs the program; its output, and false when it failed.
   bool Run(const std::string& arguments, std::string* output = nullptr) {
-    // The GL driver keeps a few allocations of its own to the end: leak checks of sanitizer builds are
-    // left to the tests that run without it.
-    const std::string command = "LSAN_OPTIONS=detect_leaks=0 " + std::string(QUIZDOWN_BINARY) + " --seed 7 --data-dir " + dir +
-                                "/data " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return false;
     std::string text;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
-    const int status = pclose(pipe);
+    const int code = Exit(arguments, &text);
     if (output) *output = text;
-    if (status != 0) ADD_FAILURE() << command << "\n" << text;
-    return status == 0;
+    if (code != 0) ADD_FAILURE() << arguments << "\n" << text;
+    return code == 0;
   }
   std::optional<Screenshot> Shoot(const std::string& scene, double seconds, const std::string& size, const std::string& extra = "") {
     std::string stem = scene;

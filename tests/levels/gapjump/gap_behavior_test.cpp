@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/web/text_entry_bridge.h"
 #include "levels/gapjump/gapjump_fixture.h"
 #include "platform/animation/animator.h"
+#include "platform/services/haptics.h"
 #include "platform/ui/text.h"
 #include "progression/quest_manager.h"
 
@@ -77,6 +79,68 @@ TEST_F(GapJumpTest, SubmittingAWrongAnswerKeepsTheFieldFocusedAndEditable) {
   w.Type("paris");
   w.Step();
   EXPECT_TRUE(player().isJumping);
+}
+
+// A wrong answer confirmed with Enter is told at once, briefly, with a light tap; an empty one is not.
+TEST_F(GapJumpTest, AWrongAnswerConfirmedShowsTryAgainForAMomentWithALightTap) {
+  GapBehavior& segment = AskPlayer();
+  const auto taps = [&] {
+    const auto& played = w.haptics().played();
+    return std::count_if(played.begin(), played.end(), [](const auto& r) { return r.kind == platform::HapticKind::LightImpact; });
+  };
+  ASSERT_TRUE(segment.badText);
+  w->input().QueueKey(platform::Key::Enter);
+  w.Step();
+  EXPECT_FALSE(segment.badText->activeSelf());
+  w.Type("london");
+  w.Step();
+  w->input().QueueKey(platform::Key::Enter);
+  w.Step();
+  EXPECT_TRUE(segment.badText->activeSelf());
+  EXPECT_FALSE(segment.hintText->activeSelf());  // in its place
+  EXPECT_EQ(taps(), 1);
+  w.StepSeconds(GapBehavior::tryAgainSeconds + 0.1);
+  EXPECT_FALSE(segment.badText->activeSelf());
+  EXPECT_TRUE(segment.hintText->activeSelf());
+  EXPECT_EQ(Focused(), segment.ifAnswer.Get());
+}
+
+// Escape (or a phone's keyboard closed, which the page glue turns into the end of the edit) never leaves
+// the open question's field deaf: the next key still reaches it.
+TEST_F(GapJumpTest, EndingTheEditWhileAskedLeavesTheFieldTakingKeys) {
+  GapBehavior& segment = AskPlayer();
+  w->input().QueueKey(platform::Key::Escape);
+  w.Step();
+  EXPECT_EQ(Focused(), segment.ifAnswer.Get());
+  segment.ifAnswer->DeactivateInputField();
+  w.Step();
+  w.Type("p");
+  w.Step();
+  EXPECT_EQ(segment.ifAnswer->text(), "P");
+}
+
+// On a phone: the player closes the keyboard while asked. The field keeps the focus, so what the page's
+// input takes after the next tap (which focuses it again, keyboard and all) still reaches the field.
+TEST_F(GapJumpTest, AClosedPhoneKeyboardLeavesTheFieldTakingWhatIsTypedNext) {
+  GapBehavior& segment = AskPlayer();
+  app::TextEntryBridge bridge;
+  app::TextEntryBridge::PageInput page;
+  const auto frame = [&] {
+    bridge.BeforeFrame(page, w.world());
+    w.Step();
+    const app::TextEntryBridge::PageUpdate update = bridge.AfterFrame(page, w.world());
+    page.dismissed = false;
+    return update;
+  };
+  EXPECT_EQ(frame().focus, app::TextEntryBridge::PageUpdate::Focus::Focus);
+  page.dismissed = true;  // the player closed the keyboard
+  frame();
+  EXPECT_EQ(Focused(), segment.ifAnswer.Get());
+  page.focused = true;  // the next tap
+  page.value = "p";
+  page.caret = 1;
+  frame();
+  EXPECT_EQ(segment.ifAnswer->text(), "P");
 }
 
 TEST_F(GapJumpTest, LosingTheFocusWhileAskedIsUndoneAtTheEndOfTheFrame) {

@@ -69,9 +69,9 @@ bool WebGame::Start() {
   platform::Services services = MakeLocalServices(app, kDataDir, saving);
   services.prefs = std::make_unique<platform::StoragePreferenceStore>(std::make_unique<LocalStorage>(), kPreferencesKey,
                                                                       quizdown::PrefKeys::Rules(), saving);
-  services.haptics.SetDevice([](platform::HapticKind kind, bool fallbackVibrate) {
+  services.haptics.SetDevice([this](platform::HapticKind kind, bool fallbackVibrate) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
-    Vibrate(VibrationPattern(kind, fallbackVibrate));
+    Vibrate(vibration_.Pattern(kind, fallbackVibrate, emscripten_get_now()));
   });
   world_ = std::make_unique<platform::World>(std::move(services));
   scenes::RegisterAll(*world_);
@@ -158,6 +158,7 @@ void WebGame::Frame() {
 }
 
 void WebGame::Pointer(TouchTracker::Phase phase, int pointerId, platform::Vec2 css) {
+  if (phase == TouchTracker::Phase::Down) vibration_.Touched();
   if (!world_) return;
   touches_.Handle(phase, pointerId, css, world_->input());
   pointerQueued_ = true;

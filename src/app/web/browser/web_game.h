@@ -6,6 +6,7 @@
 #include "app/web/drawing_scale.h"
 #include "app/web/text_entry_bridge.h"
 #include "app/web/touch_tracker.h"
+#include "app/web/vibration_pattern.h"
 #include "app/web/web_options.h"
 #include "render/renderer.h"
 
@@ -44,6 +45,7 @@ class WebGame {
   std::unique_ptr<platform::World> world_;
   render::Renderer renderer_;
   TouchTracker touches_;
+  VibrationPacer vibration_;
   TextEntryBridge text_;
   CanvasMetrics metrics_;
   DrawingScale drawingScale_;

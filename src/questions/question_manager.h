@@ -64,6 +64,11 @@ class QuestionManager : public platform::Component {
   // The texts' ids of the questions GetQuestion handed out since the pools were last refilled, in order.
   const std::vector<std::uint32_t>& askedThisMatch() const { return askedThisMatch_; }
   const AskedQuestions& asked() const { return asked_; }
+  // Stores what was asked at once, not at the next level (for a run that keeps the saved game between
+  // matches).
+  void SaveAskedNow() {
+    if (askedUnsaved_) SaveAsked();
+  }
 
   // Door queries for a dash segment. `segment.doors` holds door handles (pointers or Refs) in their
   // order; each door answers `ShownAnswer()` with the text on its label. An empty handle means none.

@@ -133,6 +133,9 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     state.fixedTime = clock.fixedTime;
     state.frameCount = clock.frameCount;
     state.timeScale = clock.timeScale;
+    // The saved game as a restart would find it: what the bank asked and the frame's preferences on disk.
+    if (QuestionManager::Instance) QuestionManager::Instance->SaveAskedNow();
+    world.prefs().Save();
     state.TakeSavedGame(options.stateDir, options.savedGameFiles, options.appendedFiles);
     std::string error;
     if (state.Save(statePath, &error)) {

@@ -17,7 +17,8 @@ std::string Match(const std::string& data) { return "sim --matches 2 --bot-skill
 
 TEST(UnwritableDataFolder, AFolderThatCannotBeMadeIsToldOnceAMatchNamingIt) {
   const ProcessResult run = Quizdown(Match("/proc/nope"));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  // The matches play on; the run's state that --data-dir asks for is not kept, and the run says so.
+  EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_EQ(Occurrences(run.output, "not saved"), 1u) << run.output;
   EXPECT_NE(run.output.find("not saved: cannot create a file beside /proc/nope/"), std::string::npos) << run.output;
   EXPECT_EQ(Occurrences(run.output, ".tmp-"), 0u) << run.output;
@@ -28,7 +29,7 @@ TEST(UnwritableDataFolder, AFileInPlaceOfTheFolderIsToldOnceAndNeverWrittenTo) {
   const std::string data = tmp.File("data");
   testing_support::WriteBytes(data, "mine");
   const ProcessResult run = Quizdown(Match(data));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_EQ(Occurrences(run.output, "The data folder " + data + " is a file, not a folder; playing without saving."), 1u)
       << run.output;
   for (const char* store : {"Preferences", "Leaderboard", "Analytics", "folder not created"})

@@ -184,6 +184,8 @@ void World::Step(float realSeconds) {
   ApplyPendingSceneLoad();
   CollectDestroyed();
   input_->EndFrame();
+  // The frame's sounds start at the front of the mix its time covers.
+  services_.sound->Advance(realSeconds);
   // The frame's preference changes, the new scene's included, become durable together.
   services_.prefs->EndFrame();
 }

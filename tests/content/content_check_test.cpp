@@ -120,6 +120,12 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
        "countries/countries.json", "", "not found"},
       {"undecodable flag", "countries/flags/fr.png", "not a png", "countries/countries.json", "FR", "not shown: not a PNG"},
       {"name listed twice", "names/names.json", R"({"names": ["Ann", "ANN"]})", "names/names.json", "ANN", "twice"},
+      {"misspelt sound recipe", "audio/sounds.json",
+       R"({"effects": {"tap": {"layers": [{"wave": "sine", "freq": 900, "length": 0.05, "gian": 2}]}}})", "audio/sounds.json", "",
+       "effects.tap.layers[0]: unknown field \"gian\""},
+      {"sound the game plays without a recipe", "audio/sounds.json", R"({"effects": {}})", "audio/sounds.json", "door-right",
+       "no usable recipe"},
+      {"music loop without a recipe", "audio/sounds.json", R"({"music": {}})", "audio/sounds.json", "menu", "no usable recipe"},
   };
   for (const auto& c : cases) {
     TempContent dir;

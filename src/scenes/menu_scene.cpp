@@ -55,6 +55,8 @@
 #include "questions/question_manager.h"
 #include "scenes/level_pools.h"
 #include "scenes/toast_layer.h"
+#include "presentation/scene_music.h"
+#include "state/sound_cues.h"
 
 namespace scenes {
 
@@ -480,6 +482,7 @@ void BuildMenu(platform::World& w) {
   const platform::ContentStore& content = w.content();
   AddLongLivedManagers(w);
   Stage stage = BuildStage(w);
+  w.CreateObject("Music").AddComponent<SceneMusic>().loop = cue::kMenuMusic;
 
   auto& countries = w.CreateObject("Country Manager").AddComponent<CountryManager>();
   {

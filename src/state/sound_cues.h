@@ -15,8 +15,9 @@ inline constexpr const char* kTypedRight = "typed-right";
 inline constexpr const char* kTrapDoorsFall = "trapdoor-fall";
 inline constexpr const char* kDialTick = "dial-tick";
 inline constexpr const char* kTakeOff = "take-off";
-inline constexpr const char* kFinalRight = "final-right";
-inline constexpr const char* kFinalWrong = "final-wrong";
+// Answers on a board (the wind-up's dial, the final's buttons).
+inline constexpr const char* kAnswerRight = "answer-right";
+inline constexpr const char* kAnswerWrong = "answer-wrong";
 inline constexpr const char* kRise = "rise";
 inline constexpr const char* kClockTick = "clock-tick";
 inline constexpr const char* kQualified = "qualified";
@@ -27,9 +28,10 @@ inline constexpr const char* kCoin = "coin";
 inline constexpr const char* kChestOpen = "chest-open";
 inline constexpr const char* kQuestDone = "quest-done";
 
+// Every effect above, for the content check.
 inline constexpr const char* kEffects[] = {
-    kTap,   kDoorRight, kDoorWrong,  kSpeedPad, kJump, kLand,      kTypedRight, kTrapDoorsFall, kDialTick, kTakeOff, kFinalRight,
-    kFinalWrong, kRise, kClockTick, kQualified, kEliminated, kCrown, kMatchWon, kCoin, kChestOpen, kQuestDone,
+    kTap,        kDoorRight, kDoorWrong, kSpeedPad,  kJump,       kLand,  kTypedRight, kTrapDoorsFall, kDialTick, kTakeOff, kAnswerRight,
+    kAnswerWrong, kRise,     kClockTick, kQualified, kEliminated, kCrown, kMatchWon,   kCoin,          kChestOpen, kQuestDone,
 };
 
 inline constexpr const char* kMenuMusic = "menu";

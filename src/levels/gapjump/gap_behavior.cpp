@@ -14,6 +14,7 @@
 #include "progression/quest_manager.h"
 #include "questions/invariant_upper.h"
 #include "questions/question_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -111,7 +112,11 @@ void GapBehavior::OnAnswerInputUpdated(const std::string& input) {
 void GapBehavior::TypedCorrectAnswer() {
   state_ = State::Answered;
   currentInputField.Reset();
-  if (player) player->Jump();
+  world().sound().Play(cue::kTypedRight);
+  if (player) {
+    world().sound().Play(cue::kJump);
+    player->Jump();
+  }
   StartRoutine(_OnCorrectAnswer());
   CountRightAnswer();
 }

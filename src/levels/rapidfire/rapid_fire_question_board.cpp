@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -73,6 +74,7 @@ void RapidFireQuestionBoard::Hide() {
 void RapidFireQuestionBoard::OnAnswerSelected(int which) {
   if (!isShowing) return;
   RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
+  world().sound().Play(which == currentCorrectAnswerIndex ? cue::kAnswerRight : cue::kAnswerWrong);
   if (which == currentCorrectAnswerIndex) {
     FlashButtonToColor(which, cCorrect);
     if (round) round->OnCorrectAnswerSelected();

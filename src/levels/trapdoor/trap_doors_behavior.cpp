@@ -22,6 +22,7 @@
 #include "platform/world.h"
 #include "progression/quest_manager.h"
 #include "questions/question_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -103,6 +104,7 @@ void TrapDoorsBehavior::InitTrapDoorsLevel() {
 void TrapDoorsBehavior::Update() {
   if (!isTicking) return;
   clockTimeLeft -= world().time().deltaTime;
+  lastSeconds_.Passed(world(), clockTimeLeft);
   ShowClock(clockTimeLeft);
   if (clockTimeLeft > 0) return;
   isTicking = false;
@@ -122,6 +124,7 @@ void TrapDoorsBehavior::OnTimeExpired() {
   for (auto& collider : disableCollidersOnFall)
     if (collider) collider->SetEnabled(false);
   dropped_ = true;
+  world().sound().Play(cue::kTrapDoorsFall);
   if (player) player->OnDrop();
   StartRoutine(_EndRoundAfterDelay());
 }

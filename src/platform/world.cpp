@@ -246,6 +246,8 @@ bool World::LoadSceneNow(const std::string& name) {
   for (GameObject* root : RootObjects())
     if (!root->persistent_) Destroy(*root);
   CollectDestroyed();
+  // What the scene left behind was playing fades out; its music fades into the next scene's.
+  services_.sound->FadeOutEffects();
   // A scene is a round of the log: its repeated warnings are counted up as it goes.
   Log::EndRound(RoundName());
   sceneName_ = name;

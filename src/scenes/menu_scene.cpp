@@ -339,29 +339,44 @@ ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGro
 SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
   GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
   auto& settings = screen.AddComponent<SettingsPanel>();
-  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 760});
+  // One toggle a switch, top to bottom.
+  const struct {
+    const char* name;
+    Setting setting;
+    const char* label;
+    const char* icon;  // "builtin/<icon>-on" and "-off"
+  } kSwitches[] = {
+      {"Haptics", Setting::Haptics, "HAPTICS", "haptics"},
+      {"Sound", Setting::Sound, "SOUND", "sound"},
+      {"Music", Setting::Music, "MUSIC", "music"},
+  };
+  constexpr float kToggleHeight = 170, kToggleGap = 30, kFirstToggleY = 250;
+  const auto count = static_cast<float>(std::size(kSwitches));
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 560 + count * (kToggleHeight + kToggleGap)});
   Panel(card, palette::white);
   Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
 
-  // Laid out in the on look: a first run leaves the toggle as it is.
-  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 40}, {700, 170});
-  auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
-  toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
-  auto& toggleButton = toggle.AddComponent<platform::Button>();
-  toggle.AddComponent<ButtonPressScale>();
-  auto& icon = Icon(toggle, "Icon", kLeft, {40, 0}, 90, "builtin/haptics-on", palette::white);
-  settings.spIconOn = "builtin/haptics-on";
-  settings.spIconOff = "builtin/haptics-off";
-  auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, 150}), "HAPTICS ON", 60);
-  settings.iBtnHaptic = &toggleImage;
-  settings.iHapticIcon = &icon;
-  settings.tBtnHaptic = &caption;
   Ref<SettingsPanel> target(&settings);
-  toggleButton.AddListener([target] {
-    if (target) target->HapticButtonPressed();
-  });
-  // After the toggle's own listener, so switching haptics on is felt at once.
-  toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
+  float y = kFirstToggleY;
+  for (const auto& sw : kSwitches) {
+    // Laid out in the on look: a first run leaves the switch as it is.
+    GameObject& toggle = Place(card, sw.name, kCenter, {0, y}, {700, kToggleHeight});
+    y -= kToggleHeight + kToggleGap;
+    auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
+    toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
+    auto& toggleButton = toggle.AddComponent<platform::Button>();
+    toggle.AddComponent<ButtonPressScale>();
+    const std::string iconOn = std::string("builtin/") + sw.icon + "-on";
+    auto& icon = Icon(toggle, "Icon", kLeft, {40, 0}, 90, iconOn, palette::white);
+    auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, 150}), std::string(sw.label) + " ON", 60);
+    settings.switches.push_back({sw.setting, sw.label, iconOn, std::string("builtin/") + sw.icon + "-off", &toggleImage, &icon,
+                                 &caption, false});
+    toggleButton.AddListener([target, setting = sw.setting] {
+      if (target) target->SwitchPressed(setting);
+    });
+    // After the toggle's own listener, so switching haptics on is felt at once.
+    toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
+  }
 
   CaptionButton(card, "Close", kBottom, {0, 60}, {500, 160}, "CLOSE", palette::orange, 60).AddListener([target] {
     if (target) target->Hide();

@@ -39,8 +39,8 @@ constexpr PrefKeys::Entry E(PrefKey<Kind> key) {
 }
 }  // namespace
 
-const std::array<PrefKeys::Entry, 21>& PrefKeys::All() {
-  static const std::array<Entry, 21> all{{
+const std::array<PrefKeys::Entry, 23>& PrefKeys::All() {
+  static const std::array<Entry, 23> all{{
       E(ppTotalMatchVictories),
       E(ppMatchesPlayed),
       E(ppTutorialHasSeen[0]),
@@ -62,6 +62,8 @@ const std::array<PrefKeys::Entry, 21>& PrefKeys::All() {
       E(ppQuestCProgress),
       E(ppQuestsCompleted),
       E(ppMuteHaptic),
+      E(ppMuteSound),
+      E(ppMuteMusic),
   }};
   return all;
 }

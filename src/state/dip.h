@@ -87,8 +87,10 @@ struct PrefKeys {
   static constexpr IntPrefKey ppQuestCProgress{"quest.c.progress", "QuestManager", 0, INT_MAX};
   static constexpr IntPrefKey ppQuestsCompleted{"quest.completedCount", "QuestManager", 0, INT_MAX};
 
-  // Any value but 1 means haptics on, so every whole number is a setting.
+  // Any value but 1 means on, so every whole number is a setting (haptics, sound effects, music).
   static constexpr IntPrefKey ppMuteHaptic{"Settings.MuteHaptic", "SettingsPanel", INT_MIN, INT_MAX};
+  static constexpr IntPrefKey ppMuteSound{"Settings.MuteSound", "SettingsPanel", INT_MIN, INT_MAX};
+  static constexpr IntPrefKey ppMuteMusic{"Settings.MuteMusic", "SettingsPanel", INT_MIN, INT_MAX};
 
   struct Entry {
     std::string_view name;
@@ -98,7 +100,7 @@ struct PrefKeys {
     int max;
   };
   // Every key above, for checks and tools that list what the game stores.
-  static const std::array<Entry, 21>& All();
+  static const std::array<Entry, 23>& All();
   // The ranges above, for the stores that read saved preferences.
   static platform::PreferenceRules Rules();
 };

@@ -37,7 +37,9 @@ TEST(PreferenceKeys, EveryKeyIsListedOnceWithOneOwner) {
                                           "quest.c.index",
                                           "quest.c.progress",
                                           "quest.completedCount",
-                                          "Settings.MuteHaptic"};
+                                          "Settings.MuteHaptic",
+                                          "Settings.MuteSound",
+                                          "Settings.MuteMusic"};
   EXPECT_EQ(names, expected);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -43,6 +44,9 @@ class Mixer {
   // The next kBlockFrames frames into `out` (kBlockSamples values).
   void MixBlock(std::int16_t* out);
   std::uint64_t framesMixed() const { return framesMixed_; }
+  // Time that went by unheard (before there was a device): the mix goes on from `frame`, where a
+  // loop asked for meanwhile starts.
+  void SkipTo(std::uint64_t frame) { framesMixed_ = std::max(framesMixed_, frame); }
   std::size_t voiceCount() const { return voices_.size(); }
 
  private:

@@ -1,7 +1,8 @@
 #include "audio/recipe.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,12 @@ namespace audio {
 namespace {
 
 using nlohmann::json;
+
+std::string Shown(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
 
 // Reads the fields of one object, each once, and says what is wrong with them.
 class Fields {
@@ -33,9 +40,7 @@ class Fields {
       return fallback;
     }
     if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < low || it->get<double>() > high) {
-      std::ostringstream range;
-      range << "\"" << key << "\" must be a number from " << low << " to " << high;
-      Fail(range.str());
+      Fail(std::string("\"") + key + "\" must be a number from " + Shown(low) + " to " + Shown(high));
       return fallback;
     }
     return it->get<double>();
@@ -168,10 +173,12 @@ bool ReadMusic(const json& entry, const std::string& where, std::vector<std::str
       Voice voice;
       voice.tone = ReadTone(vf);
       // One word a step: a note name, "x" (a hit at the voice's own pitch, for noise), or "." (a rest).
-      std::istringstream words(vf.Text("notes", true));
+      const std::string notes = vf.Text("notes", true);
       const double hitFreq = vf.Number("freq", 440, 20, 20000);
-      std::string word;
-      while (words >> word) {
+      for (std::size_t from = notes.find_first_not_of(' '); from != std::string::npos; from = notes.find_first_not_of(' ', from)) {
+        const std::size_t end = std::min(notes.find(' ', from), notes.size());
+        const std::string word = notes.substr(from, end - from);
+        from = end;
         const double freq = word == "." ? 0 : word == "x" ? hitFreq : NoteFrequency(word);
         if (freq == 0 && word != ".") vf.Fail("\"" + word + "\" is no note (say C4, F#3, Bb5, x or .)");
         voice.notes.push_back(freq);
@@ -223,7 +230,7 @@ SoundBook ParseSoundBook(std::string_view text, std::vector<std::string>* proble
   std::vector<std::string> local;
   std::vector<std::string>& out = problems ? *problems : local;
   SoundBook book;
-  const json doc = json::parse(text.begin(), text.end(), nullptr, false);
+  const json doc = json::parse(std::string(text), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     out.push_back("the file is not a JSON object");
     return book;

@@ -54,8 +54,13 @@ void MixedSound::StartEffect(std::string_view name, float pitch) {
   mixer_.PlayEffect(std::move(clip), 1.0f, pitch);
 }
 
+void MixedSound::AddSink(Sink sink) {
+  if (sinks_.empty()) mixer_.SkipTo(static_cast<std::uint64_t>(std::ceil(clock() * audio::kSampleRate)));
+  sinks_.push_back(std::move(sink));
+}
+
+// The loop is kept even while nothing hears it, so a device opened later starts with it.
 void MixedSound::StartMusic(std::string_view name) {
-  if (sinks_.empty()) return;
   auto clip = name.empty() ? nullptr : Loop(name);
   if (!clip && !name.empty()) WarnUnknown(name, "music loop");
   mixer_.PlayMusic(std::move(clip), kMusicFadeSeconds);

@@ -29,7 +29,8 @@ class MixedSound : public Sound {
   explicit MixedSound(const ContentStore& content);
   explicit MixedSound(audio::SoundBook book) : book_(std::move(book)) {}
 
-  void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+  // A sink added later (the browser's device, opened on the first touch) hears from now on.
+  void AddSink(Sink sink);
   // Told when the sound is suspended or resumed (the device pauses with it).
   std::function<void(bool suspended)> onSuspend;
 

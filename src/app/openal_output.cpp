@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdio>
+
 #include "audio/audio_format.h"
 
 #ifdef __EMSCRIPTEN__
@@ -14,6 +16,8 @@ extern "C" void emscripten_alcDeviceResumeSOFT(ALCdevice* device);
 #else
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 #define PAUSE_DEVICE alcDevicePauseSOFT
 #define RESUME_DEVICE alcDeviceResumeSOFT
 #endif
@@ -24,8 +28,33 @@ constexpr int kBuffers = 16;      // about 170 ms of room
 constexpr int kStartQueued = 4;   // blocks queued before the source starts (and after it ran dry)
 }  // namespace
 
+namespace {
+
+// The default device. On a machine without sound the libraries under OpenAL print their own errors
+// while they look for one; the game says it once, so these go nowhere.
+ALCdevice* OpenDefaultDevice() {
+#ifdef __EMSCRIPTEN__
+  return alcOpenDevice(nullptr);
+#else
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  std::fflush(stderr);
+  if (saved >= 0) {
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  if (nowhere >= 0) close(nowhere);
+  return device;
+#endif
+}
+
+}  // namespace
+
 bool OpenAlOutput::Open(std::string* why) {
-  device_ = alcOpenDevice(nullptr);
+  device_ = OpenDefaultDevice();
   if (!device_) {
     if (why) *why = "no sound device could be opened";
     return false;

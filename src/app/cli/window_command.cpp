@@ -84,9 +84,9 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   std::optional<TemporaryDataDir> botProfile;
   if (!GiveBotItsOwnProfile(w.bot, run, botProfile)) return 1;
   platform::Services services = MakeDesktopServices(run);
-  // The window plays in real time: the device hears the mix (measuring runs stay silent).
+  // The window plays in real time: the device hears the mix (a screenshot's fixed steps do not).
   SoundOutput sound;
-  if (!sound.Attach(services, run, !measuring, &error)) {
+  if (!sound.Attach(services, run, w.screenshotPath.empty(), &error)) {
     std::fprintf(stderr, "quizdown: cannot write the mix: %s\n", error.c_str());
     return 1;
   }

@@ -123,6 +123,9 @@
   // ---- the page's side of the game's calls ----
   var page = {
     query: function () { return location.search; },
+    prefersReducedMotion: function () {
+      return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
+    },
     canvasMetrics: function (heap, at) {
       var rect = canvas.getBoundingClientRect();
       heap[at] = rect.width;

@@ -8,7 +8,9 @@
 #include "app/cli/commands.h"
 #include "app/cli/option_checks.h"
 #include "platform/services/clock.h"
+#include "menu/text_size_switch.h"
 #include "platform/services/log.h"
+#include "state/dip.h"
 
 int main(int argc, char** argv) {
   // Line by line, also into a pipe: a run that is cut off or piped into another program keeps every line.
@@ -43,6 +45,12 @@ int main(int argc, char** argv) {
                  "Also write the mix to this WAV file (48 kHz stereo), exactly as the device would play it; "
                  "the same seed gives the same file in runs without a window")
       ->check(app::NotEmpty());
+  bool reducedMotion = false;
+  cli.add_flag("--reduced-motion", reducedMotion,
+               "Calmer motion for this run (no ripple, softer punches and camera changes, small confetti); not stored");
+  std::string textSize;
+  cli.add_option("--text-size", textSize, "Text size for this run, over the settings' choice; not stored")
+      ->check(CLI::IsMember({"normal", "large", "largest"}));
   cli.add_flag("--no-window", noWindow, "Run headless, without a window");
   cli.add_option("--headless-seconds", headlessSeconds, "Game seconds a run without a window lasts")
       ->check(app::FiniteIn(0.001, 86400));
@@ -97,6 +105,12 @@ int main(int argc, char** argv) {
   simCommand->fallthrough();
 
   CLI::App* checkCommand = cli.add_subcommand("check-content", "Load every content file, check it and print a summary");
+  CLI::App* layoutCommand = cli.add_subcommand(
+      "check-layout",
+      "Play every level scene (or --scene) headless with the bot at the --window shape and --safe-area, and at fixed moments "
+      "of each round check what is drawn: must-read text too small, outside the safe area or drawn over, tap targets "
+      "outside it or too small; print each finding and exit 1 if there is any");
+  layoutCommand->fallthrough();
 
   app::BuildFileOptions buildFile;
   CLI::App* buildFileCommand =
@@ -150,8 +164,19 @@ int main(int argc, char** argv) {
   if (!safeArea.empty())
     std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &window.safeTop, &window.safeBottom, &window.safeLeft, &window.safeRight);
   platform::Log::SetVerbose(options.verbose);
+  if (reducedMotion) quizdown::DIP::Motion::reducedForRun = true;
+  if (!textSize.empty()) quizdown::DIP::TextSize::forRun = quizdown::TextSizeSwitch::SizeNamed(textSize);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
+  if (layoutCommand->parsed()) {
+    app::CheckLayoutOptions layout;
+    layout.scene = window.scene;
+    const auto x = windowSize.find('x');
+    layout.width = std::stoi(windowSize.substr(0, x));
+    layout.height = std::stoi(windowSize.substr(x + 1));
+    layout.safeArea = {window.safeTop, window.safeBottom, window.safeLeft, window.safeRight};
+    return app::RunCheckLayout(options, layout);
+  }
   if (buildFileCommand->parsed()) return app::RunBuildFile(buildFile);
   const bool measuring = !window.screenshotPath.empty() || window.frameStatsSeconds > 0;
   if (noWindow && measuring) {

@@ -12,6 +12,11 @@
 
 namespace platform {
 
+namespace {
+// With calmer motion a punch moves a third as far.
+constexpr float kReducedPunchStrength = 0.35f;
+}  // namespace
+
 World::World(Services services)
     : services_(std::move(services)),
       physics_(std::make_unique<PhysicsWorld>()),
@@ -145,6 +150,12 @@ void World::ForEachStarted(const std::vector<Component*>& list, Hook hook) {
     Component* c = list[i];
     if (c->started_ && c->IsActiveAndEnabled()) hook(*c);
   }
+}
+
+void World::SetReducedMotion(bool reduced) {
+  reducedMotion_ = reduced;
+  tweens_->punchStrength = reduced ? kReducedPunchStrength : 1.0f;
+  cameras_->gentleBlends = reduced;
 }
 
 void World::Step(float realSeconds) {

@@ -58,6 +58,12 @@ class World {
   SceneRegistry& registry() { return registry_; }
   DebugOverlay& debugOverlay() { return debugOverlay_; }
 
+  // The player's wish for calmer motion (settings, a flag or the browser's own setting): punches are
+  // softened and camera changes glide more gently here; effects that read it tone themselves down.
+  // Game timings never depend on it.
+  bool reducedMotion() const { return reducedMotion_; }
+  void SetReducedMotion(bool reduced);
+
   // Screen size in pixels (the window's framebuffer); headless runs use a phone-sized screen.
   Vec2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
@@ -181,6 +187,7 @@ class World {
   std::vector<Component*> waitingStart_;  // scratch of RunPendingStarts
   int buildDepth_ = 0;
   bool hasDestroyed_ = false;
+  bool reducedMotion_ = false;
   // The scene, as the log names the round it ends.
   std::string RoundName() const;
   std::string sceneName_;

@@ -28,7 +28,7 @@ void RipplePostProcessor::Update() {
     return;
   }
   const platform::Input& input = world().input();
-  if (input.GetPointerDown()) {
+  if (input.GetPointerDown() && !world().reducedMotion()) {
     amount = maxAmount;
     rippleMaterial->SetFloat("_CenterX", input.pointerPosition().x);
     rippleMaterial->SetFloat("_CenterY", input.pointerPosition().y);

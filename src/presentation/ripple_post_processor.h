@@ -6,7 +6,8 @@
 
 namespace quizdown {
 
-// A full-screen ripple from where the player presses, dying away by `friction` every frame. It drives
+// A full-screen ripple from where the player presses, dying away by `friction` every frame; none while the
+// player asks for calmer motion. It drives
 // the ripple material's "_Amount", "_CenterX" and "_CenterY" (pixels, origin bottom left); the camera on
 // this object draws its picture through that material (a PostEffect it adds).
 class RipplePostProcessor : public platform::Component {

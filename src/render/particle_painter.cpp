@@ -47,6 +47,10 @@ struct Emission {
   float burstSeconds;
 };
 
+// Calm confetti: about a third of the pieces, thrown a little over half as high.
+constexpr Emission kCalmConfetti = {24, 5, 3.0f, 0.12f};
+constexpr float kCalmConfettiThrow = 0.55f;
+
 Emission EmissionOf(Kind kind) {
   switch (kind) {
     case Kind::Confetti: return {70, 16, 3.0f, 0.12f};
@@ -74,7 +78,7 @@ float ParticleLifetime(const std::string& kind) { return EmissionOf(KindOf(kind)
 
 void PaintParticles(const ParticleMoment& m, const ViewAxes& view, SpriteSource& sprites, SceneBuckets& out) {
   const Kind kind = KindOf(m.kind);
-  const Emission emission = EmissionOf(kind);
+  const Emission emission = m.calm && kind == Kind::Confetti ? kCalmConfetti : EmissionOf(kind);
   const float s = m.scale;
   const Vec3 up = m.rotation * Vec3(0, 1, 0);
   const Vec3 forward = m.rotation * Vec3(0, 0, 1);
@@ -105,7 +109,8 @@ void PaintParticles(const ParticleMoment& m, const ViewAxes& view, SpriteSource&
     switch (kind) {
       case Kind::Confetti: {
         const float spread = 0.55f * std::sqrt(r2);
-        const Vec3 v0 = (up * std::cos(spread) + around * std::sin(spread)) * (9.0f + 5.0f * r3) * s;
+        const float throwSpeed = (9.0f + 5.0f * r3) * (m.calm ? kCalmConfettiThrow : 1.0f);
+        const Vec3 v0 = (up * std::cos(spread) + around * std::sin(spread)) * throwSpeed * s;
         const Vec3 p = m.position + Drift(v0, 1.9f, Vec3(0, -7.0f * s, 0), age);
         // Tumbling paper: a spin in the screen and a flip that narrows it.
         const float spin = r4 * kTau + age * (3 + 5 * r2);

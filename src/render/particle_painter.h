@@ -20,6 +20,7 @@ struct ParticleMoment {
   bool loop = false;
   float duration = 1;
   unsigned seed = 0;     // differs per effect and per play
+  bool calm = false;     // the player asks for calmer motion: fewer pieces, a lower throw
 };
 
 // The longest a particle of that kind lives: how long a stopped effect keeps being drawn.

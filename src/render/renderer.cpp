@@ -11,6 +11,7 @@
 #include "platform/services/content_store.h"
 #include "platform/services/log.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 #include "platform/world.h"
 #include "render/gl.h"
 #include "render/gl_meshes.h"
@@ -108,12 +109,8 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(const platform::ContentStore& content) {
-  FontFaces faces = LoadFontFaces(content);
-  if (!faces.display && !faces.body) {
-    platform::Log::Error("No font can be used (see the warnings above): the game cannot write anything on screen.");
-    return false;
-  }
-  auto s = std::make_unique<State>(content);
+  auto s = LoadState(content);
+  if (!s) return false;
   const char* const flatFragments[kFlatProgramCount] = {shaders::kShapeFragment, shaders::kTextFragment, shaders::kRadialFragment};
   bool built = s->lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
                s->litPlain.Build("lit plain", shaders::kLitVertex, shaders::kLitPlainFragment) &&
@@ -124,18 +121,49 @@ bool Renderer::Init(const platform::ContentStore& content) {
     return false;
   }
   if (!s->post.Create()) platform::Log::Warning("Full-screen passes are not available on this GL; they are skipped.");
-  s->glyphs.SetFace(FontFace::Display, std::move(faces.display));
-  s->glyphs.SetFace(FontFace::Body, std::move(faces.body));
-  // Letters baked with the content are decoded, not worked out again; anything else is baked now.
-  if (const auto baked = LoadBakedGlyphs(content, BakeKey(faces.displayBytes, faces.bodyBytes)))
-    for (const BakedGlyph& g : *baked) s->glyphs.AddBaked(g.face, g.code, g.bitmap);
-  s->glyphs.Prepare();
   s->meshes.Create();
   s->quadBuffer.Create();
   s->atlas.Create(AtlasPage::kSize);
   if (const auto rows = s->page.TakeDirtyRows(); rows.second > rows.first) s->atlas.UpdateRows(s->page.pixels(), rows.first, rows.second);
   state_ = std::move(s);
   return true;
+}
+
+bool Renderer::InitForListing(const platform::ContentStore& content) {
+  state_ = LoadState(content);
+  return state_ != nullptr;
+}
+
+std::unique_ptr<Renderer::State> Renderer::LoadState(const platform::ContentStore& content) {
+  FontFaces faces = LoadFontFaces(content);
+  if (!faces.display && !faces.body) {
+    platform::Log::Error("No font can be used (see the warnings above): the game cannot write anything on screen.");
+    return nullptr;
+  }
+  auto s = std::make_unique<Renderer::State>(content);
+  s->glyphs.SetFace(FontFace::Display, std::move(faces.display));
+  s->glyphs.SetFace(FontFace::Body, std::move(faces.body));
+  // Letters baked with the content are decoded, not worked out again; anything else is baked now.
+  if (const auto baked = LoadBakedGlyphs(content, BakeKey(faces.displayBytes, faces.bodyBytes)))
+    for (const BakedGlyph& g : *baked) s->glyphs.AddBaked(g.face, g.code, g.bitmap);
+  s->glyphs.Prepare();
+  return s;
+}
+
+void Renderer::ListDrawn(platform::World& world, Vec2 pixels, DrawnList& out) {
+  out.Clear();
+  if (!state_) return;
+  State& s = *state_;
+  out.canvas = platform::CanvasSize(world);
+  out.safeArea = world.ui().SafeRect();
+  out.pixelsPerUnit = platform::CanvasScale(world);
+  s.collector.drawn = &out;
+  s.ui.drawn = &out;
+  s.Gather(world, pixels);
+  s.collector.drawn = nullptr;
+  s.ui.drawn = nullptr;
+  // What a full-screen panel hides is not drawn at all.
+  if (!s.has3d) std::erase_if(out.elements, [](const DrawnElement& e) { return e.inWorld; });
 }
 
 void Renderer::State::Gather(platform::World& world, Vec2 pixels) {

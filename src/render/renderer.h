@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/math.h"
+#include "render/drawn_list.h"
 
 namespace platform {
 class World;
@@ -33,8 +34,18 @@ class Renderer {
   // One frame into the bound framebuffer of that many pixels.
   FrameStats Render(platform::World& world, platform::Vec2 framebufferPixels);
 
+  // Reads only the fonts and pictures: enough to list what a frame would draw, without a GL context.
+  bool InitForListing(const platform::ContentStore& content);
+  // What a frame of that many pixels draws, by the same gathering Render does, without drawing it: each
+  // text, panel, button, contestant part, label and burst with where it shows. Works after either Init.
+  void ListDrawn(platform::World& world, platform::Vec2 framebufferPixels, DrawnList& out);
+
+
  private:
   struct State;
+  // The fonts and letters it writes with, read and laid into the atlas page; null (with the reason logged)
+  // when no font can be used.
+  static std::unique_ptr<State> LoadState(const platform::ContentStore& content);
   std::unique_ptr<State> state_;
 };
 

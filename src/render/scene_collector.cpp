@@ -13,6 +13,8 @@
 #include "platform/graphics/sky_gradient.h"
 #include "platform/graphics/ui_style.h"
 #include "platform/particles/particle_effect.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "render/billboard.h"
@@ -100,6 +102,8 @@ bool SceneCollector::Collect(platform::World& world, Vec2 screen, SceneBuckets& 
   view.projection = camera->ProjectionMatrix(screen);
   view.viewProjection = view.projection * view.view;
   frustum_ = Frustum(view.viewProjection);
+  viewProjection_ = view.viewProjection;
+  canvas_ = platform::CanvasSize(world);
   const platform::Quat rotation = camera->transform().rotation();
   view.axes.position = camera->transform().position();
   view.axes.right = rotation * Vec3(1, 0, 0);
@@ -112,6 +116,58 @@ bool SceneCollector::Collect(platform::World& world, Vec2 screen, SceneBuckets& 
   AddWorldTexts(world, out, view.axes);
   out.SortOpaque();
   return true;
+}
+
+SceneCollector::BucketSizes SceneCollector::SizesOf(const SceneBuckets& out) {
+  BucketSizes sizes{};
+  for (int t = 0; t < 2; ++t)
+    for (int k = 0; k < kRenderMeshCount; ++k) sizes.opaque[t][k] = out.opaque[t][k].size();
+  sizes.transparent = out.transparent.size();
+  return sizes;
+}
+
+void SceneCollector::ListInstancesSince(const BucketSizes& before, const SceneBuckets& out, const void* id, const std::string& name,
+                                        const ViewAxes& view) {
+  auto list = [&](RenderMesh mesh, const MeshInstance& m) {
+    // The unit shapes fill the unit cube; the body stands on its origin.
+    const Vec3 lo = mesh == RenderMesh::Bean ? Vec3(-0.5f, 0, -0.5f) : Vec3(-0.5f);
+    const Vec3 hi = mesh == RenderMesh::Bean ? Vec3(0.5f, 1, 0.5f) : Vec3(0.5f);
+    Vec3 corners[8];
+    float nearest = 1e30f;
+    for (int k = 0; k < 8; ++k) {
+      const Vec3 local(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z);
+      for (int r = 0; r < 3; ++r)
+        corners[k][r] = m.rows[r * 4] * local.x + m.rows[r * 4 + 1] * local.y + m.rows[r * 4 + 2] * local.z + m.rows[r * 4 + 3];
+      nearest = std::min(nearest, view.Depth(corners[k]));
+    }
+    const platform::Rect box = ProjectedBounds(viewProjection_, canvas_, corners, 8);
+    if (box.min.x > box.max.x) return;
+    DrawnElement& e = drawn->Add(DrawnKind::Character, id, name);
+    e.box = box;
+    e.inWorld = true;
+    e.depth = nearest;
+    e.alpha = m.color[3];
+  };
+  for (int t = 0; t < 2; ++t)
+    for (int k = 0; k < kRenderMeshCount; ++k)
+      for (size_t i = before.opaque[t][k]; i < out.opaque[t][k].size(); ++i) list(static_cast<RenderMesh>(k), out.opaque[t][k][i]);
+  for (size_t i = before.transparent; i < out.transparent.size(); ++i) list(out.transparent[i].mesh, out.transparent[i].instance);
+}
+
+DrawnElement* SceneCollector::ListQuadsSince(size_t first, const std::vector<Quad>& quads, DrawnKind kind, const void* id,
+                                             const std::string& name, float depth) {
+  if (quads.size() <= first) return nullptr;
+  std::vector<Vec3> points;
+  points.reserve((quads.size() - first) * 4);
+  for (size_t i = first; i < quads.size(); ++i)
+    for (const QuadVertex& v : quads[i]) points.emplace_back(v.x, v.y, v.z);
+  const platform::Rect box = ProjectedBounds(viewProjection_, canvas_, points.data(), points.size());
+  if (box.min.x > box.max.x) return nullptr;
+  DrawnElement& e = drawn->Add(kind, id, name);
+  e.box = box;
+  e.inWorld = true;
+  e.depth = depth;
+  return &e;
 }
 
 bool SceneCollector::GroundBelow(Vec3 p, float reach, float& height) const {
@@ -169,8 +225,14 @@ void SceneCollector::AddMeshes(platform::World& world, SceneBuckets& out, const 
       lo = glm::min(lo, w);
       hi = glm::max(hi, w);
     }
-    if (frustum_.MayContain(lo, hi) && (occluders_.empty() || r->hidesWhatIsBehind || !occluders_.Hides(lo, hi)))
+    if (frustum_.MayContain(lo, hi) && (occluders_.empty() || r->hidesWhatIsBehind || !occluders_.Hides(lo, hi))) {
+      const BucketSizes before = drawn ? SizesOf(out) : BucketSizes{};
       AddMeshInstance(*r, model, out, view);
+      // What a contestant carries (a propeller, an arrow over it) counts as the contestant.
+      if (drawn)
+        if (const auto* owner = r->gameObject().GetComponentInParent<platform::CharacterVisual>())
+          ListInstancesSince(before, out, r, owner->gameObject().name() + " / " + r->gameObject().name(), view);
+    }
     if (r->castsBlobShadow) {
       casters_.push_back({lo, hi});
     } else if (r->material().color.a > 0.5f) {
@@ -245,12 +307,14 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     const float scale = glm::length(Vec3(root[0]));
     if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) return;
     const bool hasGround = GroundBelow(feet, 0.3f * c->height * scale, ground);
+    const BucketSizes before = drawn ? SizesOf(out) : BucketSizes{};
     BuildCharacter(look, pose, root, static_cast<float>(realTime_) + seed * 3, view, hasGround ? &ground : nullptr, sprites_, out);
     if (c->headwear) {
       const Mat4 worn = HeadFrame(look, pose, root) * glm::inverse(RestingHeadFrame(look, root));
       for (const Worn& w : worn_)
         if (w.headwear == c->headwear.Get()) AddMeshInstance(*w.renderer, worn * w.renderer->transform().localToWorld(), out, view);
     }
+    if (drawn) ListInstancesSince(before, out, c, c->gameObject().name(), view);
   });
   for (auto it = motions_.begin(); it != motions_.end();) it = it->second.lastFrame < frame_ - 1 ? motions_.erase(it) : std::next(it);
 }
@@ -290,8 +354,11 @@ void SceneCollector::AddParticles(platform::World& world, SceneBuckets& out, con
     m.emitUntil = s.stoppedAt >= 0 ? s.stoppedAt : 1e9f;
     m.loop = e->loop;
     m.duration = e->duration;
+    m.calm = world.reducedMotion();
     m.seed = static_cast<unsigned>(s.seed * 1000.0f) * 7919u + static_cast<unsigned>(s.timesPlayed) * 104729u;
+    const size_t first = out.effects.size();
     PaintParticles(m, view, sprites_, out);
+    if (drawn) ListQuadsSince(first, out.effects, DrawnKind::Effect, e, e->gameObject().name(), view.Depth(m.position));
   });
   for (auto it = effects_.begin(); it != effects_.end();) it = it->second.lastFrame < frame_ - 1 ? effects_.erase(it) : std::next(it);
 }
@@ -305,6 +372,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     box.fontSize = t->fontSize;
     box.alignment = t->alignment;
     box.wordWrap = false;
+    box.grow = world.ui().textScale;
     const TextLayout layout = LayOutText(t->Runs(), box, glyphs_.Metrics(face));
     // Labels come forward a little (keeping their size on screen) so a hat or a hand just in front of
     // them does not cut into the letters.
@@ -339,6 +407,16 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
         }
       if (occluders_.Hides(lo, hi)) out.effects.resize(first);
     }
+    if (drawn)
+      if (DrawnElement* e = ListQuadsSince(first, out.effects, DrawnKind::Label, t,
+                                           t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin))) {
+        Vec2 foot, head;
+        if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * (t->fontSize * layout.sizeScale), &head))
+          e->textSize = glm::length(head - foot);
+        e->alpha = t->color.a;
+        e->scale = t->transform().lossyScale().y;
+        e->mustRead = t->mustRead;
+      }
     out.CloseGroup(first, view.Depth(placed));
   });
   shownTexts_.Prune(frame_);

@@ -5,6 +5,7 @@
 
 #include "platform/math.h"
 #include "render/character_pose.h"
+#include "render/drawn_list.h"
 #include "render/frustum.h"
 #include "render/glyph_source.h"
 #include "render/occluder_set.h"
@@ -49,6 +50,10 @@ class SceneCollector {
 
   SceneCollector(SpriteSource& sprites, GlyphSource& glyphs) : sprites_(sprites), glyphs_(glyphs) {}
 
+  // While set, each Collect also lists the contestants' parts, the particles and the world labels it
+  // draws, where they show on the canvas.
+  DrawnList* drawn = nullptr;
+
   // False when the world has no camera to look through (nothing 3D is drawn then).
   bool Collect(platform::World& world, platform::Vec2 screenPixels, SceneBuckets& out, SceneView& view);
 
@@ -64,6 +69,15 @@ class SceneCollector {
   void AddParticles(platform::World& world, SceneBuckets& out, const ViewAxes& view);
   void AddWorldTexts(platform::World& world, SceneBuckets& out, const ViewAxes& view);
   static Environment ReadEnvironment(platform::World& world);
+  // How many instances each bucket holds, to list what a contestant added.
+  struct BucketSizes {
+    size_t opaque[2][kRenderMeshCount];
+    size_t transparent;
+  };
+  static BucketSizes SizesOf(const SceneBuckets& out);
+  void ListInstancesSince(const BucketSizes& before, const SceneBuckets& out, const void* id, const std::string& name, const ViewAxes& view);
+  DrawnElement* ListQuadsSince(size_t first, const std::vector<Quad>& quads, DrawnKind kind, const void* id, const std::string& name,
+                               float depth);
 
   SpriteSource& sprites_;
   GlyphSource& glyphs_;
@@ -77,6 +91,8 @@ class SceneCollector {
   std::vector<Worn> worn_;
   std::vector<const platform::Transform*> headwear_;
   Frustum frustum_;
+  platform::Mat4 viewProjection_{1};
+  platform::Vec2 canvas_{1};
   OccluderSet occluders_;
   long frame_ = 0;
   double realTime_ = 0;

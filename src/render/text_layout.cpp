@@ -14,6 +14,25 @@ namespace {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
 
+// A slack for rounding, so a text laid out exactly at its box's size still counts as held.
+constexpr float kFitSlack = 0.5f;
+// Tries between the size asked for and the grown size when the grown one does not fit.
+constexpr int kFitSteps = 5;
+
+TextLayout LayOutAtScale(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font,
+                         float scale);
+
+bool Holds(const TextLayout& layout, const platform::Rect& rect) {
+  if (rect.width() <= 0 && rect.height() <= 0) return true;
+  if (layout.brokeWord) return false;
+  float height = 0;
+  for (const LaidLine& l : layout.lines) {
+    height += l.ascent + l.descent;
+    if (rect.width() > 0 && l.right - l.left > rect.width() + kFitSlack) return false;
+  }
+  return rect.height() <= 0 || height <= rect.height() + kFitSlack;
+}
+
 }  // namespace
 
 Vec2 TextLayout::CaretPosition(size_t index, float* ascent, float* descent) const {
@@ -41,10 +60,36 @@ Vec2 TextLayout::CaretPosition(size_t index, float* ascent, float* descent) cons
 }
 
 TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font) {
+  if (box.grow <= 1) return LayOutAtScale(runs, box, font, 1);
+  TextLayout grown = LayOutAtScale(runs, box, font, box.grow);
+  if (Holds(grown, box.rect)) return grown;
+  // The largest growth the box holds, found by halving the range; none at all if even that fails.
+  float held = 1, failed = box.grow;
+  TextLayout best = LayOutAtScale(runs, box, font, 1);
+  if (!Holds(best, box.rect)) return best;
+  for (int step = 0; step < kFitSteps; ++step) {
+    const float scale = (held + failed) * 0.5f;
+    TextLayout tried = LayOutAtScale(runs, box, font, scale);
+    if (Holds(tried, box.rect)) {
+      held = scale;
+      best = std::move(tried);
+    } else {
+      failed = scale;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+TextLayout LayOutAtScale(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font,
+                         float scale) {
   TextLayout out;
+  out.sizeScale = scale;
+  const float boxSize = box.fontSize * scale;
   // Every character with its style; x positions along an unbroken line first.
   for (size_t r = 0; r < runs.size(); ++r) {
-    const float size = runs[r].SizeOr(box.fontSize);
+    const float size = runs[r].SizeOr(box.fontSize) * scale;
     int letter = 0;
     for (char32_t c : platform::DecodeUtf8(runs[r].text)) {
       LaidGlyph g;
@@ -98,6 +143,7 @@ TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const Text
       if (wrap && lineHasInk && x + out.glyphs[k].advance > maxWidth && width > maxWidth) {
         ++line;
         x = 0;
+        out.brokeWord = true;
       }
       lineOf[k] = line;
       x += out.glyphs[k].advance;
@@ -118,8 +164,8 @@ TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const Text
     l.ascent = std::max(l.ascent, font.Ascent() * out.glyphs[k].size);
     l.descent = std::max(l.descent, (font.Descent() + font.LineGap()) * out.glyphs[k].size);
   }
-  out.emptyAscent = font.Ascent() * box.fontSize;
-  out.emptyDescent = (font.Descent() + font.LineGap()) * box.fontSize;
+  out.emptyAscent = font.Ascent() * boxSize;
+  out.emptyDescent = (font.Descent() + font.LineGap()) * boxSize;
   float blockHeight = 0;
   for (size_t li = 0; li < out.lines.size(); ++li) {
     LaidLine& l = out.lines[li];
@@ -162,5 +208,7 @@ TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const Text
   }
   return out;
 }
+
+}  // namespace
 
 }  // namespace render

@@ -38,6 +38,10 @@ struct TextLayout {
   platform::Vec2 CaretPosition(size_t index, float* ascent = nullptr, float* descent = nullptr) const;
   // Size and line height of an empty text, for the caret of an empty field.
   float emptyAscent = 0, emptyDescent = 0;
+  // What the sizes asked for were multiplied by (above 1 only where the player chose larger text).
+  float sizeScale = 1;
+  // A word wider than the box had to be broken between letters.
+  bool brokeWord = false;
 };
 
 struct TextBox {
@@ -45,11 +49,15 @@ struct TextBox {
   float fontSize = 48;
   platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter;
   bool wordWrap = true;
+  // The player's text size: every size grows by this much, or as far toward it as the box still holds
+  // the text (a box of no size holds any); never below the size asked for.
+  float grow = 1;
 };
 
 // Lays out runs in a box: lines broken at spaces when wrapping (a word longer than the box is broken
 // between letters), at "\n" always; lines aligned in the box and the block placed by the vertical
-// alignment. Text that does not fit overflows the box rather than being cut.
+// alignment. Text that does not fit overflows the box rather than being cut (grown text first gives back
+// its growth).
 TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font);
 
 }  // namespace render

@@ -68,6 +68,7 @@ FontFace UiGeometry::FaceFor(const platform::UiStyle* style, float fontSize) {
 
 void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Quad>& out, std::vector<Quad>* occluders) {
   frame_ = world.time().frameCount;
+  textGrow_ = world.ui().textScale;
   caretNow_ = realSeconds;
   caretText_ = nullptr;
   if (platform::InputField* field = world.ui().focusedField()) {
@@ -100,10 +101,17 @@ void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Q
           tint = {0.86f, 0.86f, 0.86f, item.alpha};
         }
       }
+      const size_t first = out.size();
       AddImage(item, *image, style, tint, out, occluders);
+      if (drawn && out.size() > first) {
+        DrawnElement& e = drawn->Add(DrawnKind::Panel, item.object, item.object->name());
+        e.box = CanvasBounds(out, first, out.size());
+        e.alpha = item.alpha * image->color.a;
+      }
     }
     if (const auto* text = item.object->GetComponent<platform::Text>(); text && text->enabled())
       AddText(item, *text, style, realSeconds, frame_, out);
+    if (drawn) ListButton(item);
   }
 
   // Leave out what an opaque panel drawn later hides entirely (a menu under a full-screen panel, say).
@@ -262,12 +270,21 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
   out.push_back(q);
 }
 
+void UiGeometry::ListButton(const platform::UiSystem::DrawItem& item) {
+  const auto* selectable = item.object->GetComponent<platform::Selectable>();
+  if (!selectable || !selectable->enabled() || !selectable->IsInteractable() || !item.interactable || item.alpha < 0.5f) return;
+  DrawnElement& e = drawn->Add(DrawnKind::Button, item.object, item.object->name());
+  e.box = CanvasBounds({RectQuad(item.rect, item.matrix, Vec2(0), Vec2(0), Color{}, Color{})}, 0, 1);
+  e.alpha = item.alpha;
+}
+
 TextLayout UiGeometry::LayOut(const platform::Text& text, const Rect& rect, FontFace face) {
   TextBox box;
   box.rect = rect;
   box.fontSize = text.fontSize;
   box.alignment = text.alignment;
   box.wordWrap = text.wordWrap;
+  box.grow = textGrow_;
   return LayOutText(text.Runs(), box, glyphs_.Metrics(face));
 }
 
@@ -297,7 +314,17 @@ void UiGeometry::AddText(const platform::UiSystem::DrawItem& item, const platfor
       AddTextQuads(layout, glyphs_, shadow, seconds, place, out);
     }
   }
+  const size_t letters = out.size();
   AddTextQuads(layout, glyphs_, paint, seconds, place, out);
+  if (drawn && out.size() > letters) {
+    DrawnElement& e = drawn->Add(DrawnKind::Text, item.object, item.object->name() + " \"" + Excerpt(text.PlainText()) + "\"");
+    e.box = CanvasBounds(out, letters, out.size());
+    // The letters' size as drawn: the font size under the element's scale.
+    e.scale = glm::length(Vec2(matrix[1]));
+    e.textSize = text.fontSize * layout.sizeScale * e.scale;
+    e.alpha = item.alpha * text.color.a;
+    e.mustRead = text.mustRead;
+  }
 
   if (withCaret && std::fmod(caretNow_ - caretSince_, static_cast<double>(kCaretBlinkPeriod)) < kCaretBlinkPeriod * 0.5) {
     float ascent = 0, descent = 0;

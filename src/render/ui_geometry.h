@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "render/drawn_list.h"
 #include "render/glyph_source.h"
 #include "render/quad_vertex.h"
 #include "render/shown_clock.h"
@@ -40,6 +41,8 @@ class UiGeometry {
   // Whether the last Build drew an opaque, square-cornered panel over the whole canvas: then nothing of the
   // 3D view shows and it need not be drawn.
   bool coversCanvas() const { return coversCanvas_; }
+  // While set, each Build also lists what it draws there (texts, images, buttons), in drawing order.
+  DrawnList* drawn = nullptr;
 
   // The pieces, for the renderer's other users and for tests.
   void AddImage(const platform::UiSystem::DrawItem& item, const platform::Image& image, const platform::UiStyle* style,
@@ -48,6 +51,7 @@ class UiGeometry {
   static FontFace FaceFor(const platform::UiStyle* style, float fontSize);
 
  private:
+  void ListButton(const platform::UiSystem::DrawItem& item);
   void AddDebugOverlay(platform::World& world, std::vector<Quad>& out);
   void AddText(const platform::UiSystem::DrawItem& item, const platform::Text& text, const platform::UiStyle* style,
                double now, long frame, std::vector<Quad>& out);
@@ -64,6 +68,7 @@ class UiGeometry {
   ShownClock shown_;
   const platform::GameObject* caretText_ = nullptr;  // the label of the focused field, this frame
   size_t caretIndex_ = 0;
+  float textGrow_ = 1;  // the interface's text size, for this frame
   const void* focusedField_ = nullptr;
   std::string focusedText_;
   double caretSince_ = 0;

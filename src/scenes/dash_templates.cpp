@@ -116,7 +116,7 @@ void Mark(GameObject& parent, bool tick, Color color) {
 GameObject& Feedback(GameObject& root, const std::string& name, const std::string& caption, bool tick, Color color) {
   GameObject& go = Child(root, name, {kTrackMid, kFeedbackY, kFeedbackZ});
   go.transform().SetLocalScale(Vec3(0.6f));  // play's narrow view shows it large enough as it is
-  WorldLabel(Child(go, "Caption", {0.6f, 0, 0}), caption, 1.3f, color);
+  WorldLabel(Child(go, "Caption", {0.6f, 0, 0}), caption, 1.3f, color).mustRead = true;
   Mark(go, tick, color);
   go.SetActive(false);
   return go;
@@ -137,6 +137,7 @@ quizdown::DoorObject& Door(GameObject& root, int doorCount, int index, float zFl
   // The answer on a sign in the door's colour, its letter on a badge above.
   Shape(w, "Sign", MeshKind::RoundedBox, colour, {0, kSignY, 0}, {doorWidth - 0.1f, kSignHeight, 0.3f}, &go.transform());
   door.answer = &WorldLabel(Child(go, "Answer", {0, kSignY, -0.2f}), "", kLabelSize, Color::Rgb(0xFFFFFF));
+  door.answer->mustRead = true;
   Shape(w, "Badge", MeshKind::RoundedBox, kBoard, {0, kBadgeY, 0}, {0.75f, 0.75f, 0.25f}, &go.transform()).cornerRadius = 0.3f;
   WorldLabel(Child(go, "Letter", {0, kBadgeY, -0.16f}), kDoorLetters[index % 4], 0.55f, kInk);
 
@@ -200,6 +201,7 @@ void BuildSegment(GameObject& root, int doorCount) {
   // The course further on lies largely behind the board ahead: that part is not drawn.
   board.hidesWhatIsBehind = true;
   segment.questionText = &WorldLabel(Child(panel, "Question", {0, 0, -0.2f}), "", kQuestionSize, kInk);
+  segment.questionText->mustRead = true;
   // Dark letters on the white board read best without the rim captions wear over the scene.
   segment.questionText->gameObject().AddComponent<platform::UiStyle>().outlineWidth = 0;
 

@@ -95,6 +95,7 @@ void QuestionPanel(GameObject& root, quizdown::GapBehavior& segment) {
 
   auto& question = kit::Element(w, "Question", panel.transform(), {0.5f, 1}, {0, -34}, {920, 230}, {0.5f, 1});
   segment.questionText = &Text(question, "", kQuestionSize, kInk);
+  segment.questionText->mustRead = true;
   question.gameObject().GetComponent<platform::Text>()->raycastTarget = false;
 
   auto& fieldRect = kit::Element(w, "Answer Field", panel.transform(), {0.5f, 1}, {0, -290}, {900, 150}, {0.5f, 1});
@@ -119,10 +120,10 @@ void QuestionPanel(GameObject& root, quizdown::GapBehavior& segment) {
   Text(note, "The right answer jumps at once", 40, kHint);
 
   auto& good = kit::Element(w, "Good Text", panel.transform(), {0.5f, 0}, {0, 26}, {920, 80}, {0.5f, 0});
-  Text(good, "RIGHT!", 56, kRight);
+  Text(good, "RIGHT!", 56, kRight).mustRead = true;
   good.gameObject().SetActive(false);
   auto& bad = kit::Element(w, "Bad Text", panel.transform(), {0.5f, 0}, {0, 26}, {920, 80}, {0.5f, 0});
-  Text(bad, "TRY AGAIN", 56, Color::Rgb(0xD64545));
+  Text(bad, "TRY AGAIN", 56, Color::Rgb(0xD64545)).mustRead = true;
   bad.gameObject().SetActive(false);
   segment.goodText = &good.gameObject();
   segment.badText = &bad.gameObject();

@@ -14,7 +14,9 @@
 #include "match/tutorial_overlay.h"
 #include "menu/country_manager.h"
 #include "menu/menu_manager.h"
+#include "menu/reduced_motion_switch.h"
 #include "menu/settings_panel.h"
+#include "menu/text_size_switch.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -141,6 +143,8 @@ void AddLevelSceneManagers(platform::World& world) {
   if (opensTheRun) {
     quizdown::MenuManager::LoadPlayerName(world);
     quizdown::SettingsPanel::ApplyStoredSwitch(world);
+    quizdown::ReducedMotionSwitch::Apply(world);
+    quizdown::TextSizeSwitch::Apply(world);
   }
 }
 

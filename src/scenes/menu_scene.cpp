@@ -17,6 +17,7 @@
 #include "menu/chest_meter.h"
 #include "menu/country_manager.h"
 #include "menu/country_selector_panel.h"
+#include "menu/how_it_works_panel.h"
 #include "menu/input_field_haptic.h"
 #include "menu/leaderboard_view.h"
 #include "menu/menu_manager.h"
@@ -24,7 +25,9 @@
 #include "menu/menu_widgets.h"
 #include "menu/name_change_tutorial.h"
 #include "menu/quest_badge.h"
+#include "menu/reduced_motion_switch.h"
 #include "menu/settings_panel.h"
+#include "menu/text_size_switch.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
@@ -127,19 +130,24 @@ platform::Image& Icon(GameObject& parent, const std::string& name, Vec2 anchor, 
   return image;
 }
 
+// The label of a CaptionButton.
+platform::Text* CaptionOf(platform::Button& button) {
+  for (platform::Transform* child : button.gameObject().transform().children())
+    if (child->gameObject().name() == "Caption") return child->gameObject().GetComponent<platform::Text>();
+  return nullptr;
+}
+
 // A top-bar button with its icon above a small caption.
 void StackIcon(platform::Button& button, const std::string& sprite) {
-  GameObject& go = button.gameObject();
-  for (platform::Transform* child : go.transform().children())
-    if (child->gameObject().name() == "Caption") {
-      auto* rect = child->gameObject().GetComponent<platform::UiRect>();
-      rect->anchorMin = {0, 0};
-      rect->anchorMax = {1, 0};
-      rect->pivot = {0.5f, 0};
-      rect->anchoredPosition = {0, 10};
-      rect->sizeDelta = {-16, 52};
-    }
-  Icon(go, "Icon", kTop, {0, -14}, 66, sprite, palette::white);
+  if (platform::Text* caption = CaptionOf(button)) {
+    auto* rect = caption->gameObject().GetComponent<platform::UiRect>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 0};
+    rect->pivot = {0.5f, 0};
+    rect->anchoredPosition = {0, 10};
+    rect->sizeDelta = {-16, 52};
+  }
+  Icon(button.gameObject(), "Icon", kTop, {0, -14}, 66, sprite, palette::white);
 }
 
 GameObject& Title(GameObject& parent, const std::string& text, float top, Color color = palette::white,
@@ -336,7 +344,23 @@ ShopPanel& BuildShopPanel(GameObject& canvas, platform::VisibilityGroup& menuGro
   return shop;
 }
 
-SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
+// What the game does not hide: who the opponents are, how they play and where the counts come from.
+HowItWorksPanel& BuildHowItWorksPanel(GameObject& canvas) {
+  GameObject& screen = Screen(canvas, "How It Works", palette::dim);
+  auto& page = screen.AddComponent<HowItWorksPanel>();
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {kCardWidth, 1640});
+  Panel(card, palette::white);
+  Title(card, "HOW IT WORKS", 40, palette::navy, CaptionStyle::OnPanel);
+  page.tBody = &Caption(Place(card, "Body", kTop, {0, -180}, {880, 1240}), "", 40, palette::navy,
+                        TextAlignment::TopLeft, CaptionStyle::Body);
+  Ref<HowItWorksPanel> target(&page);
+  CaptionButton(card, "Close", kBottom, {0, 40}, {500, 150}, "CLOSE", palette::orange, 60).AddListener([target] {
+    if (target) target->Hide();
+  });
+  return page;
+}
+
+SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWorks) {
   GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
   auto& settings = screen.AddComponent<SettingsPanel>();
   // One toggle a switch, top to bottom.
@@ -350,14 +374,17 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
       {"Sound", Setting::Sound, "SOUND", "sound"},
       {"Music", Setting::Music, "MUSIC", "music"},
   };
-  constexpr float kToggleHeight = 170, kToggleGap = 30, kFirstToggleY = 250;
+  // Below the switches: the text size, reduced motion and how it works; then CLOSE at the bottom. The card
+  // keeps clear of the menu's top bar.
+  constexpr float kToggleHeight = 136, kToggleGap = 14, kButtonHeight = 136, kButtonGap = 14;
   const auto count = static_cast<float>(std::size(kSwitches));
-  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 560 + count * (kToggleHeight + kToggleGap)});
+  const float cardHeight = 390 + count * (kToggleHeight + kToggleGap) + 3 * (kButtonHeight + kButtonGap);
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, cardHeight});
   Panel(card, palette::white);
   Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
 
   Ref<SettingsPanel> target(&settings);
-  float y = kFirstToggleY;
+  float y = cardHeight / 2 - 190 - kToggleHeight / 2;
   for (const auto& sw : kSwitches) {
     // Laid out in the on look: a first run leaves the switch as it is.
     GameObject& toggle = Place(card, sw.name, kCenter, {0, y}, {700, kToggleHeight});
@@ -368,7 +395,7 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
     toggle.AddComponent<ButtonPressScale>();
     const std::string iconOn = std::string("builtin/") + sw.icon + "-on";
     auto& icon = Icon(toggle, "Icon", kLeft, {40, 0}, 90, iconOn, palette::white);
-    auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, 150}), std::string(sw.label) + " ON", 60);
+    auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, kToggleHeight - 20}), std::string(sw.label) + " ON", 60);
     settings.switches.push_back({sw.setting, sw.label, iconOn, std::string("builtin/") + sw.icon + "-off", &toggleImage, &icon,
                                  &caption, false});
     toggleButton.AddListener([target, setting = sw.setting] {
@@ -377,8 +404,36 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas) {
     // After the toggle's own listener, so switching haptics on is felt at once.
     toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
   }
+  y += (kToggleHeight - kButtonHeight) / 2;
 
-  CaptionButton(card, "Close", kBottom, {0, 60}, {500, 160}, "CLOSE", palette::orange, 60).AddListener([target] {
+  platform::Button& sizeButton = CaptionButton(card, "Text Size", kCenter, {0, y}, {700, kButtonHeight}, "TEXT SIZE: NORMAL",
+                                               palette::deepBlue, 52, HapticKind::LightImpact);
+  auto& sizeSwitch = sizeButton.gameObject().AddComponent<TextSizeSwitch>();
+  sizeSwitch.tCaption = CaptionOf(sizeButton);
+  Ref<TextSizeSwitch> toSize(&sizeSwitch);
+  sizeButton.AddListener([toSize] {
+    if (toSize) toSize->Pressed();
+  });
+
+  y -= kButtonHeight + kButtonGap;
+  platform::Button& motionButton = CaptionButton(card, "Reduced Motion", kCenter, {0, y}, {700, kButtonHeight},
+                                                 "REDUCED MOTION OFF", palette::grey, 52, HapticKind::LightImpact);
+  auto& motionSwitch = motionButton.gameObject().AddComponent<ReducedMotionSwitch>();
+  motionSwitch.iButton = motionButton.gameObject().GetComponent<platform::Image>();
+  motionSwitch.tCaption = CaptionOf(motionButton);
+  Ref<ReducedMotionSwitch> toMotion(&motionSwitch);
+  motionButton.AddListener([toMotion] {
+    if (toMotion) toMotion->Pressed();
+  });
+
+  Ref<HowItWorksPanel> toHowItWorks(&howItWorks);
+  y -= kButtonHeight + kButtonGap;
+  CaptionButton(card, "How It Works", kCenter, {0, y}, {700, kButtonHeight}, "HOW IT WORKS", palette::deepBlue, 52)
+      .AddListener([toHowItWorks] {
+        if (toHowItWorks) toHowItWorks->Show();
+      });
+
+  CaptionButton(card, "Close", kBottom, {0, 40}, {500, 150}, "CLOSE", palette::orange, 60).AddListener([target] {
     if (target) target->Hide();
   });
   return settings;
@@ -534,7 +589,8 @@ void BuildMenu(platform::World& w) {
     questsPanel = &BuildQuestsPanel(canvas, menuGroup);
     shopPanel = &BuildShopPanel(canvas, menuGroup, load.items);
   }
-  settingsPanel = &BuildSettingsPanel(canvas);
+  HowItWorksPanel& howItWorks = BuildHowItWorksPanel(canvas);
+  settingsPanel = &BuildSettingsPanel(canvas, howItWorks);
   BuildLeaderboard(canvas, menu.leaderboardId);
   menu.countrySelector = &BuildCountrySelector(canvas, countries);
   BuildPrivacyPanel(canvas);

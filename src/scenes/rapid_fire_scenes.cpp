@@ -214,6 +214,7 @@ platform::Button& AnswerButton(platform::World& w, platform::Transform& board, i
   auto& area = kit::Fill(w, "Answer Text", rect.transform(), 12);
   area.SetOffsetMin({136, area.offsetMin().y});
   auto& text = kit::Label(area, "", kAnswerSize, kInk);
+  text.mustRead = true;
   auto& style = text.gameObject().AddComponent<platform::UiStyle>();
   style.font = platform::UiStyle::Font::Display;
   // Keeps the letters readable while a flash turns them the colour of the button.
@@ -252,6 +253,7 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
   kit::Rounded(question, 36, 18);
   auto& questionText = kit::Label(kit::Fill(w, "Question", question.transform(), 28), "", kQuestionSize, Color::Rgb(0xFFFFFF));
   kit::Caption(questionText, 6);
+  questionText.mustRead = true;
   board.tCurrentQuestion = &questionText;
 
   for (int slot = 0; slot < quizdown::RapidFireQuestionBoard::answerSlots; ++slot) {
@@ -281,6 +283,7 @@ void BuildClock(platform::World& w, platform::Transform& canvas, quizdown::Rapid
   auto& caption = kit::Label(kit::Element(w, "Time Left", bar.transform(), {0.5f, 0.5f}, {0, kTimeCaptionY - kTimeBarY}, {900, 90}),
                              "", kTimeCaptionSize, Color::Rgb(0xFFFFFF));
   kit::Caption(caption);
+  caption.mustRead = true;
   round.timeBar = &bar.gameObject();
   round.iTimeFill = &fill;
   round.tTimeLeft = &caption;

@@ -12,6 +12,7 @@
 #include "levels/trapdoor/trap_door_player_controller.h"
 #include "levels/trapdoor/trap_doors_behavior.h"
 #include "match/game_manager.h"
+#include "match/opponent_play.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/game_object.h"
@@ -61,8 +62,12 @@ constexpr float kRunAnimationFrom = kPlayerMaxMoveSpeed / 6;
 // The opponents think between 1 and 6.5 game seconds and run at 3 to 4.5 units a second: the slowest
 // thinker reaches the furthest spot (about 8 units away) by 9.2 s, before the 12-second clock runs out,
 // while the spread keeps them leaving one by one rather than in a flock.
-const Vec2 kAiThinkDur{1.0f, 6.5f};
 const Vec2 kAiMoveSpeed{3.0f, 4.5f};
+// How long they think is the kind's, shared with the How-it-works page.
+Vec2 AiThinkDur() {
+  const quizdown::OpponentPlay& play = quizdown::OpponentPlayOf(quizdown::LevelType::TRAPDOOR);
+  return {play.minThinkSeconds, play.maxThinkSeconds};
+}
 
 // The stage: three doors side by side across x, walked onto from a strip in front of them (toward -z).
 constexpr float kDoorWidth = 3.3f;
@@ -205,6 +210,7 @@ void BuildDoor(platform::World& w, GameObject& stage, int index, Stage& out) {
   WorldLabel(Child(sign, "Badge Letter", {-kDoorWidth / 2 + 0.35f, 0.75f, -0.08f}), kDoorLetters[static_cast<size_t>(index)],
              0.45f, kInk);
   out.answers.emplace_back(&WorldLabel(Child(sign, "Answer", {0, -0.05f, -0.05f}), "", kAnswerSize, Color::Rgb(0xFFFFFF)));
+  out.answers.back()->mustRead = true;
   Shape(w, "Post", MeshKind::Cylinder, kSign, {0, -1.3f, 0.2f}, {0.2f, 0.8f, 0.2f}, &sign.transform());
 
   GameObject& targets = Child(door, "Run Targets");
@@ -276,6 +282,7 @@ void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior
   auto& question = kit::Element(w, "Question Caption", layer.transform(), {0.5f, 1}, {0, -330}, {1000, 250});
   round.tCurrentQuestion = &kit::Label(question, "", 62, Color::Rgb(0xFFFFFF));
   kit::Caption(*round.tCurrentQuestion);
+  round.tCurrentQuestion->mustRead = true;
 
   auto& bar = kit::Element(w, "Time Bar", layer.transform(), {0.5f, 1}, {0, -505}, {760, 64});
   kit::Paint(bar, Color::Rgb(0x1B2340, 0.7f)).raycastTarget = false;
@@ -289,6 +296,7 @@ void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior
   auto& caption = kit::Fill(w, "Time Caption", bar.transform());
   round.tTimeLeft = &kit::Label(caption, "", 44, Color::Rgb(0xFFFFFF));
   kit::Caption(*round.tTimeLeft, 8);
+  round.tTimeLeft->mustRead = true;
 }
 
 quizdown::TrapDoorCameraFit& StageCamera(platform::VirtualCamera& vcam, Vec3 focus, float pitch) {
@@ -338,7 +346,7 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
   }
   SpawnOpponents<quizdown::TrapDoorAiController>(w, kAiTemplate, scene.opponents, "Contestant ", kOpponentFirstOutfit,
                                                  kOpponentOutfits, AiStart, [&round](quizdown::TrapDoorAiController& ai) {
-                                                   ai.thinkDurRange = kAiThinkDur;
+                                                   ai.thinkDurRange = AiThinkDur();
                                                    ai.moveSpeedRange = kAiMoveSpeed;
                                                    round.ais.emplace_back(&ai);
                                                  });

@@ -298,6 +298,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
     WorldLabel(letter, kZoneLetters[i], 0.5f, colour, true);
     GameObject& answer = Child(root, std::string("Answer ") + kZoneLetters[i], OnDial(angle, kTipRadius, 0.45f));
     auto& text = WorldLabel(answer, "", kAnswerSize, Color::Rgb(0xFFFFFF), true);
+    text.mustRead = true;
     board.answerTexts.emplace_back(&text);
     show.parts.emplace_back(&answer.transform());
   }
@@ -305,6 +306,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   GameObject& question = Child(root, "Question", kQuestionAt);
   board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
   board.tQuestion->alignment = platform::TextAlignment::TopCenter;
+  board.tQuestion->mustRead = true;
   show.parts.emplace_back(&question.transform());
   root.AddComponent<quizdown::NamesOffText>().keepClear = {board.tQuestion};
 
@@ -343,6 +345,7 @@ void BuildTimeBar(GameObject& layer, quizdown::WindUpBehavior& round) {
   fill.fillMethod = platform::Image::FillMethod::Horizontal;
   auto& caption = kit::Label(kit::Fill(w, "Time Caption", bar.transform()), "", 46, Color::Rgb(0xFFFFFF));
   kit::Caption(caption, 8);
+  caption.mustRead = true;
   round.timeBar = &bar.gameObject();
   round.iTimeFill = &fill;
   round.tTimeLeft = &caption;

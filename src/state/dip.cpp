@@ -11,6 +11,9 @@ int DIP::Application::targetFrameRate = 60;
 std::string DIP::Player::playerName;
 int DIP::Stats::totalMatchVictories = 0;
 int DIP::Tutorial::timesToShow = 3;
+std::optional<bool> DIP::Motion::reducedForRun;
+bool DIP::Motion::reducedByDefault = false;
+std::optional<int> DIP::TextSize::forRun;
 
 int SaturatingAdd(int a, int b) {
   const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
@@ -39,8 +42,8 @@ constexpr PrefKeys::Entry E(PrefKey<Kind> key) {
 }
 }  // namespace
 
-const std::array<PrefKeys::Entry, 23>& PrefKeys::All() {
-  static const std::array<Entry, 23> all{{
+const std::array<PrefKeys::Entry, 25>& PrefKeys::All() {
+  static const std::array<Entry, 25> all{{
       E(ppTotalMatchVictories),
       E(ppMatchesPlayed),
       E(ppTutorialHasSeen[0]),
@@ -64,6 +67,8 @@ const std::array<PrefKeys::Entry, 23>& PrefKeys::All() {
       E(ppMuteHaptic),
       E(ppMuteSound),
       E(ppMuteMusic),
+      E(ppReducedMotion),
+      E(ppTextSize),
   }};
   return all;
 }

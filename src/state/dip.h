@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ struct DIP {
   };
   struct Tutorial {
     static int timesToShow;  // a hint shows while its stored count is below this
+  };
+  struct Motion {
+    // Calmer motion for this run only (the program's flag), over any stored choice; never stored.
+    static std::optional<bool> reducedForRun;
+    // Calmer motion before the player has chosen: the browser's own setting on the web.
+    static bool reducedByDefault;
+  };
+  struct TextSize {
+    // The text size for this run only (the program's flag), over any stored choice; never stored.
+    static std::optional<int> forRun;
   };
 };
 
@@ -91,6 +102,10 @@ struct PrefKeys {
   static constexpr IntPrefKey ppMuteHaptic{"Settings.MuteHaptic", "SettingsPanel", INT_MIN, INT_MAX};
   static constexpr IntPrefKey ppMuteSound{"Settings.MuteSound", "SettingsPanel", INT_MIN, INT_MAX};
   static constexpr IntPrefKey ppMuteMusic{"Settings.MuteMusic", "SettingsPanel", INT_MIN, INT_MAX};
+  // 1 = calmer motion, 0 = full motion; absent until the player chooses.
+  static constexpr IntPrefKey ppReducedMotion{"Settings.ReducedMotion", "ReducedMotionSwitch", 0, 1};
+  // 0 = normal, 1 = large, 2 = largest (TextSizeSwitch::kScales).
+  static constexpr IntPrefKey ppTextSize{"Settings.TextSize", "TextSizeSwitch", 0, 2};
 
   struct Entry {
     std::string_view name;
@@ -100,7 +115,7 @@ struct PrefKeys {
     int max;
   };
   // Every key above, for checks and tools that list what the game stores.
-  static const std::array<Entry, 23>& All();
+  static const std::array<Entry, 25>& All();
   // The ranges above, for the stores that read saved preferences.
   static platform::PreferenceRules Rules();
 };

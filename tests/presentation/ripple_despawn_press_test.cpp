@@ -77,6 +77,13 @@ TEST_F(Ripple, FrictionZeroLastsOneFrameAndOneNeverFades) {
   EXPECT_FLOAT_EQ(Amount(), 10);
 }
 
+TEST_F(Ripple, NoneWhileThePlayerAsksForCalmerMotion) {
+  w->SetReducedMotion(true);
+  w.PointerDown({300, 400});
+  w.Step();
+  EXPECT_FLOAT_EQ(Amount(), 0);
+}
+
 class Despawn : public ::testing::Test {
  protected:
   static constexpr float kPlayDelay = 0.3f;

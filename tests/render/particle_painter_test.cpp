@@ -37,6 +37,25 @@ TEST_F(ParticlePainterTest, BurstsFlyAndDieOut) {
   }
 }
 
+// Calmer motion: about a third of the confetti, thrown lower; other effects stay as they are.
+TEST_F(ParticlePainterTest, CalmConfettiIsSmall) {
+  auto highest = [&](ParticleMoment m) {
+    render::SceneBuckets out;
+    render::PaintParticles(m, view, sprites, out);
+    float top = -1e9f;
+    for (const auto& quad : out.effects) top = std::max(top, quad[0].y);
+    return top;
+  };
+  ParticleMoment full = Moment("confetti", 0.6f), calm = full;
+  calm.calm = true;
+  EXPECT_LT(Count(calm) * 2, Count(full));
+  EXPECT_GT(Count(calm), 4u);
+  EXPECT_LT(highest(calm), highest(full) * 0.75f);
+  ParticleMoment happy = Moment("happy", 0.3f), calmHappy = happy;
+  calmHappy.calm = true;
+  EXPECT_EQ(Count(calmHappy), Count(happy));
+}
+
 TEST_F(ParticlePainterTest, AStoppedStreamEmitsNothingNewButLetsItsParticlesLive) {
   ParticleMoment playing = Moment("speed", 5, true);
   const size_t steady = Count(playing);

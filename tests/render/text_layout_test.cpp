@@ -123,3 +123,35 @@ TEST(TextLayout, AnimatedLettersCountWithinTheirRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Larger text grows as far as its box holds it, and never below the size asked for.
+TEST(TextLayoutGrow, GrowsAsFarAsTheBoxHolds) {
+  struct Case {
+    const char* text;
+    float width, height, grow;
+    float atLeast, atMost;  // the scale the sizes get
+  };
+  const Case cases[] = {
+      {"HELLO", 200, 100, 1.5f, 1.5f, 1.5f},      // room to spare: all of it
+      {"HELLO", 30, 100, 1.5f, 1.1f, 1.2f},       // 5 letters of 5 at 10: 25 wide; 30 holds 1.2 at most
+      {"HELLO WORLD", 40, 25, 1.5f, 1.2f, 1.3f},  // two lines of 10 at 10: 20 tall; 25 holds about 1.25
+      {"HELLO", 10, 100, 1.5f, 1.0f, 1.0f},       // too small already: as asked, overflowing
+      {"HELLO", 0, 0, 1.25f, 1.25f, 1.25f},       // no box (a world label): all of it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    TextBox box;
+    box.rect = Rect{Vec2(0), Vec2(c.width, c.height)};
+    box.fontSize = 10;
+    box.alignment = TextAlignment::TopLeft;
+    box.grow = c.grow;
+    const TextLayout layout = LayOutText(platform::ParseRichText(c.text), box, kFont);
+    EXPECT_GE(layout.sizeScale, c.atLeast - 1e-3f);
+    EXPECT_LE(layout.sizeScale, c.atMost + 1e-3f);
+    EXPECT_FLOAT_EQ(layout.glyphs.front().size, 10 * layout.sizeScale);
+  }
+}
+
+}  // namespace

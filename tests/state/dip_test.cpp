@@ -39,7 +39,9 @@ TEST(PreferenceKeys, EveryKeyIsListedOnceWithOneOwner) {
                                           "quest.completedCount",
                                           "Settings.MuteHaptic",
                                           "Settings.MuteSound",
-                                          "Settings.MuteMusic"};
+                                          "Settings.MuteMusic",
+                                          "Settings.ReducedMotion",
+                                          "Settings.TextSize"};
   EXPECT_EQ(names, expected);
 }
 

@@ -13,6 +13,9 @@ inline void ResetProcess() {
   quizdown::CountryManager::staticCountries.clear();
   quizdown::DIP::Player::playerName.clear();
   quizdown::DIP::Stats::totalMatchVictories = 0;
+  quizdown::DIP::Motion::reducedForRun.reset();
+  quizdown::DIP::Motion::reducedByDefault = false;
+  quizdown::DIP::TextSize::forRun.reset();
   quizdown::LevelManager::IsPlayingMatch = false;
   quizdown::LevelManager::IsFinalRound = false;
   quizdown::LevelManager::CurrentRoundIndex = 0;

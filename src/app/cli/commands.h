@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "platform/ui/ui_system.h"
 
 namespace app {
 
@@ -21,6 +22,15 @@ struct SimOptions {
 };
 
 struct CheckContentOptions {};
+
+// Every level scene (or one) played headless with the bot on a screen of this shape, what is drawn checked
+// at fixed moments of each round.
+struct CheckLayoutOptions {
+  std::string scene;  // empty: every level scene
+  int width = 540;    // CSS pixels
+  int height = 960;
+  platform::SafeAreaInset safeArea;  // canvas units
+};
 
 // A build file read into its tree, looked at or changed.
 struct BuildFileOptions {
@@ -55,6 +65,7 @@ int RunHeadless(const AppOptions& options, double seconds, const WindowOptions& 
 int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWindow);
 int RunSim(const AppOptions& options, const SimOptions& sim);
 int RunCheckContent(const AppOptions& options);
+int RunCheckLayout(const AppOptions& options, const CheckLayoutOptions& check);
 int RunBuildFile(const BuildFileOptions& options);
 
 }  // namespace app

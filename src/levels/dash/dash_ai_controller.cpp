@@ -6,6 +6,7 @@
 #include "levels/dash/door_object.h"
 #include "levels/dash/doors_behavior.h"
 #include "match/ai_manager.h"
+#include "match/opponent_play.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/physics/rigidbody.h"
@@ -18,8 +19,6 @@
 namespace quizdown {
 
 namespace {
-constexpr int kRightDoorChance[] = {42, 28, 12};  // difficulty 1, 2, 3
-
 // The door whose x is nearest: where a runner goes that has nothing to answer, so it never meets a post.
 platform::Transform* NearestDoor(const DoorsBehavior& dm, float x) {
   platform::Transform* nearest = nullptr;
@@ -37,8 +36,7 @@ platform::Transform* NearestDoor(const DoorsBehavior& dm, float x) {
 }  // namespace
 
 int DashAiController::RightDoorChance(int difficulty) {
-  if (difficulty < 1 || difficulty > 3) return 0;
-  return kRightDoorChance[difficulty - 1];
+  return OpponentPlayOf(LevelType::DASH).RightChance(difficulty);
 }
 
 void DashAiController::Start() {
@@ -83,7 +81,8 @@ void DashAiController::AnswerQuestion(QuestionRef question, DoorsBehavior& dm) {
 }
 
 platform::Routine DashAiController::_AnswerQuestion(QuestionRef question, platform::Ref<DoorsBehavior> dm) {
-  co_await platform::WaitForSeconds(world().random().Range(minThinkDur, maxThinkDur));
+  const OpponentPlay& play = OpponentPlayOf(LevelType::DASH);
+  co_await platform::WaitForSeconds(world().random().Range(play.minThinkSeconds, play.maxThinkSeconds));
   if (!dm) co_return;
   if (!question || !QuestionManager::Instance) {
     targetTransform = NearestDoor(*dm, transform().position().x);

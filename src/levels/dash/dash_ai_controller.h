@@ -23,8 +23,6 @@ class DashAiController : public DashRunner {
   platform::Ref<platform::Transform> targetTransform;  // steered towards sideways; empty: straight on
   platform::Ref<platform::WorldText> nameText;
 
-  static constexpr float minThinkDur = 0.5f;  // game seconds
-  static constexpr float maxThinkDur = 4.0f;
   static constexpr float targetReachedDistance = 0.05f;
 
   void Start() override;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "match/ai_manager.h"
+#include "match/opponent_play.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/graphics/character_visual.h"
@@ -12,13 +13,8 @@
 
 namespace quizdown {
 
-namespace {
-constexpr int kRightAnswerChance[] = {32, 20, 6};  // difficulty 1, 2, 3
-}  // namespace
-
 int GapJumpAiController::RightAnswerChance(int difficulty) {
-  if (difficulty < 1 || difficulty > 3) return 0;
-  return kRightAnswerChance[difficulty - 1];
+  return OpponentPlayOf(LevelType::GAPJUMP).RightChance(difficulty);
 }
 
 void GapJumpAiController::Start() {
@@ -49,7 +45,8 @@ platform::Routine GapJumpAiController::_Delay() {
     platform::Log::Error("No question!");
     co_return;
   }
-  co_await platform::WaitForSeconds(world().random().Range(minAnswerDelayTime, maxAnswerDelayTime));
+  const OpponentPlay& play = OpponentPlayOf(LevelType::GAPJUMP);
+  co_await platform::WaitForSeconds(world().random().Range(play.minThinkSeconds, play.maxThinkSeconds));
   if (currentQuestion && GetGoodAnswer(*currentQuestion))
     Jump();
   else

@@ -14,8 +14,6 @@ namespace quizdown {
 // odds that fall with the question's difficulty, and jumps, or thinks again.
 class GapJumpAiController : public GapJumpRunner, public GapJumpFinishAi {
  public:
-  static constexpr float minAnswerDelayTime = 5.82f;  // game seconds of thinking per try
-  static constexpr float maxAnswerDelayTime = 8.7f;
   static constexpr float retryDelay = 0.1f;  // game seconds between a wrong try and the next
 
   // Scene data.

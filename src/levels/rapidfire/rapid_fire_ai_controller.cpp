@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "match/ai_manager.h"
+#include "match/opponent_play.h"
 #include "menu/country_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
@@ -13,13 +14,8 @@
 
 namespace quizdown {
 
-namespace {
-constexpr int kRightAnswerChance[] = {50, 28, 12};  // difficulty 1, 2, 3
-}  // namespace
-
 int RapidFireAiController::RightAnswerChance(int difficulty) {
-  if (difficulty < 1 || difficulty > 3) return 0;
-  return kRightAnswerChance[difficulty - 1];
+  return OpponentPlayOf(LevelType::RAPIDFIRE).RightChance(difficulty);
 }
 
 void RapidFireAiController::Start() {
@@ -51,7 +47,8 @@ platform::Routine RapidFireAiController::_Delay() {
     co_return;
   }
   if (animator) animator->Play("Think");
-  co_await platform::WaitForSeconds(world().random().Range(minThinkDur, maxThinkDur));
+  const OpponentPlay& play = OpponentPlayOf(LevelType::RAPIDFIRE);
+  co_await platform::WaitForSeconds(world().random().Range(play.minThinkSeconds, play.maxThinkSeconds));
   if (!canAnswer) co_return;
   if (GetGoodAnswer())
     OnCorrectAnswer();

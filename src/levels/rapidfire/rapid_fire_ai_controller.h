@@ -23,8 +23,6 @@ class RapidFireAiController : public RapidFireContestant {
 
   static constexpr float moveUpAmountValue = 5.2f;
   static constexpr float moveUpDurValue = 2.8f;
-  static constexpr float minThinkDur = 4.9f;  // game seconds, both ends included
-  static constexpr float maxThinkDur = 7.5f;
 
   float moveUpAmount() const override { return moveUpAmountValue; }
   float moveUpDur() const override { return moveUpDurValue; }

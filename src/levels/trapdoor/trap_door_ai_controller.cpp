@@ -6,6 +6,7 @@
 
 #include "levels/trapdoor/trap_doors_behavior.h"
 #include "match/ai_manager.h"
+#include "match/opponent_play.h"
 #include "menu/country_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/virtual_camera.h"
@@ -48,7 +49,7 @@ void TrapDoorAiController::StartThinking() {
 platform::Routine TrapDoorAiController::_ThinkFor(float delay) {
   if (animator) animator->Play("Think");
   co_await platform::WaitForSeconds(delay);
-  SetRunTarget(world().random().Range(0, rightDoorOneIn) == 0);
+  SetRunTarget(world().random().Range(0, OpponentPlayOf(LevelType::TRAPDOOR).rightOneIn) == 0);
 }
 
 void TrapDoorAiController::SetRunTarget(bool correct) {

@@ -18,7 +18,7 @@ class WorldText;
 namespace quizdown {
 
 // An AI contestant of a trap-door round: thinks for a while, then runs to a spot on a door, the right one
-// one time in three whatever the question, and stands there. It falls with its door like anyone.
+// one time in three whatever the question (its kind's OpponentPlay), and stands there. It falls with its door like anyone.
 class TrapDoorAiController : public platform::Component {
  public:
   // Scene data.
@@ -39,7 +39,6 @@ class TrapDoorAiController : public platform::Component {
   static constexpr float reachTargetRange = 0.2f;
   static constexpr float scaleUpTo = 2.0f;
   static constexpr float scaleUpDur = 1.92f;  // game seconds
-  static constexpr int rightDoorOneIn = 3;
 
   void Start() override;
   void FixedUpdate() override;

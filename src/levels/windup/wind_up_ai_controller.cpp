@@ -1,6 +1,7 @@
 #include "levels/windup/wind_up_ai_controller.h"
 
 #include "match/ai_manager.h"
+#include "match/opponent_play.h"
 #include "menu/country_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
@@ -14,15 +15,8 @@
 
 namespace quizdown {
 
-namespace {
-
-constexpr int kRightAnswerChance[] = {38, 28, 14};  // difficulty 1, 2, 3
-
-}  // namespace
-
 int WindUpAiController::RightAnswerChance(int difficulty) {
-  if (difficulty < 1 || difficulty > 3) return 0;
-  return kRightAnswerChance[difficulty - 1];
+  return OpponentPlayOf(LevelType::WINDUP).RightChance(difficulty);
 }
 
 void WindUpAiController::Start() {
@@ -56,7 +50,8 @@ platform::Routine WindUpAiController::_Delay() {
     co_return;
   }
   if (animator) animator->Play("Think");
-  co_await platform::WaitForSeconds(world().random().Range(minThinkTime, maxThinkTime));
+  const OpponentPlay& play = OpponentPlayOf(LevelType::WINDUP);
+  co_await platform::WaitForSeconds(world().random().Range(play.minThinkSeconds, play.maxThinkSeconds));
   if (!canAnswer) co_return;
   if (GetGoodAnswer())
     OnCorrectAnswer();

@@ -11,12 +11,10 @@ class WorldText;
 
 namespace quizdown {
 
-// An AI flyer: answers its own questions (never shown) every 4.9 to 6.83 s while the round lets it, right
-// with odds set by each question's difficulty.
+// An AI flyer: answers its own questions (never shown) after a thinking time while the round lets it, right
+// with odds set by each question's difficulty (both from its kind's OpponentPlay).
 class WindUpAiController : public WindUpFlyer {
  public:
-  static constexpr float minThinkTime = 4.9f;
-  static constexpr float maxThinkTime = 6.83f;
   static constexpr float twistParticleDur = 1.2f;
 
   platform::Ref<platform::WorldText> tPlayerName;

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+namespace {
+constexpr float kGentleBlendStretch = 1.5f;
+}  // namespace
+
 long CameraBrain::SwitchedOn(VirtualCamera& camera) {
   virtualCameras_.push_back(&camera);
   return ++stamps_;
@@ -64,11 +68,11 @@ void CameraBrain::LateUpdate(float realSeconds) {
   float fieldOfView = best->fieldOfView;
   if (blending_) {
     blendTime_ += realSeconds;
-    const float t = blendTime_ / blendSeconds;
+    const float t = blendTime_ / (gentleBlends ? blendSeconds * kGentleBlendStretch : blendSeconds);
     if (t >= 1 - 1e-5f) {
       blending_ = false;
     } else {
-      const float e = Eased(Ease::InOutQuad, t);
+      const float e = Eased(gentleBlends ? Ease::InOutSine : Ease::InOutQuad, t);
       position = fromPosition_ + (position - fromPosition_) * e;
       rotation = glm::slerp(fromRotation_, rotation, e);
       fieldOfView = fromFieldOfView_ + (fieldOfView - fromFieldOfView_) * e;

@@ -21,6 +21,8 @@ class CameraBrain {
   CameraBrain& operator=(const CameraBrain&) = delete;
 
   float blendSeconds = 0.8f;
+  // Calmer changes of camera: half again as long, with a gentler start and stop (half the top speed).
+  bool gentleBlends = false;
 
   // After LateUpdate: picks the shown virtual camera and moves the main camera there (blending in real time).
   void LateUpdate(float realSeconds);

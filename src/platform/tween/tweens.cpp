@@ -240,11 +240,13 @@ TweenPtr Tweens::LocalRotate(Transform& target, Vec3 endEuler, float duration) {
 }
 
 TweenPtr Tweens::PunchScale(Transform& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-  return Add(std::make_shared<PunchTween>(target, PunchTween::Channel::Scale, punch, duration, vibrato, elasticity));
+  return Add(std::make_shared<PunchTween>(target, PunchTween::Channel::Scale, punch * punchStrength, duration, vibrato,
+                                          elasticity));
 }
 TweenPtr Tweens::PunchRotation(Transform& target, Vec3 punchEuler, float duration, int vibrato, float elasticity) {
   return Add(
-      std::make_shared<PunchTween>(target, PunchTween::Channel::Rotation, punchEuler, duration, vibrato, elasticity));
+      std::make_shared<PunchTween>(target, PunchTween::Channel::Rotation, punchEuler * punchStrength, duration, vibrato,
+                                   elasticity));
 }
 
 TweenPtr Tweens::Color(Lifetimed& target, std::function<platform::Color()> get,

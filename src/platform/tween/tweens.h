@@ -22,6 +22,9 @@ class Tweens {
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
+  // Punches start at this share of the strength asked for (below 1 for calmer motion).
+  float punchStrength = 1;
+
   // Advances game-time tweens by gameSeconds and real-time tweens by realSeconds.
   void Update(float gameSeconds, float realSeconds);
 

@@ -30,6 +30,9 @@ class Text : public Component {
   bool wordWrap = true;
   bool richText = true;
   bool raycastTarget = false;  // labels let presses through to what is under them unless asked
+  // Read in time while playing (a question, its answers, the clock): the layout check holds it to the
+  // smallest size, the safe area and nothing drawn over it.
+  bool mustRead = false;
 
   // Shows `s` literally: tags in it are not interpreted. Both setters copy into the text kept, so a
   // caption set every frame allocates only when it outgrows the room the text already has.

@@ -39,6 +39,9 @@ class UiSystem {
   std::string clickSound;
   // The canvas less the inset (never inside out).
   Rect SafeRect() const;
+  // The player's text size (1, or larger): labels grow by it as far as their boxes hold them, world
+  // labels (names, door answers) by all of it.
+  float textScale = 1;
 
   // At the start of each frame, before Update: pointer hits on interface elements, then presses on
   // object colliders; keyboard text to the focused field.

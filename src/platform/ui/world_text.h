@@ -21,6 +21,8 @@ class WorldText : public Component {
   // Turn to face the camera when drawn; otherwise the text lies in the object's x/y plane, reading along
   // its +x and facing along its +z like the objects around it.
   bool faceCamera = true;
+  // Read in time while playing, as Text::mustRead.
+  bool mustRead = false;
 
   void SetPlainText(std::string s) {
     text = std::move(s);

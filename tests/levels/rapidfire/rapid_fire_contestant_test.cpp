@@ -7,6 +7,7 @@
 
 #include "levels/rapidfire/rapid_fire_ai_controller.h"
 #include "levels/rapidfire/rapid_fire_player_controller.h"
+#include "match/opponent_play.h"
 #include "menu/country_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/virtual_camera.h"
@@ -223,8 +224,8 @@ TEST_F(RapidFireContestants, AnAiAnswersEveryFiveToEightSecondsUntilItMayNoLonge
     const int plays = ai.psHappy->timesPlayed() + ai.psAngry->timesPlayed();
     if (plays == lastPlays) continue;
     const double gap = w->time().time - last;
-    EXPECT_GE(gap, RapidFireAiController::minThinkDur - 0.02);
-    EXPECT_LE(gap, RapidFireAiController::maxThinkDur + 0.02);
+    EXPECT_GE(gap, quizdown::OpponentPlayOf(quizdown::LevelType::RAPIDFIRE).minThinkSeconds - 0.02);
+    EXPECT_LE(gap, quizdown::OpponentPlayOf(quizdown::LevelType::RAPIDFIRE).maxThinkSeconds + 0.02);
     last = w->time().time;
     lastPlays = plays;
     ++answers;

@@ -119,6 +119,30 @@ TEST_F(CameraBrainTest, BlendReachesTheNewPoseInRealTimeWhilePaused) {
   ExpectNear(main->transform().forward(), Vec3(1, 0, 0));
 }
 
+// Calmer motion: the same change of camera takes half again as long and never moves as fast.
+TEST_F(CameraBrainTest, CalmerMotionBlendsMoreGently) {
+  Make("wide", 10, Vec3(0, 0, 0));
+  w.Step();
+  auto blend = [&](bool reduced, Vec3 to) {
+    w->SetReducedMotion(reduced);
+    Make(reduced ? "calm" : "full", reduced ? 30 : 20, to);
+    float fastest = 0, last = MainPosition().x;
+    int frames = 0;
+    do {
+      w.Step();
+      ++frames;
+      fastest = std::max(fastest, std::abs(MainPosition().x - last));
+      last = MainPosition().x;
+    } while (frames < 600 && w->cameras().IsBlending());
+    return std::make_pair(fastest, frames);
+  };
+  const auto [fullSpeed, fullFrames] = blend(false, Vec3(10, 0, 0));
+  const auto [calmSpeed, calmFrames] = blend(true, Vec3(0, 0, 0));
+  EXPECT_NEAR(calmFrames, fullFrames * 1.5, 2);
+  EXPECT_LT(calmSpeed, fullSpeed * 0.6f);
+  ExpectNear(MainPosition(), Vec3(0));
+}
+
 TEST_F(CameraBrainTest, FollowsWithOffsetAndAims) {
   GameObject& player = w->CreateObject("player");
   player.transform().SetPosition(Vec3(3, 1, 2));

@@ -173,6 +173,28 @@ TEST(TweenPunch, SwingsAndReturnsExactlyToStart) {
   }
 }
 
+// Calmer motion: the same punch, a third as far, still back to rest at the same moment.
+TEST(TweenPunch, CalmerMotionSoftensPunches) {
+  auto peakAndLength = [](bool reduced) {
+    TestWorld w;
+    w->SetReducedMotion(reduced);
+    GameObject& go = w->CreateObject("badge");
+    auto scale = w->tweens().PunchScale(go.transform(), Vec3(0.5f), 0.5f, 6, 1);
+    float highest = 1;
+    int frames = 0;
+    for (; frames < 600 && scale->IsActive(); ++frames) {
+      w.Step();
+      highest = std::max(highest, go.transform().localScale().x);
+    }
+    EXPECT_EQ(go.transform().localScale(), Vec3(1));
+    return std::make_pair(highest - 1, frames);
+  };
+  const auto [full, fullFrames] = peakAndLength(false);
+  const auto [calm, calmFrames] = peakAndLength(true);
+  EXPECT_NEAR(calm, full * 0.35f, 0.01f);
+  EXPECT_EQ(calmFrames, fullFrames);
+}
+
 TEST(TweenClock, RealTimeIgnoresTimeScale) {
   struct Case {
     float timeScale;

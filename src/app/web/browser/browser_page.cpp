@@ -6,6 +6,7 @@
 
 // The bodies call into web/page.js (Module.page) and web/pre.js (Module.qd*), which hold the page's side.
 EM_JS(char*, qd_query, (), { return Module.qdString(Module.page.query()); });
+EM_JS(int, qd_prefers_reduced_motion, (), { return Module.page.prefersReducedMotion() ? 1 : 0; });
 EM_JS(void, qd_canvas_metrics, (double* out), { Module.page.canvasMetrics(HEAPF64, out >> 3); });
 EM_JS(char*, qd_text_value, (), { return Module.qdString(Module.page.textValue()); });
 EM_JS(void, qd_text_flags, (int* out), { Module.page.textFlags(HEAP32, out >> 2); });
@@ -36,6 +37,7 @@ std::optional<std::string> Take(char* text) {
 }  // namespace
 
 std::string Query() { return Take(qd_query()).value_or(""); }
+bool PrefersReducedMotion() { return qd_prefers_reduced_motion() != 0; }
 
 CanvasMetrics ReadCanvasMetrics() {
   double values[7] = {0, 0, 1, 0, 0, 0, 0};

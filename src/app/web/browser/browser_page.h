@@ -13,6 +13,8 @@ namespace app::browser {
 
 // The address's search part ("?bot-skill=1").
 std::string Query();
+// The browser's own wish for calmer motion (the system's accessibility setting).
+bool PrefersReducedMotion();
 
 struct CanvasMetrics {
   platform::Vec2 cssSize{0};  // the canvas as laid out

@@ -41,6 +41,8 @@ bool WebGame::Start() {
   options_ = ParseWebQuery(Query());
   platform::Log::SetVerbose(options_.verbose);
   for (const std::string& problem : options_.problems) platform::Log::Warning("Address option ignored: " + problem);
+  // Until the player chooses in the settings, motion follows the browser's own setting.
+  quizdown::DIP::Motion::reducedByDefault = PrefersReducedMotion();
 
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);

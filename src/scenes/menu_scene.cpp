@@ -376,7 +376,7 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
   };
   // Below the switches: the text size, reduced motion and how it works; then CLOSE at the bottom. The card
   // keeps clear of the menu's top bar.
-  constexpr float kToggleHeight = 136, kToggleGap = 14, kButtonHeight = 136, kButtonGap = 14;
+  constexpr float kToggleHeight = 140, kToggleGap = 10, kButtonHeight = 140, kButtonGap = 10;
   const auto count = static_cast<float>(std::size(kSwitches));
   const float cardHeight = 390 + count * (kToggleHeight + kToggleGap) + 3 * (kButtonHeight + kButtonGap);
   GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, cardHeight});

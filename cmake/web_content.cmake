@@ -1,8 +1,9 @@
 # The content the web game embeds: everything the browser downloads, so what it never draws stays out.
 # The countries' large flags are only checked, never drawn (the menu, nameplates and flags on the
 # runners' backs use the small ones), so they and the countries' references to them are left out; the
-# showcase scene's two large flags stay. A change to any source file configures the build again; a copy
-# is rewritten only when its source changed, so only that file is embedded again.
+# showcase scene's two large flags stay. JSON files lose their indentation. A change to any source file
+# configures the build again; a copy is rewritten only when its source changed, so only that file is
+# embedded again.
 function(quizdown_stage_web_content source staged)
   set(kept_large_flags ca.png jp.png)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
@@ -15,10 +16,14 @@ function(quizdown_stage_web_content source staged)
       endif()
     endif()
     list(APPEND kept ${rel})
-    if(rel STREQUAL "countries/countries.json")
+    if(rel MATCHES "\\.json$")
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source}/${rel})
       file(READ ${source}/${rel} text)
-      string(REGEX REPLACE ",[ \t\r\n]*\"flagLarge\":[ \t]*\"[^\"]*\"" "" text "${text}")
+      if(rel STREQUAL "countries/countries.json")
+        string(REGEX REPLACE ",[ \t\r\n]*\"flagLarge\":[ \t]*\"[^\"]*\"" "" text "${text}")
+      endif()
+      # A JSON string holds no raw line break, so what follows one up to the next token is layout.
+      string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
       set(old "")
       if(EXISTS ${staged}/${rel})
         file(READ ${staged}/${rel} old)

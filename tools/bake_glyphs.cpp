@@ -1,7 +1,8 @@
 // Bakes the distance-field letters of the game's two fonts into content/fonts/glyphs.png and glyphs.json,
 // so the game decodes them at start-up instead of working them out. Run it again whenever a font or the
-// atlas's field settings change (a render test says when the committed bake no longer matches).
-//   bake_glyphs <content folder>
+// atlas's field settings change (a render test says when the committed bake no longer matches), then
+// tools/pack_png.py on the picture: it packs a third smaller, and it is in the web download.
+//   bake_glyphs <content folder> && tools/pack_png.py <content folder>/fonts/glyphs.png
 #include <cstdio>
 #include <string>
 

@@ -11,6 +11,9 @@
   var bar = document.getElementById('loading-bar');
   var label = document.getElementById('loading-label');
   var wasmBytes = Number(body.dataset.wasmBytes) || 0;
+  // Files are named with the build's id (see sw.js): the offline copy of this build keeps them so.
+  var version = '?v=' + body.dataset.build;
+  var offlineCache = 'quizdown-' + body.dataset.build;
   var started = false;  // the game has drawn its first frame
   var timings = { scenes: {} };
 
@@ -208,12 +211,24 @@
   var offlineReady = new Promise(function (resolve) {
     page.offlineResolve = resolve;
   });
+  var offlineAllowed = 'serviceWorker' in navigator && 'caches' in window && window.isSecureContext;
+  var moduleKept = Promise.resolve();
+  // The module is most of the download: its copy for the offline cache is taken from the page's own
+  // fetch, so the worker never fetches it again.
+  function keepForOffline(url, response) {
+    if (!offlineAllowed) return;
+    moduleKept = caches.open(offlineCache).then(function (cache) {
+      return cache.match(url).then(function (kept) { return kept || cache.put(url, response); });
+    }).catch(function (error) { console.warn('quizdown: the module was not kept for offline play', error); });
+  }
   function registerOfflineCache() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) {
+    if (!offlineAllowed) {
       page.offlineResolve(false);
       return;
     }
-    navigator.serviceWorker.register('sw.js').then(function () {
+    moduleKept.then(function () {
+      return navigator.serviceWorker.register('sw.js');
+    }).then(function () {
       return navigator.serviceWorker.ready;
     }).then(function () {
       page.offlineResolve(true);
@@ -227,6 +242,7 @@
   function fetchWithProgress(url) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ': ' + response.status);
+      keepForOffline(url, response.clone());
       if (!response.body || !window.ReadableStream) return response;
       var reader = response.body.getReader();
       var received = 0;
@@ -250,7 +266,7 @@
     print: function (line) { console.log(line); },
     printErr: function (line) { console.warn(line); },
     instantiateWasm: function (imports, done) {
-      var loaded = fetchWithProgress('quizdown.wasm');
+      var loaded = fetchWithProgress('quizdown.wasm' + version);
       var instantiated = WebAssembly.instantiateStreaming
         ? loaded.then(function (response) { return WebAssembly.instantiateStreaming(response, imports); })
         : loaded.then(function (response) { return response.arrayBuffer(); })
@@ -290,7 +306,7 @@
   measureSafeArea();
   showProgress(0, 'Loading\u2026');
   var script = document.createElement('script');
-  script.src = 'quizdown.js';
+  script.src = 'quizdown.js' + version;
   script.onerror = function () { fail('The game could not be loaded. Check the connection and reload the page.'); };
   document.body.appendChild(script);
 })();

@@ -61,11 +61,17 @@ int main(int argc, char** argv) {
       cli.add_option("--screenshot", window.screenshotPath, "Play --after seconds at a fixed 60 frames a second, save the window as this PNG and quit")
           ->check(app::NotEmpty());
   cli.add_option("--after", window.screenshotAfter, "Game seconds before the screenshot")->check(app::FiniteIn(0, 3600))->needs(screenshot);
+  cli.add_option("--drawn-list", window.drawnListPath, "Also write what the screenshot's frame drew (kinds, names, boxes) as JSON")
+      ->needs(screenshot);
   CLI::Option* frameStats = cli.add_option("--frame-stats", window.frameStatsSeconds,
                                            "Play this many seconds in the window, then print "
                                            "'frames: fps=F mean_ms=M p99_ms=P draws=D' (frame work times, draw calls a frame)")
                                 ->check(app::FiniteIn(0.1, 3600));
   screenshot->excludes(frameStats);
+  cli.add_flag("--bare-window", window.bare,
+               "With --frame-stats: open the same window and only clear and swap it at the same pace (the reference "
+               "the frame and start-up figures are read against)")
+      ->needs(frameStats);
   std::string safeArea;
   cli.add_option("--safe-area", safeArea, "Canvas units the screen keeps at its edges, TOP,BOTTOM,LEFT,RIGHT (as on a phone with a notch)")
       ->check(CLI::Validator(
@@ -111,6 +117,13 @@ int main(int argc, char** argv) {
       "of each round check what is drawn: must-read text too small, outside the safe area or drawn over, tap targets "
       "outside it or too small; print each finding and exit 1 if there is any");
   layoutCommand->fallthrough();
+
+  app::CheckAnswerOptions checkAnswer;
+  CLI::App* checkAnswerCommand = cli.add_subcommand(
+      "check-answer", "Type answers into a question's field as a player would and print whether each is accepted");
+  checkAnswerCommand->add_option("QUESTION", checkAnswer.question, "The question's exact text");
+  checkAnswerCommand->add_option("TYPED", checkAnswer.typed, "The answers to type, each checked on its own");
+  checkAnswerCommand->fallthrough();
 
   app::BuildFileOptions buildFile;
   CLI::App* buildFileCommand =
@@ -168,6 +181,7 @@ int main(int argc, char** argv) {
   if (!textSize.empty()) quizdown::DIP::TextSize::forRun = quizdown::TextSizeSwitch::SizeNamed(textSize);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
+  if (checkAnswerCommand->parsed()) return app::RunCheckAnswer(options, checkAnswer);
   if (layoutCommand->parsed()) {
     app::CheckLayoutOptions layout;
     layout.scene = window.scene;

@@ -20,6 +20,8 @@ MeshData Build(RenderMesh mesh) {
     case RenderMesh::Bean: return BuildBean(18, 11);
     case RenderMesh::Ball: return BuildSphere(8, 5);
     case RenderMesh::SmallRoundedBox: return BuildRoundedBox(1);
+    case RenderMesh::FarBean: return BuildBean(10, 6);
+    case RenderMesh::FarCylinder: return BuildCylinder(10);
     case RenderMesh::Count: break;
   }
   return {};

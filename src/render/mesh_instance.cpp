@@ -30,9 +30,13 @@ RenderMesh LevelOfDetail(RenderMesh mesh, float apparentSize) {
   // About a twentieth of the view's height: facets no longer show.
   constexpr float kSmall = 0.06f;
   if (apparentSize >= kSmall) return mesh;
-  if (mesh == RenderMesh::Sphere) return RenderMesh::Ball;
-  if (mesh == RenderMesh::RoundedBox) return RenderMesh::SmallRoundedBox;
-  return mesh;
+  switch (mesh) {
+    case RenderMesh::Sphere: return RenderMesh::Ball;
+    case RenderMesh::RoundedBox: return RenderMesh::SmallRoundedBox;
+    case RenderMesh::Bean: return RenderMesh::FarBean;
+    case RenderMesh::Cylinder: return RenderMesh::FarCylinder;
+    default: return mesh;
+  }
 }
 
 }  // namespace render

@@ -5,8 +5,9 @@
 namespace render {
 
 // The shapes the renderer draws: the public kinds, then its own.
-// Bean is the contestants' body; Ball and SmallRoundedBox coarser shapes for what is small on screen.
-enum class RenderMesh { Box, RoundedBox, Capsule, Cylinder, Sphere, Plane, Bean, Ball, SmallRoundedBox, Count };
+// Bean is the contestants' body; Ball, SmallRoundedBox, FarBean and FarCylinder coarser shapes for what is
+// small on screen.
+enum class RenderMesh { Box, RoundedBox, Capsule, Cylinder, Sphere, Plane, Bean, Ball, SmallRoundedBox, FarBean, FarCylinder, Count };
 inline constexpr int kRenderMeshCount = static_cast<int>(RenderMesh::Count);
 
 // One drawn copy of a shape, as the instanced shader reads it.

@@ -1,6 +1,7 @@
 #include "render/renderer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -39,9 +40,12 @@ namespace {
 
 // The opaque shapes in drawing order: the contestants' parts first and the big scenery last (each near to
 // far), so what is hidden fails the depth test before it is shaded.
-constexpr RenderMesh kOpaqueOrder[] = {RenderMesh::Ball,   RenderMesh::Bean,     RenderMesh::SmallRoundedBox,
-                                       RenderMesh::Capsule, RenderMesh::Sphere,  RenderMesh::Cylinder,
-                                       RenderMesh::Box,    RenderMesh::Plane,    RenderMesh::RoundedBox};
+constexpr RenderMesh kOpaqueOrder[] = {RenderMesh::Ball,     RenderMesh::Bean,        RenderMesh::FarBean,
+                                       RenderMesh::SmallRoundedBox, RenderMesh::Capsule, RenderMesh::Sphere,
+                                       RenderMesh::FarCylinder, RenderMesh::Cylinder, RenderMesh::Box,
+                                       RenderMesh::Plane,    RenderMesh::RoundedBox};
+
+static_assert(std::size(kOpaqueOrder) == kRenderMeshCount, "every shape has its place in the order");
 
 // The last of kOpaqueOrder that contestants are made of.
 constexpr RenderMesh kLastContestantShape = RenderMesh::Capsule;

@@ -16,6 +16,7 @@
 #include "platform/ui/visibility_group.h"
 #include "platform/ui/world_text.h"
 #include "presentation/player_nameplate.h"
+#include "presentation/verdict_mark.h"
 #include "scenes/contestant_parts.h"
 #include "scenes/dash_templates.h"
 #include "scenes/scene_kit.h"
@@ -54,6 +55,9 @@ const Vec2 kPanelSize{1000, 560};
 constexpr float kQuestionSize = 58;
 constexpr float kAnswerSize = 76;
 constexpr float kHintSize = 50;
+// The tick or cross left of the feedback word.
+constexpr float kFeedbackMarkX = -230;
+constexpr float kFeedbackMarkSize = 64;
 constexpr int kPanelSortOrder = 5;  // over the round display, under the end panel's later canvases
 
 // Runners.
@@ -119,12 +123,17 @@ void QuestionPanel(GameObject& root, quizdown::GapBehavior& segment) {
   auto& note = kit::Element(w, "Hint", panel.transform(), {0.5f, 0}, {0, 26}, {920, 80}, {0.5f, 0});
   Text(note, "The right answer jumps at once", 40, kHint);
 
-  auto& good = kit::Element(w, "Good Text", panel.transform(), {0.5f, 0}, {0, 26}, {920, 80}, {0.5f, 0});
-  Text(good, "RIGHT!", 56, kRight).mustRead = true;
-  good.gameObject().SetActive(false);
-  auto& bad = kit::Element(w, "Bad Text", panel.transform(), {0.5f, 0}, {0, 26}, {920, 80}, {0.5f, 0});
-  Text(bad, "TRY AGAIN", 56, Color::Rgb(0xD64545)).mustRead = true;
-  bad.gameObject().SetActive(false);
+  // Each word with its tick or cross, so the colour is never all that tells them apart.
+  auto feedback = [&](const char* name, const char* word, Color colour, const char* mark) -> platform::UiRect& {
+    auto& rect = kit::Element(w, name, panel.transform(), {0.5f, 0}, {0, 26}, {920, 80}, {0.5f, 0});
+    Text(rect, word, 56, colour).mustRead = true;
+    auto& icon = kit::Element(w, "Mark", rect.transform(), {0.5f, 0.5f}, {kFeedbackMarkX, 0}, Vec2(kFeedbackMarkSize));
+    kit::Paint(icon, colour, mark).preserveAspect = true;
+    rect.gameObject().SetActive(false);
+    return rect;
+  };
+  auto& good = feedback("Good Text", "RIGHT!", kRight, quizdown::VerdictMark::kTick);
+  auto& bad = feedback("Bad Text", "TRY AGAIN", Color::Rgb(0xD64545), quizdown::VerdictMark::kCross);
   segment.goodText = &good.gameObject();
   segment.badText = &bad.gameObject();
 

@@ -31,6 +31,7 @@
 #include "platform/ui/visibility_group.h"
 #include "platform/ui/world_text.h"
 #include "presentation/camera_orbit_target.h"
+#include "presentation/verdict_mark.h"
 #include "scenes/level_scene_base.h"
 #include "scenes/rapid_fire_templates.h"
 #include "scenes/scene_kit.h"
@@ -89,6 +90,10 @@ constexpr float kTimeCaptionY = -252;
 constexpr float kTimeCaptionSize = 62;
 constexpr float kReadyCaptionY = -330;
 constexpr float kBoardY = 40;
+// The judged answer's tick or cross and word, above the board for a little over the flash.
+constexpr float kVerdictGap = 24;
+const Vec2 kVerdictSize{440, 120};
+constexpr float kVerdictSeconds = 0.9f;
 constexpr float kBoardWidth = 1020;
 constexpr float kQuestionSize = 58;
 constexpr float kAnswerSize = 50;
@@ -267,6 +272,11 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
     }
     AnswerButton(w, rect.transform(), slot, at, buttonSize, board);
   }
+  // Over the stage, just above the board, where the answer given stays judged while the board turns over.
+  board.verdict = &kit::Verdict(w, "Verdict", canvas, {0.5f, 0}, {0, kBoardY + height + kVerdictGap}, kVerdictSize);
+  board.verdict->cRight = kCorrect;
+  board.verdict->cWrong = kWrong;
+  board.verdict->showSeconds = kVerdictSeconds;
   return board;
 }
 

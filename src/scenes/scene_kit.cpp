@@ -5,6 +5,7 @@
 #include "platform/ui/world_text.h"
 #include "presentation/caption_backing.h"
 #include "presentation/caption_look.h"
+#include "presentation/verdict_mark.h"
 
 namespace scenes::kit {
 
@@ -99,6 +100,23 @@ platform::Text& BackedCaption(platform::World& world, const std::string& name, p
   follow.backing = &image;
   follow.caption = &label;
   return label;
+}
+
+quizdown::VerdictMark& Verdict(platform::World& world, const std::string& name, platform::Transform& parent, Vec2 anchor,
+                               Vec2 position, Vec2 size) {
+  platform::UiRect& backing = Element(world, name, parent, anchor, position, size, anchor);
+  quizdown::look::DressBacking(backing.gameObject().AddComponent<platform::Image>());
+  auto& verdict = backing.gameObject().AddComponent<quizdown::VerdictMark>();
+  const float inset = size.y * 0.15f, side = size.y - 2 * inset;
+  platform::UiRect& mark = Element(world, "Mark", backing.transform(), {0, 0.5f}, {inset * 2, 0}, {side, side}, {0, 0.5f});
+  verdict.iMark = &Paint(mark, verdict.cRight, quizdown::VerdictMark::kTick);
+  verdict.iMark->preserveAspect = true;
+  platform::UiRect& word = Element(world, "Word", backing.transform(), {0.5f, 0.5f}, {side * 0.5f, 0},
+                                   {size.x - side - inset * 3, side}, {0.5f, 0.5f});
+  verdict.tWord = &Label(word, verdict.rightWord, side * 0.8f, verdict.cRight);
+  verdict.tWord->mustRead = true;
+  verdict.tWord->wordWrap = false;
+  return verdict;
 }
 
 platform::WorldText& WorldLabel(platform::GameObject& go, const std::string& text, float size, platform::Color color) {

@@ -10,6 +10,10 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/world.h"
 
+namespace quizdown {
+class VerdictMark;
+}  // namespace quizdown
+
 namespace platform {
 class ParticleEffect;
 class WorldText;
@@ -49,6 +53,11 @@ platform::UiStyle& Caption(platform::Text& text, float outline = 0);
 platform::Text& BackedCaption(platform::World& world, const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
                               platform::Vec2 position, platform::Vec2 size, const std::string& text, float fontSize,
                               platform::Color color = platform::Color{}, float margin = 12);
+
+// A judged answer's tick or cross and word on a soft dark backing, hidden until shown (the element placed
+// with its pivot at its anchor; the mark fills its height at the left, the word the rest).
+quizdown::VerdictMark& Verdict(platform::World& world, const std::string& name, platform::Transform& parent,
+                               platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size);
 
 // Plain words in the 3D scene on `go`, facing the way `go` faces (read from behind the contestants).
 platform::WorldText& WorldLabel(platform::GameObject& go, const std::string& text, float size, platform::Color color);

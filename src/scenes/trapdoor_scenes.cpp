@@ -29,6 +29,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/world_text.h"
 #include "presentation/player_nameplate.h"
+#include "presentation/verdict_mark.h"
 #include "scenes/contestant_parts.h"
 #include "scenes/level_scene_base.h"
 #include "scenes/scene_kit.h"
@@ -63,6 +64,9 @@ constexpr float kRunAnimationFrom = kPlayerMaxMoveSpeed / 6;
 // thinker reaches the furthest spot (about 8 units away) by 9.2 s, before the 12-second clock runs out,
 // while the spread keeps them leaving one by one rather than in a flock.
 const Vec2 kAiMoveSpeed{3.0f, 4.5f};
+// The player's verdict under the clock, whose bar ends 537 units down.
+constexpr float kVerdictTop = -600;
+const Vec2 kVerdictSize{440, 120};
 // How long they think is the kind's, shared with the How-it-works page.
 Vec2 AiThinkDur() {
   const quizdown::OpponentPlay& play = quizdown::OpponentPlayOf(quizdown::LevelType::TRAPDOOR);
@@ -297,6 +301,10 @@ void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior
   round.tTimeLeft = &kit::Label(caption, "", 44, Color::Rgb(0xFFFFFF));
   kit::Caption(*round.tTimeLeft, 8);
   round.tTimeLeft->mustRead = true;
+
+  // Under the clock, once the doors have dropped: whether the player's door was the right one.
+  round.verdict = &kit::Verdict(w, "Verdict", layer.transform(), {0.5f, 1}, {0, kVerdictTop}, kVerdictSize);
+  round.verdict->showSeconds = 0;  // it stays with the round's result
 }
 
 quizdown::TrapDoorCameraFit& StageCamera(platform::VirtualCamera& vcam, Vec3 focus, float pitch) {

@@ -34,6 +34,7 @@
 #include "presentation/nameplate_face_camera.h"
 #include "presentation/names_off_text.h"
 #include "presentation/player_nameplate.h"
+#include "presentation/verdict_mark.h"
 #include "scenes/level_scene_base.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_kit.h"
@@ -105,6 +106,9 @@ constexpr int kFlyerLayer = 8;
 const Vec3 kIntroCameraPosition{0, 9.0f, -17.0f};
 const Vec3 kIntroCameraEuler{22, 0, 0};
 const Vec3 kBoardFocus{0, 0.6f, -1.6f};
+// The judged answer's tick or cross and word, just over the prompt's band under play.
+constexpr float kVerdictBottom = kHudBottomBandHeight + 10;
+const Vec2 kVerdictSize{440, 120};
 const Vec3 kPlayFollowOffset{0, 7.6f, -9.4f};
 const Vec3 kFlightOffset{0, 0, 2.0f};  // the camera looks a little ahead of the flyer
 const Vec3 kFinishFollowOffset{0, 2.0f, 5.5f};
@@ -459,6 +463,10 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
   if (parts.director && parts.director->gameUiLayer) {
     BuildTimeBar(*parts.director->gameUiLayer, round);
     BuildScoreboard(*parts.director->gameUiLayer, round, flyers);
+    // In the band under play, where the prompt stood until the player turned the dial.
+    if (round.questionBoard)
+      round.questionBoard->verdict = &kit::Verdict(w, "Verdict", parts.director->gameUiLayer->transform(), {0.5f, 0},
+                                                   {0, kVerdictBottom}, kVerdictSize);
     // The dial's prompt goes with the dial: the landings come up over where it stood.
     if (round.scoreboard && parts.director->goReadyTexts)
       round.scoreboard->AddComponent<quizdown::HideOnShow>().hides = {parts.director->goReadyTexts};

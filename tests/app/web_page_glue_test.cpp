@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/web/canvas_fit.h"
+#include "app/web/drawing_scale.h"
 #include "app/web/page_probe.h"
 #include "app/web/touch_tracker.h"
 #include "app/web/web_options.h"
@@ -102,11 +103,25 @@ TEST(TouchTracker, TheFirstFingerSteersInFramebufferPixelsAndOthersAreIgnored) {
   EXPECT_FALSE(touches.holding());
 }
 
-TEST(CanvasFit, DrawingBufferFollowsThePixelRatioAndSafeAreaBecomesCanvasUnits) {
-  EXPECT_EQ(app::DrawingBufferSize({390, 844}, 3), Vec2(1170, 2532));
-  EXPECT_EQ(app::DrawingBufferSize({390.5f, 844}, 2), Vec2(781, 1688));
-  EXPECT_EQ(app::DrawingBufferSize({390, 844}, 4), Vec2(1170, 2532));  // capped
-  EXPECT_EQ(app::DrawingBufferSize({0, 0}, 0), Vec2(1, 1));
+TEST(CanvasFit, DrawingBufferFollowsThePixelRatioWithinWhatAPhoneFillsAndSafeAreaBecomesCanvasUnits) {
+  struct Case {
+    Vec2 css;
+    float ratio, scale;
+    Vec2 buffer;
+  } cases[] = {
+      {{390, 844}, 2, 1, {780, 1688}},
+      {{390.5f, 844}, 2, 1, {781, 1688}},
+      {{390, 844}, 3, 1, {780, 1688}},         // two device pixels a CSS pixel at most
+      {{600, 1100}, 2, 1, {1047, 1920}},       // a long side of 1,920 at most
+      {{390, 844}, 3, 0.8f, {624, 1350}},      // lowered while frames run long
+      {{390, 844}, 3, 0.2f, {390, 844}},       // never below a pixel a CSS pixel
+      {{1200, 2400}, 1, 1, {960, 1920}},       // unless the long side's cap is below that
+      {{0, 0}, 0, 1, {1, 1}},
+      {{390, 844}, NAN, NAN, {390, 844}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(app::DrawingBufferSize(c.css, c.ratio, c.scale), c.buffer) << c.css.x << " x " << c.css.y << " at " << c.ratio;
+  }
 
   platform::World world;
   world.SetScreenSize({1170, 2532});  // 1080 units across: 1170 / 1080 pixels a unit
@@ -115,6 +130,26 @@ TEST(CanvasFit, DrawingBufferFollowsThePixelRatioAndSafeAreaBecomesCanvasUnits) 
   EXPECT_NEAR(inset.bottom, 34 * 3 * 1080.0f / 1170, 0.01f);
   EXPECT_EQ(inset.left, 0);
   EXPECT_EQ(inset.right, 0);
+}
+
+// Frames of one interval, `seconds` long; the scale after them.
+float Frames(app::DrawingScale& scale, double intervalMs, double seconds) {
+  for (double t = 0; t < seconds * 1000; t += intervalMs) scale.Frame(intervalMs);
+  return scale.scale();
+}
+
+TEST(DrawingScale, LowersWhileFramesRunLongAndTriesAgainLessOftenEachTime) {
+  app::DrawingScale scale;
+  EXPECT_EQ(Frames(scale, 16.7, 10), 1) << "frames on time keep the full size";
+  EXPECT_EQ(Frames(scale, 1000, 10), 1) << "stalls (a load, a hidden page) are not drawing";
+  EXPECT_FLOAT_EQ(Frames(scale, 33, 1), 0.8f) << "a stretch of long frames lowers it a step";
+  EXPECT_FLOAT_EQ(Frames(scale, 33, 10), app::DrawingScale::kLowest) << "and further while they stay long";
+  EXPECT_FLOAT_EQ(Frames(scale, 16.7, 3), app::DrawingScale::kLowest) << "held a while";
+  EXPECT_FLOAT_EQ(Frames(scale, 16.7, 1.5), 0.625f) << "then tried a step higher";
+  EXPECT_FLOAT_EQ(Frames(scale, 33, 1), app::DrawingScale::kLowest) << "long again: down";
+  EXPECT_FLOAT_EQ(Frames(scale, 16.7, 6), app::DrawingScale::kLowest) << "and held twice as long";
+  EXPECT_FLOAT_EQ(Frames(scale, 16.7, 3), 0.625f);
+  EXPECT_EQ(Frames(scale, 16.7, 60), 1) << "frames on time bring it back to the full size";
 }
 
 class PageProbeOnTheMenu : public menu_test::MenuScene {

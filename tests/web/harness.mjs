@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -27,22 +28,50 @@ function freePort() {
   });
 }
 
-// The site served as `scripts/run --web` serves it; resolves to its address and a way to stop it.
+// Every request the server answers, as the server sends it: its path and its bytes on the wire (status
+// line, headers and the body as sent, compressed or not). The browser's own accounts leave out what its
+// offline worker fetches; this does not.
+function countingProxy(target) {
+  const requests = [];
+  const proxy = http.createServer((request, response) => {
+    const forward = http.request(`${target}${request.url.slice(1)}`, { method: request.method, headers: request.headers }, (answer) => {
+      const entry = { path: request.url, status: answer.statusCode, bytes: 0 };
+      requests.push(entry);
+      const head = answer.rawHeaders.reduce((sum, text) => sum + text.length + 2, `HTTP/1.1 ${answer.statusCode} ${answer.statusMessage}\r\n\r\n`.length);
+      entry.bytes += head;
+      response.writeHead(answer.statusCode, answer.statusMessage, answer.rawHeaders);
+      answer.on('data', (chunk) => { entry.bytes += chunk.length; });
+      answer.pipe(response);
+    });
+    forward.on('error', (error) => { response.writeHead(502); response.end(String(error)); });
+    request.pipe(forward);
+  });
+  return { proxy, requests };
+}
+
+// The site served as `scripts/run --web` serves it, behind a proxy that counts what is sent; resolves to
+// its address, the requests so far and a way to stop it.
 export async function startServer() {
   assert.ok(fs.existsSync(path.join(site, 'quizdown.wasm')), `no web build in ${site}: run scripts/build web`);
   const port = await freePort();
-  const server = spawn('http-server', [site, '-a', '127.0.0.1', '-p', String(port), '-g', '-c-1', '-d', 'false', '-s'], {
+  const server = spawn('http-server', [site, '-a', '127.0.0.1', '-p', String(port), '-g', '-c0', '-d', 'false', '-s'], {
     env: { ...process.env, NODE_PATH: '/usr/share/nodejs', NODE_NO_WARNINGS: '1' },
     stdio: ['ignore', 'inherit', 'inherit'],
   });
-  const address = `http://127.0.0.1:${port}/`;
+  const { proxy, requests } = countingProxy(`http://127.0.0.1:${port}/`);
+  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+  const address = `http://127.0.0.1:${proxy.address().port}/`;
+  const stop = () => { proxy.close(); server.kill(); };
   for (let i = 0; i < 100; i++) {
     try {
-      if ((await fetch(address)).ok) return { address, stop: () => server.kill() };
+      if ((await fetch(address)).ok) {
+        requests.length = 0;
+        return { address, requests, stop };
+      }
     } catch { /* not up yet */ }
     await new Promise((r) => setTimeout(r, 100));
   }
-  server.kill();
+  stop();
   throw new Error('the static server did not start');
 }
 
@@ -82,7 +111,12 @@ export const within = (box, fx, fy) => ({ x: box.left + (box.right - box.left) *
 
 export function assertHue(colour, expected, what) {
   const [r, g, b] = colour;
-  const ok = { green: g > r + 40 && g > b + 20, white: r > 215 && g > 215 && b > 215, blue: b > r + 40 && b > g }[expected];
+  const ok = {
+    green: g > r + 40 && g > b + 20,
+    red: r > g + 40 && r > b + 40,
+    white: r > 215 && g > 215 && b > 215,
+    blue: b > r + 40 && b > g,
+  }[expected];
   assert.ok(ok, `${what} should be ${expected}, is rgb(${colour.map(Math.round).join(', ')})`);
 }
 
@@ -162,5 +196,27 @@ export class Game {
     } finally {
       await decoder.close();
     }
+  }
+}
+
+// The reference for the game's start: milliseconds from navigation to the first frame of a bare WebGL 2
+// page on the same origin (a canvas the page's size, cleared in its first animation frame, when the game's
+// page counts its own first frame too), in this browser.
+export async function bareWebGLFirstFrame(context, address) {
+  const bare = await context.newPage();
+  const url = `${address}bare-reference.html`;
+  await bare.route(url, (route) => route.fulfill({ contentType: 'text/html', body: `<!DOCTYPE html>
+<html><body style="margin:0"><canvas id="c" style="width:100vw;height:100vh;display:block"></canvas><script>
+const c = document.getElementById('c');
+c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
+const gl = c.getContext('webgl2', { alpha: false, antialias: false });
+requestAnimationFrame(() => { gl.clearColor(0.15, 0.23, 0.55, 1); gl.clear(gl.COLOR_BUFFER_BIT); window.firstFrame = performance.now(); });
+</script></body></html>` }));
+  try {
+    await bare.goto(url);
+    await bare.waitForFunction(() => window.firstFrame !== undefined);
+    return await bare.evaluate(() => window.firstFrame);
+  } finally {
+    await bare.close();
   }
 }

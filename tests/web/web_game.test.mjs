@@ -4,9 +4,9 @@
 // second tab plays without saving. Sound starts on the first touch and sleeps while the page is hidden.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertHue, Game, launchPhone, startServer, within } from './harness.mjs';
+import { assertHue, bareWebGLFirstFrame, Game, launchPhone, startServer, within } from './harness.mjs';
 
-const kBudget = 1200000;  // gzip bytes fetched to reach the menu
+const kBudget = 1000000;  // bytes on the wire of a whole first visit, the offline worker's fetches included
 
 let server, browser, context, page, game, address, audioLines;
 const audioStates = () => page.evaluate(() => window.audioContexts.map((c) => c.state));
@@ -29,19 +29,22 @@ after(async () => {
   server?.stop();
 });
 
-test('the page loads within its download budget and the menu shows', async () => {
+test('a first visit downloads each file once, within its budget, and the menu shows', async () => {
+  const bare = await bareWebGLFirstFrame(context, address);
   await page.goto(address);
   await waitForState((s) => s.menu, 'the menu');
-  // Bytes on the wire (compressed bodies and headers) of everything fetched so far.
-  const fetched = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-    .map((e) => [new URL(e.name).pathname.slice(1) || 'index.html', e.transferSize, e.decodedBodySize]));
   const timings = await page.evaluate(() => window.quizdown.timings);
-  const total = fetched.reduce((sum, [, bytes]) => sum + bytes, 0);
-  console.log(`navigation to first frame ${Math.round(timings.firstFrame)} ms, to the menu ${Math.round(timings.scenes.Menu)} ms`);
-  console.log(`fetched to reach the menu: ${fetched.map(([f, n]) => `${f} ${n}`).join(', ')}; total ${total} bytes`);
-  const wasm = fetched.find(([f]) => f === 'quizdown.wasm');
-  // Compressed, the module comes to well under its size (the budget below bounds what is fetched).
-  assert.ok(wasm && wasm[1] > 0 && wasm[1] < 0.6 * wasm[2], `the module is fetched, compressed: ${wasm}`);
+  console.log(`navigation to first frame ${Math.round(timings.firstFrame)} ms (a bare WebGL 2 page: ${Math.round(bare)} ms, ` +
+              `${(timings.firstFrame / bare).toFixed(2)}x), to the menu ${Math.round(timings.scenes.Menu)} ms`);
+  assert.equal(await page.evaluate(() => window.quizdown.offlineReady), true, 'the offline copy is in place');
+  // Counted by the server, so the worker's fetches are in: the whole first visit.
+  const visit = server.requests.slice();
+  const total = visit.reduce((sum, r) => sum + r.bytes, 0);
+  console.log(`a first visit: ${visit.length} requests, ${total} bytes (budget ${kBudget}, ${(total / kBudget).toFixed(2)} of it): ` +
+              visit.map((r) => `${r.path} ${r.status} ${r.bytes}`).join(', '));
+  const full = visit.filter((r) => r.status === 200).map((r) => new URL(r.path, address).pathname.replace(/\/index\.html$/, '/'));
+  assert.deepEqual(full.filter((p, i) => full.indexOf(p) !== i), [], 'no file is sent twice');
+  assert.ok(full.includes('/quizdown.wasm'), 'the module is fetched');
   assert.ok(total <= kBudget, `a first visit fetches ${total} bytes, over ${kBudget}`);
 
   // No sound before the player's first touch: the browser would refuse to start it.
@@ -121,6 +124,15 @@ test('a tap on PLAY starts a match and a drag moves the runner to another lane',
   await tap('Play');
   await waitForState((s) => s.player && s.scene !== 'Menu', 'a round with the player in it');
   await waitForState((s) => s.timeScale > 0 && s.player.z > -3.5, 'the runner to be running', 90000);
+  // A figure, not a check: frames a second in the round at the phone's settings, and the buffer drawn.
+  const counted = await page.evaluate(async () => {
+    const first = [window.quizdown.state().frame, performance.now()];
+    await new Promise((r) => setTimeout(r, 3000));
+    const canvas = document.getElementById('canvas');
+    return { frames: window.quizdown.state().frame - first[0], ms: performance.now() - first[1], buffer: `${canvas.width} x ${canvas.height}` };
+  });
+  console.log(`frames a second in the round (390 x 844 CSS pixels at 3x, headless Chromium): ` +
+              `${(counted.frames * 1000 / counted.ms).toFixed(1)}, drawing ${counted.buffer}`);
   const before = (await state()).player.x;
 
   // 144 CSS pixels right: 432 pixels of this screen, 399 canvas units, which steer 4.6 units (the track is
@@ -133,24 +145,26 @@ test('a tap on PLAY starts a match and a drag moves the runner to another lane',
   await screenshot('round.png', []);
 });
 
-test('the round is finished and its end panel shows', async () => {
+test('the round is finished and its result panel shows', async () => {
   await page.evaluate(() => window.quizdown.startBot(1));
-  // The end panel follows a win and a loss alike. The drag above may have taken the runner through a wrong
-  // first door (it steers blind), and the bot, acting frame by frame at this renderer's ten frames a
-  // second, may not make that up: either result will do here. The bot stops at the result, or it would
-  // take the end panel's NEXT as soon as it comes.
+  // The drag above may have taken the runner through a wrong first door (it steers blind), and the bot,
+  // acting frame by frame at this renderer's ten frames a second, may not make that up: either result
+  // will do here. The bot stops at the result, or it would take the end panel's NEXT as soon as it comes.
   await waitForState((s) => s.won || s.lost, 'the result of the round', 240000);
   await page.evaluate(() => window.quizdown.stopBot());
-  await waitForState((s) => s.endPanel, 'the end panel', 30000);
-  console.log(`dash round: ${(await state()).lost ? 'lost' : 'qualified'}`);
-  // The panel offers the next round once its button has popped in to its full 560 canvas units.
-  await page.waitForFunction(() => {
-    const e = window.quizdown.element('Next Button');
+  const lost = (await state()).lost;
+  console.log(`dash round: ${lost ? 'lost' : 'qualified'}`);
+  // A win's panel offers the next round once its button has popped in to its full 560 canvas units; a
+  // loss has a panel of its own, whose one button leads back to the menu.
+  const [name, hue] = lost ? ['Lose Menu Button', 'red'] : ['Next Button', 'green'];
+  await page.waitForFunction((name) => {
+    const e = window.quizdown.element(name);
     return e && e.alpha > 0.99 && e.interactable && e.right - e.left > 0.99 * 560 * 390 / 1080;
-  }, null, { timeout: 20000, polling: 100 });
-  const next = await element('Next Button');
-  const shot = await screenshot('end-panel.png', [within(next, 0.1, 0.5)]);
-  assertHue(shot.colours[0], 'green', 'NEXT');
+  }, name, { timeout: 30000, polling: 100 });
+  if (!lost) await waitForState((s) => s.endPanel, 'the end panel', 1000);
+  const button = await element(name);
+  const shot = await screenshot('end-panel.png', [within(button, 0.1, 0.5)]);
+  assertHue(shot.colours[0], hue, name);
   // The round was played with sound on, through the one context, and nothing about audio was complained of.
   assert.deepEqual(await audioStates(), ['running']);
   assert.deepEqual(audioLines, [], 'no console warnings or errors about audio');

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 #include "platform/ui/ui_system.h"
@@ -22,6 +23,12 @@ struct SimOptions {
 };
 
 struct CheckContentOptions {};
+
+// Answers typed into a question's field, checked as the game would.
+struct CheckAnswerOptions {
+  std::string question;  // the question's exact text
+  std::vector<std::string> typed;
+};
 
 // Every level scene (or one) played headless with the bot on a screen of this shape, what is drawn checked
 // at fixed moments of each round.
@@ -50,10 +57,12 @@ struct WindowOptions {
   int height = 960;
   std::string screenshotPath;  // set: run screenshotAfter seconds at a fixed step, save a PNG, quit
   double screenshotAfter = 2;
+  std::string drawnListPath;  // set with a screenshot: what that frame drew, as JSON beside it
   double frameStatsSeconds = 0;  // above 0: play that long, then print the frame statistics
   bool bot = false;              // a bot plays the player's part (set by --bot-skill)
   double botSkill = 1.0;         // its chance of taking the right door
   bool debugOverlay = false;     // draw the debug text overlay
+  bool bare = false;             // only clear and swap: the reference for the frame figures
   // Canvas units the screen keeps at its top, bottom, left and right edges (a phone's notch and bars).
   float safeTop = 0, safeBottom = 0, safeLeft = 0, safeRight = 0;
 };
@@ -65,6 +74,7 @@ int RunHeadless(const AppOptions& options, double seconds, const WindowOptions& 
 int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWindow);
 int RunSim(const AppOptions& options, const SimOptions& sim);
 int RunCheckContent(const AppOptions& options);
+int RunCheckAnswer(const AppOptions& options, const CheckAnswerOptions& check);
 int RunCheckLayout(const AppOptions& options, const CheckLayoutOptions& check);
 int RunBuildFile(const BuildFileOptions& options);
 

@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "app/app_services.h"
+#include "app/cli/bare_window.h"
 #include "app/cli/commands.h"
+#include "app/cli/drawn_list_file.h"
 #include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
 #include "app/desktop/desktop_window.h"
@@ -79,6 +81,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     if (noWindow) *noWindow = true;
     return 0;
   }
+  if (w.bare) return RunBareWindow(window, w.frameStatsSeconds);
 
   AppOptions run = options;
   std::optional<TemporaryDataDir> botProfile;
@@ -140,6 +143,14 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     if (!WriteScreenshot(w.screenshotPath, static_cast<int>(size.x), static_cast<int>(size.y), &error)) {
       std::fprintf(stderr, "quizdown: screenshot failed: %s\n", error.c_str());
       return 1;
+    }
+    if (!w.drawnListPath.empty()) {
+      render::DrawnList list;
+      renderer.ListDrawn(world, size, list);
+      if (!WriteDrawnList(w.drawnListPath, list, &error)) {
+        std::fprintf(stderr, "quizdown: drawn list not written: %s\n", error.c_str());
+        return 1;
+      }
     }
     window.SwapBuffers();
     // The scene on screen, which a run of some seconds may have reached from the one it started in.

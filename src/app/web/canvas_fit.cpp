@@ -8,8 +8,12 @@
 
 namespace app {
 
-platform::Vec2 DrawingBufferSize(platform::Vec2 cssSize, float devicePixelRatio) {
-  const float ratio = std::clamp(std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0f, 1.0f, kMaxPixelRatio);
+platform::Vec2 DrawingBufferSize(platform::Vec2 cssSize, float devicePixelRatio, float scale) {
+  const float device = std::clamp(std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0f, 1.0f, kMaxPixelRatio);
+  const float longSide = std::max(cssSize.x, cssSize.y);
+  const float capped = longSide * device > kMaxLongSide ? kMaxLongSide / longSide : device;
+  const float lowered = capped * std::clamp(std::isfinite(scale) ? scale : 1.0f, 0.0f, 1.0f);
+  const float ratio = std::max(std::min(1.0f, capped), lowered);
   return {std::max(1.0f, std::round(cssSize.x * ratio)), std::max(1.0f, std::round(cssSize.y * ratio))};
 }
 

@@ -8,11 +8,14 @@ class World;
 
 namespace app {
 
-// The canvas's drawing buffer: its CSS size times the device's pixel ratio, so every device pixel is
-// drawn (browsers size it in CSS pixels unless told). The ratio is capped where more pixels would only
-// cost fill rate; at least one pixel each way.
-platform::Vec2 DrawingBufferSize(platform::Vec2 cssSize, float devicePixelRatio);
-constexpr float kMaxPixelRatio = 3;
+// The canvas's drawing buffer: its CSS size times the device's pixel ratio (browsers size it in CSS pixels
+// unless told), capped at what a phone's GPU can fill at full frame rate: at most two device pixels a CSS
+// pixel, and a long side of at most 1,920 (a phone's 3x screen looks the same at 2x for moving 3D). `scale`
+// lowers the ratio further while frames run long (DrawingScale), never below one pixel a CSS pixel (unless
+// the long side's cap is below that already); at least one pixel each way.
+platform::Vec2 DrawingBufferSize(platform::Vec2 cssSize, float devicePixelRatio, float scale = 1);
+constexpr float kMaxPixelRatio = 2;
+constexpr float kMaxLongSide = 1920;
 
 // CSS pixels the screen keeps at each edge of the canvas, as interface canvas units of the world's screen.
 struct CssInsets {

@@ -112,6 +112,8 @@ void GapBehavior::OnAnswerInputUpdated(const std::string& input) {
 void GapBehavior::TypedCorrectAnswer() {
   state_ = State::Answered;
   currentInputField.Reset();
+  // The word and its tick under the field, beside the answer's colour.
+  if (goodText) goodText->SetActive(true);
   world().sound().Play(cue::kTypedRight);
   if (player) {
     world().sound().Play(cue::kJump);
@@ -133,6 +135,8 @@ void GapBehavior::HideQuestion() {
   if (animQuestion) animQuestion->SetBool("show", false);
   world().ui().SetSelected(nullptr);
   if (tAnswer) tAnswer->color = cNormalText;
+  for (const auto& feedback : {goodText, badText})
+    if (feedback) feedback->SetActive(false);
 }
 
 void GapBehavior::OnRoundLost() {

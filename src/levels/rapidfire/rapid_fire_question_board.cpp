@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "presentation/verdict_mark.h"
 #include "state/sound_cues.h"
 
 namespace quizdown {
@@ -41,6 +42,7 @@ void RapidFireQuestionBoard::SetQuestion(QuestionRef question) {
     return;
   }
   currentQuestion = question;
+  isAnswered = false;
   if (tCurrentQuestion) tCurrentQuestion->SetPlainText(question->question);
   const std::string correct = question->GetCorrectAnswer();
   std::vector<int> remaining;
@@ -72,10 +74,14 @@ void RapidFireQuestionBoard::Hide() {
 }
 
 void RapidFireQuestionBoard::OnAnswerSelected(int which) {
-  if (!isShowing) return;
+  // The board stays up a moment after a press to show its flash; a press in that moment is no answer.
+  if (!isShowing || isAnswered) return;
+  isAnswered = true;
   RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
-  world().sound().Play(which == currentCorrectAnswerIndex ? cue::kAnswerRight : cue::kAnswerWrong);
-  if (which == currentCorrectAnswerIndex) {
+  const bool right = which == currentCorrectAnswerIndex;
+  if (verdict) verdict->Show(right);
+  world().sound().Play(right ? cue::kAnswerRight : cue::kAnswerWrong);
+  if (right) {
     FlashButtonToColor(which, cCorrect);
     if (round) round->OnCorrectAnswerSelected();
   } else {

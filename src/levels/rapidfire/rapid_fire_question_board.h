@@ -15,9 +15,11 @@ class Text;
 
 namespace quizdown {
 
+class VerdictMark;
+
 // The final's answer board: a question and its first four answers dealt onto four buttons in random
-// order. A press is judged while the board shows; the pressed button flashes and the board hides a
-// moment later, staying live until then.
+// order. The first press on a shown question is judged, once; the pressed button flashes and the board
+// hides a moment later.
 class RapidFireQuestionBoard : public platform::Component {
  public:
   static constexpr int answerSlots = 4;
@@ -32,10 +34,12 @@ class RapidFireQuestionBoard : public platform::Component {
   std::vector<platform::Ref<platform::Button>> answerButtons;  // the same slots; button k calls OnAnswerSelected(k)
   platform::Color cCorrect;
   platform::Color cWrong;
+  platform::Ref<VerdictMark> verdict;  // the tick or cross and word of the press judged last
 
   QuestionRef currentQuestion;
   int currentCorrectAnswerIndex = 0;
   bool isShowing = false;
+  bool isAnswered = false;  // the question on show has been judged
 
   void Start() override;
 

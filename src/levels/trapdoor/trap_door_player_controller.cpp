@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levels/trapdoor/trap_doors_behavior.h"
 #include "match/game_manager.h"
 #include "menu/country_manager.h"
 #include "platform/animation/animator.h"
@@ -20,6 +21,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/world.h"
+#include "presentation/verdict_mark.h"
 
 namespace quizdown {
 
@@ -41,7 +43,7 @@ void TrapDoorPlayerController::Start() {
 void TrapDoorPlayerController::Update() {
   if (hasWon) return;
   const float dt = world().time().deltaTime;
-  if (canMove && currentMoveDirection != platform::Vec3(0)) {
+  if (steering() && currentMoveDirection != platform::Vec3(0)) {
     const platform::Quat facing = platform::VirtualCamera::LookRotation(currentMoveDirection);
     transform().SetRotation(glm::slerp(transform().rotation(), facing, std::min(1.0f, rotateSpeed * dt)));
   }
@@ -52,11 +54,13 @@ void TrapDoorPlayerController::Update() {
     if (animator->currentState() != state) animator->Play(state);
     animator->speed = running && maxMoveSpeed > 0 ? currentMoveSpeed / maxMoveSpeed : 1.0f;
   }
+  // A press is followed at any time, so a finger held down through the intro steers from where it landed
+  // once the round starts; it drives the contestant only while the round lets it move.
   const platform::Input& input = world().input();
   if (mouseDown) {
     if (input.GetPointerUp())
       Lift();
-    else
+    else if (steering())
       DragTo(input.pointerPosition());
   } else if (input.GetPointerDown()) {
     Press(input.pointerPosition());
@@ -99,7 +103,9 @@ void TrapDoorPlayerController::DragTo(platform::Vec2 pointer) {
 }
 
 void TrapDoorPlayerController::OnPointerDown(const platform::PointerEvent& event) { Press(event.position); }
-void TrapDoorPlayerController::OnDrag(const platform::PointerEvent& event) { DragTo(event.position); }
+void TrapDoorPlayerController::OnDrag(const platform::PointerEvent& event) {
+  if (steering()) DragTo(event.position);
+}
 void TrapDoorPlayerController::OnPointerUp(const platform::PointerEvent&) { Lift(); }
 
 void TrapDoorPlayerController::FixedUpdate() {
@@ -112,6 +118,11 @@ void TrapDoorPlayerController::FixedUpdate() {
     rb->angularVelocity = platform::Vec3(0);
     rb->velocity = platform::Vec3(0);
   }
+}
+
+void TrapDoorPlayerController::OnTimeUp() {
+  timeIsUp = true;
+  currentMoveSpeed = 0;  // the facing stays, as when the finger lifts
 }
 
 void TrapDoorPlayerController::OnDrop() { StartRoutine(_SimulateDrop()); }
@@ -131,11 +142,17 @@ platform::Routine TrapDoorPlayerController::_SimulateDrop() {
 void TrapDoorPlayerController::OnTriggerEnter(platform::BoxCollider& other) {
   if (!other.gameObject().CompareTag("FallHitbox")) return;
   hasLost = true;
+  if (TrapDoorsBehavior* round = TrapDoorsBehavior::Instance.Get(); round && round->verdict) round->verdict->Show(false);
   if (GameManager::Instance) GameManager::Instance->Defeat();
 }
 
 void TrapDoorPlayerController::OnWin() {
   hasWon = true;
+  // Movement stops here: a winner stands on its door, it does not glide on with its last step's speed.
+  if (rb) {
+    rb->velocity = platform::Vec3(0);
+    rb->angularVelocity = platform::Vec3(0);
+  }
   world().tweens().Scale(transform(), scaleUpTo, scaleUpDur);
 }
 

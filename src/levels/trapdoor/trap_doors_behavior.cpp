@@ -20,6 +20,7 @@
 #include "platform/ui/utf8.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
+#include "presentation/verdict_mark.h"
 #include "progression/quest_manager.h"
 #include "questions/question_manager.h"
 #include "state/sound_cues.h"
@@ -117,6 +118,8 @@ void TrapDoorsBehavior::Update() {
 }
 
 void TrapDoorsBehavior::OnTimeExpired() {
+  // "TIME IS UP!" means hands off: whoever stands on the right door now is not walked off it.
+  if (player) player->OnTimeUp();
   for (size_t door = 0; door < trapDoorObjects.size(); ++door) {
     if (static_cast<int>(door) == currentCorrectDoorIndex || !trapDoorObjects[door]) continue;
     trapDoorObjects[door]->AddComponent<platform::Rigidbody>().useGravity = true;
@@ -132,6 +135,8 @@ void TrapDoorsBehavior::OnTimeExpired() {
 platform::Routine TrapDoorsBehavior::_EndRoundAfterDelay() {
   co_await platform::WaitForSecondsRealtime(endRoundHowLongAfterDrop);
   GameManager* director = GameManager::Instance.Get();
+  // A player who fell was told so as it fell.
+  if (verdict && player && !player->hasLost) verdict->Show(true);
   // Without a player's contestant there is nobody to qualify.
   if (!player || player->hasLost) {
     if (director) director->Defeat();

@@ -25,6 +25,7 @@ namespace quizdown {
 
 class TrapDoorAiController;
 class TrapDoorPlayerController;
+class VerdictMark;
 
 // One round of the trap-door level: one question, its first three answers dealt onto three doors, and a
 // 12-second clock. At time-up the two wrong doors drop and whoever stands on them falls; three seconds of
@@ -39,6 +40,7 @@ class TrapDoorsBehavior : public LevelKind {
   platform::Ref<platform::Text> tCurrentQuestion;  // emptied when the round ends
   platform::Ref<platform::Text> tTimeLeft;
   platform::Ref<platform::Image> iTimeFill;
+  platform::Ref<VerdictMark> verdict;  // whether the player stood on the right door, told once it is known
   std::vector<platform::Ref<platform::GameObject>> trapDoorObjects;  // doors 0, 1, 2
   std::vector<platform::Ref<platform::WorldText>> trapDoorAnswerTexts;  // in the same order
   std::vector<platform::Ref<platform::Transform>> runTargets0;  // where an AI may stop on door 0

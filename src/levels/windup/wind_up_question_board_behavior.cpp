@@ -13,6 +13,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
+#include "presentation/verdict_mark.h"
 #include "progression/quest_manager.h"
 #include "state/sound_cues.h"
 
@@ -108,7 +109,8 @@ void WindUpQuestionBoardBehavior::MouseDrag() {
 
 void WindUpQuestionBoardBehavior::CheckSelectedAnswer() {
   if (!isShowing || !canCheckAnswer) return;
-  const int pointedAt = arrowHitbox ? arrowHitbox->currentlyPointedAt : -1;
+  // Judged by where the player sees the arrow, not by the last physics step's record of it.
+  const int pointedAt = arrowHitbox ? arrowHitbox->ZoneUnderTip() : -1;
   if (currentCorrectAnswerIndex == pointedAt)
     GotCorrectAnswer();
   else
@@ -117,6 +119,7 @@ void WindUpQuestionBoardBehavior::CheckSelectedAnswer() {
 
 void WindUpQuestionBoardBehavior::GotCorrectAnswer() {
   canCheckAnswer = false;
+  if (verdict) verdict->Show(true);
   world().haptics().Play(platform::HapticKind::RigidImpact, true);
   world().sound().Play(cue::kAnswerRight);
   if (QuestManager::Instance) {
@@ -131,6 +134,7 @@ void WindUpQuestionBoardBehavior::GotCorrectAnswer() {
 
 void WindUpQuestionBoardBehavior::GotWrongAnswer(int answerIndex) {
   if (answerIndex < 0 || static_cast<size_t>(answerIndex) >= answerTexts.size()) return;
+  if (verdict) verdict->Show(false);
   world().sound().Play(cue::kAnswerWrong);
   StartRoutine(_AnimateIncorrectAnswer(answerTexts[static_cast<size_t>(answerIndex)]));
 }

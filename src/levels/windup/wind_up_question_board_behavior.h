@@ -16,6 +16,7 @@ class WorldText;
 namespace quizdown {
 
 class WindUpArrowBehavior;
+class VerdictMark;
 
 // The dial board: the question, four answers around a dial, and the arrow the player turns by pressing
 // anywhere and dragging round the dial's centre. A release judges the answer under the arrow's tip: the
@@ -37,6 +38,7 @@ class WindUpQuestionBoardBehavior : public platform::Component {
   std::vector<platform::Ref<platform::WorldText>> answerTexts;
   platform::Ref<platform::Transform> arrowParent;
   platform::Ref<WindUpArrowBehavior> arrowHitbox;
+  platform::Ref<VerdictMark> verdict;  // the tick or cross and word of the answer judged last
   platform::Ref<platform::Transform> dummyPointer;
   unsigned planeLayer = 0;
 

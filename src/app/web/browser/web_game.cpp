@@ -109,8 +109,17 @@ bool WebGame::Start() {
 
 void WebGame::FitCanvas() {
   metrics_ = ReadCanvasMetrics();
-  const platform::Vec2 buffer = DrawingBufferSize(metrics_.cssSize, metrics_.devicePixelRatio);
+  // Resized under a held finger (or one whose events wait for the frame), the buffer would move the finger
+  // in canvas units and turn a tap into a drag: the scale changes between touches.
+  const bool touching = pointerQueued_ || touches_.holding() || (world_ && world_->input().GetPointer());
+  if (!touching) drawnScale_ = drawingScale_.scale();
+  const platform::Vec2 buffer = DrawingBufferSize(metrics_.cssSize, metrics_.devicePixelRatio, drawnScale_);
   if (buffer != buffer_) {
+    if (buffer_.x > 0) {
+      platform::Log::Info("Drawing at " + std::to_string(static_cast<int>(buffer.x)) + " x " +
+                          std::to_string(static_cast<int>(buffer.y)) + " (scale " +
+                          std::to_string(static_cast<int>(std::lround(drawnScale_ * 100))) + " %)");
+    }
     buffer_ = buffer;
     emscripten_set_canvas_element_size(kCanvas, static_cast<int>(buffer.x), static_cast<int>(buffer.y));
   }
@@ -128,6 +137,7 @@ void WebGame::Frame() {
     return;
   }
   const float seconds = frames_ == 0 ? 1.0f / 60.0f : static_cast<float>((now - lastFrameMs_) / 1000.0);
+  if (frames_ > 0) drawingScale_.Frame(now - lastFrameMs_);
   lastFrameMs_ = now;
   FitCanvas();
   const TextEntryBridge::PageInput page = ReadTextInput();
@@ -137,6 +147,7 @@ void WebGame::Frame() {
   const bool newScene = world_->sceneName() != shownScene_;
   if (newScene) shownScene_ = world_->sceneName();
   world_->Step(seconds);
+  pointerQueued_ = false;
   ApplyTextUpdate(text_.AfterFrame(page, *world_));
   ++frames_;
   const double cost = emscripten_get_now() - now;
@@ -156,6 +167,7 @@ void WebGame::Frame() {
 void WebGame::Pointer(TouchTracker::Phase phase, int pointerId, platform::Vec2 css) {
   if (!world_) return;
   touches_.Handle(phase, pointerId, css, world_->input());
+  pointerQueued_ = true;
   // A finger lifted is what the browser counts as the player's gesture (a press is not, for touch).
   if (phase == TouchTracker::Phase::Up) StartSound();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/web/browser/browser_page.h"
+#include "app/web/drawing_scale.h"
 #include "app/web/text_entry_bridge.h"
 #include "app/web/touch_tracker.h"
 #include "app/web/web_options.h"
@@ -56,6 +57,9 @@ class WebGame {
   TouchTracker touches_;
   TextEntryBridge text_;
   CanvasMetrics metrics_;
+  DrawingScale drawingScale_;
+  float drawnScale_ = 1;  // the scale the buffer has: it follows drawingScale_ between touches
+  bool pointerQueued_ = false;  // a pointer event came since the last frame
   platform::Vec2 buffer_{0};
   double lastFrameMs_ = 0;
   double lastSyncMs_ = 0;

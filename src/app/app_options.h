@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -11,6 +12,9 @@ struct AppOptions {
   std::uint64_t seed = 0;  // 0: seeded from the clock
   bool verbose = false;
   bool debugAds = false;  // the ad gateway shows placeholder screens instead of finding no network
+  // Sound and music switched for this run only, whatever the stored settings say (unset: as stored).
+  std::optional<bool> sound, music;
+  std::string audioOut;  // set: the mix is also written to this WAV file
 };
 
 }  // namespace app

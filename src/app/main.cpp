@@ -35,6 +35,15 @@ int main(int argc, char** argv) {
   cli.add_flag("--debug-ads", options.debugAds,
                "Plug the debug ad network into the ad gateway: placeholder screens instead of no network (in the window, "
                "keys B, I and R show a banner, an interstitial and a rewarded video)");
+  std::string soundSwitch, musicSwitch;
+  cli.add_option("--sound", soundSwitch, "Sound effects on or off for this run (the stored setting stays as it is)")
+      ->check(CLI::IsMember({"on", "off"}));
+  cli.add_option("--music", musicSwitch, "Music on or off for this run (the stored setting stays as it is)")
+      ->check(CLI::IsMember({"on", "off"}));
+  cli.add_option("--audio-out", options.audioOut,
+                 "Also write the mix to this WAV file (48 kHz stereo), exactly as the device would play it; "
+                 "the same seed gives the same file in runs without a window")
+      ->check(app::NotEmpty());
   bool reducedMotion = false;
   cli.add_flag("--reduced-motion", reducedMotion,
                "Calmer motion for this run (no ripple, softer punches and camera changes, small confetti); not stored");
@@ -152,6 +161,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (!soundSwitch.empty()) options.sound = soundSwitch == "on";
+  if (!musicSwitch.empty()) options.music = musicSwitch == "on";
   window.bot = botSkill->count() > 0;
   // Options given before the command count for it too: `quizdown --bot-skill 0 sim ...` plays at skill 0.
   if (window.bot && simSkill->count() == 0) sim.botSkill = window.botSkill;
@@ -196,7 +207,7 @@ int main(int argc, char** argv) {
       const int windowCode = app::RunWindow(options, window, &fellBack);
       if (!fellBack) return windowCode;
     }
-    return app::RunHeadless(options, headlessSeconds, window.scene);
+    return app::RunHeadless(options, headlessSeconds, window);
   }();
   // What the run printed is its result: output that could not be written (a full disk, a closed pipe)
   // is a failure, never a success.

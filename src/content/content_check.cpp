@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/recipe.h"
 #include "content/country_loader.h"
 #include "content/json_fields.h"
 #include "content/names_loader.h"
@@ -19,9 +20,11 @@
 #include "platform/font_file_check.h"
 #include "platform/image_decode.h"
 #include "platform/services/content_store.h"
+#include "platform/services/mixed_sound.h"
 #include "platform/ui/utf8.h"
 #include "questions/answer_fold.h"
 #include "questions/invariant_upper.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 namespace {
@@ -354,7 +357,7 @@ void CheckGameInfos(const platform::ContentStore& content, ContentReport& report
 }
 
 bool LoadedElsewhere(const std::string& path) {
-  return path.rfind("questions/", 0) == 0 || path == kQuestsFile || path == kNamesFile || path == kCountriesFile ||
+  return path.rfind("questions/", 0) == 0 || path == platform::MixedSound::kBookPath || path == kQuestsFile || path == kNamesFile || path == kCountriesFile ||
          path == kShopItemsFile || path == kGameInfosFile;
 }
 
@@ -396,6 +399,29 @@ void CheckFonts(const platform::ContentStore& content, ContentReport& report) {
                            " fonts usable");
 }
 
+// Every recipe must read, and every sound the game asks for must have one.
+void CheckSoundBook(const platform::ContentStore& content, ContentReport& report) {
+  const std::string file = platform::MixedSound::kBookPath;
+  std::string why;
+  const auto text = content.Read(file, &why);
+  if (!text) {
+    report.problems.push_back({file, "", why.empty() ? "the sound book is missing" : "cannot be read: " + why});
+    return;
+  }
+  std::vector<std::string> problems;
+  const audio::SoundBook book = audio::ParseSoundBook(*text, &problems);
+  for (const std::string& p : problems) report.problems.push_back({file, "", p});
+  // A recipe left out for a problem above is missing here too: the game would play nothing there.
+  for (const char* name : cue::kEffects)
+    if (!book.effects.count(name)) report.problems.push_back({file, name, "the game plays this effect but the book has no usable recipe for it"});
+  for (const char* name : cue::kLevelMusic)
+    if (!book.music.count(name)) report.problems.push_back({file, name, "the game plays this music loop but the book has no usable recipe for it"});
+  if (!book.music.count(cue::kMenuMusic))
+    report.problems.push_back({file, cue::kMenuMusic, "the game plays this music loop but the book has no usable recipe for it"});
+  report.summary.push_back(file + ": " + std::to_string(book.effects.size()) + " effects, " + std::to_string(book.music.size()) +
+                           " music loops");
+}
+
 }  // namespace
 
 std::string QuestionTemplate(const std::string& question) {
@@ -434,6 +460,7 @@ ContentReport CheckContent(const platform::ContentStore& content, const ContentR
   CheckGameInfos(content, report);
   CheckOtherJson(content, report);
   CheckFonts(content, report);
+  CheckSoundBook(content, report);
   return report;
 }
 

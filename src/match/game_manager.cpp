@@ -11,6 +11,7 @@
 #include "platform/world.h"
 #include "progression/chest_manager.h"
 #include "progression/quest_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -149,6 +150,8 @@ bool GameManager::SettleRound(const char* by) {
 void GameManager::Victory() {
   if (!SettleRound("Victory")) return;
   world().haptics().Play(platform::HapticKind::Success);
+  // The final's winner hears the match won once the crown is on; every other round, qualified.
+  if (levelType != LevelType::RAPIDFIRE) world().sound().Play(cue::kQualified);
   if (vcamFinish) vcamFinish->SetActive(true);
   if (vcamMain) vcamMain->SetActive(false);
   world().SetTimeScale(qualifiedTimeScale);
@@ -165,6 +168,7 @@ void GameManager::Victory() {
 
 platform::Routine GameManager::_WinMatch() {
   co_await platform::WaitForSecondsRealtime(winMatchAnimDur);
+  world().sound().Play(cue::kMatchWon);
   playerHasQualifiedThisRound = true;
   isPaused = true;
   if (GameUi::Instance) GameUi::Instance->ShowVictory();
@@ -182,6 +186,7 @@ void GameManager::AddChestProgression() {
 void GameManager::Defeat() {
   if (!SettleRound("Defeat")) return;
   world().haptics().Play(platform::HapticKind::SoftImpact);
+  world().sound().Play(cue::kEliminated);
   isPaused = true;
   if (GameUi::Instance) GameUi::Instance->ShowDefeat();
 }

@@ -7,13 +7,51 @@
 #include "platform/world.h"
 
 namespace quizdown {
+namespace {
+
+constexpr Setting kSettings[] = {Setting::Haptics, Setting::Sound, Setting::Music};
+
+// Puts a switch in force: the player's own flip, or what is stored (which a run's override outlasts).
+void PutInForce(platform::World& world, Setting setting, bool on, bool flippedByThePlayer) {
+  switch (setting) {
+    case Setting::Haptics: world.haptics().SetEnabled(on); return;
+    case Setting::Sound:
+    case Setting::Music: {
+      const auto bus = setting == Setting::Sound ? platform::SoundBus::Effects : platform::SoundBus::Music;
+      if (flippedByThePlayer)
+        world.sound().SetEnabled(bus, on);
+      else
+        world.sound().ApplyStored(bus, on);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+const IntPrefKey& SettingsPanel::KeyOf(Setting setting) {
+  switch (setting) {
+    case Setting::Sound: return PrefKeys::ppMuteSound;
+    case Setting::Music: return PrefKeys::ppMuteMusic;
+    case Setting::Haptics: break;
+  }
+  return PrefKeys::ppMuteHaptic;
+}
 
 void SettingsPanel::Start() {
   Group();
-  if (HasPref(world().prefs(), ppMuteHaptic))
-    LoadPrefs();
-  else
-    InitPrefs();  // the switch stays as it is (on) and the button keeps its authored on look
+  for (SettingsSwitch& s : switches) {
+    const IntPrefKey& key = KeyOf(s.setting);
+    if (HasPref(world().prefs(), key)) {
+      s.off = ReadPref(world().prefs(), key, 0) == 1;
+      PutInForce(world(), s.setting, !s.off, false);
+      UpdateUI(s);
+    } else {
+      // A first run stores on; the switch stays as it is and the toggle keeps its authored on look.
+      s.off = false;
+      WritePref(world().prefs(), key, 0);
+    }
+  }
 }
 
 platform::VisibilityGroup* SettingsPanel::Group() {
@@ -21,41 +59,43 @@ platform::VisibilityGroup* SettingsPanel::Group() {
   return canvasGroup.Get();
 }
 
-void SettingsPanel::InitPrefs() {
-  muteHaptic = false;
-  SavePrefs();
-}
-
-void SettingsPanel::LoadPrefs() {
-  const int stored = ReadPref(world().prefs(), ppMuteHaptic, 0);
-  muteHaptic = stored == 1;
-  world().haptics().SetEnabled(!muteHaptic);
-  UpdateUI();
-}
-
 void SettingsPanel::ApplyStoredSwitch(platform::World& world) {
-  if (HasPref(world.prefs(), ppMuteHaptic)) world.haptics().SetEnabled(ReadPref(world.prefs(), ppMuteHaptic, 0) != 1);
+  for (Setting setting : kSettings)
+    if (HasPref(world.prefs(), KeyOf(setting)))
+      PutInForce(world, setting, ReadPref(world.prefs(), KeyOf(setting), 0) != 1, false);
 }
 
-void SettingsPanel::SavePrefs() { WritePref(world().prefs(), ppMuteHaptic, muteHaptic ? 1 : 0); }
-
-void SettingsPanel::HapticButtonPressed() {
-  muteHaptic = !muteHaptic;
-  world().haptics().SetEnabled(!muteHaptic);
-  SavePrefs();
-  UpdateUI();
+SettingsSwitch* SettingsPanel::Find(Setting setting) {
+  for (SettingsSwitch& s : switches)
+    if (s.setting == setting) return &s;
+  return nullptr;
 }
 
-void SettingsPanel::UpdateUI() {
-  if (iBtnHaptic) {
-    iBtnHaptic->sprite = muteHaptic ? spOff : spOn;
-    iBtnHaptic->color = muteHaptic ? cOff : cOn;
+bool SettingsPanel::IsOff(Setting setting) const {
+  for (const SettingsSwitch& s : switches)
+    if (s.setting == setting) return s.off;
+  return false;
+}
+
+void SettingsPanel::SwitchPressed(Setting setting) {
+  SettingsSwitch* s = Find(setting);
+  if (!s) return;
+  s->off = !s->off;
+  PutInForce(world(), setting, !s->off, true);
+  WritePref(world().prefs(), KeyOf(setting), s->off ? 1 : 0);
+  UpdateUI(*s);
+}
+
+void SettingsPanel::UpdateUI(SettingsSwitch& s) {
+  if (s.iBtn) {
+    s.iBtn->sprite = s.off ? spOff : spOn;
+    s.iBtn->color = s.off ? cOff : cOn;
   }
-  if (tBtnHaptic) tBtnHaptic->SetPlainText(muteHaptic ? "HAPTICS OFF" : "HAPTICS ON");
-  if (iHapticIcon) {
-    iHapticIcon->color = platform::Color{1, 1, 1, muteHaptic ? mutedIconAlpha : 1.0f};
-    const std::string& drawing = muteHaptic ? spIconOff : spIconOn;
-    if (!drawing.empty()) iHapticIcon->sprite = drawing;
+  if (s.tBtn) s.tBtn->SetPlainText(s.label + (s.off ? " OFF" : " ON"));
+  if (s.iIcon) {
+    s.iIcon->color = platform::Color{1, 1, 1, s.off ? mutedIconAlpha : 1.0f};
+    const std::string& drawing = s.off ? s.spIconOff : s.spIconOn;
+    if (!drawing.empty()) s.iIcon->sprite = drawing;
   }
 }
 

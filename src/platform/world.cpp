@@ -195,6 +195,8 @@ void World::Step(float realSeconds) {
   ApplyPendingSceneLoad();
   CollectDestroyed();
   input_->EndFrame();
+  // The frame's sounds start at the front of the mix its time covers.
+  services_.sound->Advance(realSeconds);
   // The frame's preference changes, the new scene's included, become durable together.
   services_.prefs->EndFrame();
 }
@@ -255,6 +257,8 @@ bool World::LoadSceneNow(const std::string& name) {
   for (GameObject* root : RootObjects())
     if (!root->persistent_) Destroy(*root);
   CollectDestroyed();
+  // What the scene left behind was playing fades out; its music fades into the next scene's.
+  services_.sound->FadeOutEffects();
   // A scene is a round of the log: its repeated warnings are counted up as it goes.
   Log::EndRound(RoundName());
   sceneName_ = name;

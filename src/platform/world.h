@@ -41,6 +41,7 @@ class World {
   PreferenceStore& prefs() { return *services_.prefs; }
   Random& random() { return *services_.random; }
   Haptics& haptics() { return services_.haptics; }
+  Sound& sound() { return *services_.sound; }
   const ContentStore& content() const { return services_.content; }
   Analytics& analytics() { return *services_.analytics; }
   Leaderboard& leaderboard() { return *services_.leaderboard; }

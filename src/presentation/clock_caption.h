@@ -1,5 +1,10 @@
 #pragma once
+#include <climits>
 #include <string>
+
+namespace platform {
+class World;
+}
 
 namespace quizdown {
 
@@ -11,6 +16,17 @@ class ClockCaption {
 
  private:
   std::string line_;
+};
+
+// The clock's last seconds, heard: a tick as the time left passes each of the last three whole seconds.
+class LastSecondsTicks {
+ public:
+  static constexpr int kSeconds = 3;
+  // The clock's new time left (each frame it runs).
+  void Passed(platform::World& world, float secondsLeft);
+
+ private:
+  int shownWhole_ = INT_MAX;
 };
 
 }  // namespace quizdown

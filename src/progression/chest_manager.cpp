@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "progression/currency_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -58,6 +59,7 @@ platform::Routine ChestManager::_OpenChest() {
   if (progressionText) progressionText->gameObject().SetActive(false);
   co_await platform::WaitForSecondsRealtime(openingDelay);
   if (chestAnimator) chestAnimator->Play("ChestOpening");
+  world().sound().Play(cue::kChestOpen);
   co_await platform::WaitForSecondsRealtime(coinsDelay);
   if (coins) coins->SetActive(true);
   co_await platform::WaitForSecondsRealtime(emptiedDelay);

@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -41,6 +42,7 @@ void CurrencyManager::AddCoins(int n) {
   // A reward paid before the first frame must add to the stored balance, not to an unread zero.
   if (!loaded_) LoadCoins();
   coins = SaturatingAdd(coins, n);  // a huge reward stops at the largest balance
+  if (n > 0) world().sound().Play(cue::kCoin);
   SetTexts();
   WritePref(world().prefs(), ppCoins, coins);
 }

@@ -10,6 +10,7 @@
 #include "progression/currency_manager.h"
 #include "progression/quests_panel.h"
 #include "progression/toast_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -96,6 +97,7 @@ void QuestManager::CompleteQuest(int which) {
   if (!slot || !*slot) return;
   Quest& quest = **slot;
   quest.isComplete = true;
+  world().sound().Play(cue::kQuestDone);
   platform::Log::Info("Quest completed: " + quest.title);
   if (isFirstCheck) return;
   const Toast toast{Toast::ToastType::QUEST, "Goal Completed!", quest.title};

@@ -69,14 +69,41 @@ float Trophy(Vec2 p) {
 }
 
 // A phone with buzz marks either side; with `off`, a slash through it.
+// A switch's icon when off: struck through, with a gap either side of the stroke.
+float Struck(Vec2 p, float shape, bool off) {
+  if (!off) return shape;
+  const float slash = Segment(p, {-0.8f, -0.8f}, {0.8f, 0.8f});
+  return std::min(Cut(shape, slash - 0.16f), slash - 0.07f);
+}
+
 float Haptics(Vec2 p, bool off) {
   const float phone = Cut(RoundBox(p, {0.34f, 0.62f}, 0.12f), RoundBox(p - Vec2(0, 0.04f), {0.22f, 0.44f}, 0.04f));
   const Vec2 side(std::abs(p.x), p.y);
   const float buzz = std::min(Segment(side, {0.55f, 0.3f}, {0.55f, -0.3f}), Segment(side, {0.78f, 0.2f}, {0.78f, -0.2f})) - 0.06f;
-  const float shape = std::min(phone, buzz);
-  if (!off) return shape;
-  const float slash = Segment(p, {-0.8f, -0.8f}, {0.8f, 0.8f});
-  return std::min(Cut(shape, slash - 0.16f), slash - 0.07f);
+  return Struck(p, std::min(phone, buzz), off);
+}
+
+// A loudspeaker: a box, a cone opening to the right and two sound waves.
+float Speaker(Vec2 p, bool off) {
+  const float box = RoundBox(p - Vec2(-0.55f, 0), {0.17f, 0.22f}, 0.05f);
+  // The cone: between the box and x = 0.05, widening from 0.22 to 0.6.
+  const float t = std::clamp((p.x + 0.45f) / 0.5f, 0.0f, 1.0f);
+  const float cone = std::max(std::abs(p.x + 0.2f) - 0.25f, std::abs(p.y) - (0.22f + 0.38f * t));
+  // The waves: rings round the cone's mouth, kept to the 50 degrees either side of straight ahead.
+  const Vec2 q = p - Vec2(0.05f, 0);
+  const float sector = std::abs(q.y) * 0.643f - q.x * 0.766f;
+  float waves = 1e9f;
+  for (const float r : {0.35f, 0.62f}) waves = std::min(waves, std::max(std::abs(glm::length(q) - r) - 0.07f, sector));
+  return Struck(p, std::min({box, cone, waves}), off);
+}
+
+// A pair of quavers: two heads, their stems and the beam across them.
+float Note(Vec2 p, bool off) {
+  const float heads = std::min(glm::length((p - Vec2(-0.42f, -0.5f)) * Vec2(1, 1.3f)) - 0.24f,
+                               glm::length((p - Vec2(0.38f, -0.38f)) * Vec2(1, 1.3f)) - 0.24f);
+  const float stems = std::min(Segment(p, {-0.2f, -0.5f}, {-0.2f, 0.6f}), Segment(p, {0.6f, -0.38f}, {0.6f, 0.72f})) - 0.07f;
+  const float beam = Segment(p, {-0.2f, 0.55f}, {0.6f, 0.67f}) - 0.12f;
+  return Struck(p, std::min({heads, stems, beam}), off);
 }
 
 }  // namespace
@@ -114,6 +141,10 @@ bool SpriteAtlas::AddBuiltin(const std::string& name) {
       {"builtin/hat-crown", Crown},
       {"builtin/hat-top", TopHat},
       {"builtin/hat-wizard", WizardHat},
+      {"builtin/sound-on", [](Vec2 p) { return Speaker(p, false); }},
+      {"builtin/sound-off", [](Vec2 p) { return Speaker(p, true); }},
+      {"builtin/music-on", [](Vec2 p) { return Note(p, false); }},
+      {"builtin/music-off", [](Vec2 p) { return Note(p, true); }},
   };
   Distance distance = nullptr;
   for (const auto& [builtinName, d] : kBuiltins)

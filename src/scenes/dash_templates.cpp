@@ -21,6 +21,7 @@
 #include "presentation/player_nameplate.h"
 #include "scenes/contestant_parts.h"
 #include "scenes/scene_kit.h"
+#include "state/sound_cues.h"
 
 namespace scenes::dash {
 
@@ -216,6 +217,7 @@ void BuildSegment(GameObject& root, int doorCount) {
   auto& boost = pad.AddComponent<quizdown::Slower>();
   boost.slowMultiplier = kPadMultiplier;
   boost.canMove = true;
+  boost.sound = quizdown::cue::kSpeedPad;
   Shape(w, "Pad", MeshKind::RoundedBox, kPad, {0, 0.03f, 0}, {kPadWidth, 0.06f, kPadLength}, &pad.transform()).cornerRadius = 0.1f;
   for (float z : {-0.6f, 0.5f})
     for (int side = -1; side <= 1; side += 2)

@@ -39,6 +39,8 @@
 #include "scenes/scene_kit.h"
 #include "scenes/toast_layer.h"
 #include "state/dip.h"
+#include "presentation/scene_music.h"
+#include "state/sound_cues.h"
 
 namespace scenes {
 
@@ -205,6 +207,7 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   LevelSceneParts parts;
   const LevelType type = setup.levelType;
   const bool final = type == LevelType::RAPIDFIRE;
+  world.CreateObject("Music").AddComponent<quizdown::SceneMusic>().loop = quizdown::cue::kLevelMusic[static_cast<int>(type)];
 
   // Cameras: the intro's outranks play's while both are on; the finish camera takes over from play's.
   GameObject& mainCamera = world.CreateObject("Main Camera");

@@ -60,6 +60,8 @@
 #include "questions/question_manager.h"
 #include "scenes/level_pools.h"
 #include "scenes/toast_layer.h"
+#include "presentation/scene_music.h"
+#include "state/sound_cues.h"
 
 namespace scenes {
 
@@ -110,7 +112,7 @@ constexpr float kWideBottom = 40;
 constexpr float kWideStageTopClear = kWideChestTop + kChestHeight + 10;
 constexpr float kWideStageBottomClear = kWideBottom + kPlayHeight + 10;
 constexpr float kWideQuestWidth = 900;
-constexpr float kWideSwitchColumn = 380, kWideSwitchTopRow = 150, kWideSwitchBottomRow = -60;
+constexpr float kWideSwitchColumn = 380;
 // An item authored without a picture still shows one.
 constexpr const char* kShopItemIcon = "builtin/star";
 constexpr int kWideShopColumns = 4;
@@ -405,36 +407,64 @@ HowItWorksPanel& BuildHowItWorksPanel(GameObject& canvas) {
 SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWorks) {
   GameObject& screen = Screen(canvas, "Settings Panel", palette::dim);
   auto& settings = screen.AddComponent<SettingsPanel>();
-  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, 1240});
-  // On a landscape screen the four switches stand two by two.
-  card.GetComponent<platform::UiRect>()->SetLandscapePlace(kCenter, {0, 0}, Vec2(1700, 1000));
+  // One toggle a switch, top to bottom.
+  const struct {
+    const char* name;
+    Setting setting;
+    const char* label;
+    const char* icon;  // "builtin/<icon>-on" and "-off"
+  } kSwitches[] = {
+      {"Haptics", Setting::Haptics, "HAPTICS", "haptics"},
+      {"Sound", Setting::Sound, "SOUND", "sound"},
+      {"Music", Setting::Music, "MUSIC", "music"},
+  };
+  // Below the switches: the text size, reduced motion and how it works; then CLOSE at the bottom. The card
+  // keeps clear of the menu's top bar. On a landscape screen the switches stand in a column on the left and
+  // the three buttons in one on the right.
+  constexpr float kToggleHeight = 140, kToggleGap = 10, kButtonHeight = 140, kButtonGap = 10;
+  constexpr int kRows = 3;
+  const auto count = static_cast<float>(std::size(kSwitches));
+  const float cardHeight = 390 + count * (kToggleHeight + kToggleGap) + kRows * (kButtonHeight + kButtonGap);
+  const float wideCardHeight = 390 + kRows * (kToggleHeight + kToggleGap);
+  GameObject& card = Place(screen, "Card", kCenter, {0, 0}, {900, cardHeight});
+  card.GetComponent<platform::UiRect>()->SetLandscapePlace(kCenter, {0, 0}, Vec2(2 * kWideSwitchColumn + 940, wideCardHeight));
   Panel(card, palette::white);
   Title(card, "SETTINGS", 60, palette::navy, CaptionStyle::OnPanel);
+  auto wideRow = [&](int row) { return wideCardHeight / 2 - 190 - kToggleHeight / 2 - static_cast<float>(row) * (kToggleHeight + kToggleGap); };
 
-  // Laid out in the on look: a first run leaves the toggle as it is.
-  GameObject& toggle = Place(card, "Haptics", kCenter, {0, 310}, {700, 170});
-  Wide(toggle, kCenter, {-kWideSwitchColumn, kWideSwitchTopRow});
-  auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
-  toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
-  auto& toggleButton = toggle.AddComponent<platform::Button>();
-  toggle.AddComponent<ButtonPressScale>();
-  auto& icon = Icon(toggle, "Icon", kLeft, {40, 0}, 90, "builtin/haptics-on", palette::white);
-  settings.spIconOn = "builtin/haptics-on";
-  settings.spIconOff = "builtin/haptics-off";
-  auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, 150}), "HAPTICS ON", 60);
-  settings.iBtnHaptic = &toggleImage;
-  settings.iHapticIcon = &icon;
-  settings.tBtnHaptic = &caption;
   Ref<SettingsPanel> target(&settings);
-  toggleButton.AddListener([target] {
-    if (target) target->HapticButtonPressed();
-  });
-  // After the toggle's own listener, so switching haptics on is felt at once.
-  toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
+  float y = cardHeight / 2 - 190 - kToggleHeight / 2;
+  int row = 0;
+  for (const auto& sw : kSwitches) {
+    // Laid out in the on look: a first run leaves the switch as it is.
+    GameObject& toggle = Place(card, sw.name, kCenter, {0, y}, {700, kToggleHeight});
+    Wide(toggle, kCenter, {-kWideSwitchColumn, wideRow(row++)});
+    y -= kToggleHeight + kToggleGap;
+    auto& toggleImage = Panel(toggle, settings.cOn, kButtonCorner);
+    toggle.GetComponent<platform::UiStyle>()->shade = 0.22f;
+    auto& toggleButton = toggle.AddComponent<platform::Button>();
+    toggle.AddComponent<ButtonPressScale>();
+    const std::string iconOn = std::string("builtin/") + sw.icon + "-on";
+    auto& icon = Icon(toggle, "Icon", kLeft, {40, 0}, 90, iconOn, palette::white);
+    auto& caption = Caption(Place(toggle, "Caption", kRight, {-30, 0}, {520, kToggleHeight - 20}), std::string(sw.label) + " ON", 60);
+    settings.switches.push_back({sw.setting, sw.label, iconOn, std::string("builtin/") + sw.icon + "-off", &toggleImage, &icon,
+                                 &caption, false});
+    toggleButton.AddListener([target, setting = sw.setting] {
+      if (target) target->SwitchPressed(setting);
+    });
+    // After the toggle's own listener, so switching haptics on is felt at once.
+    toggle.AddComponent<ButtonHaptic>().hapticType = HapticKind::LightImpact;
+  }
+  y += (kToggleHeight - kButtonHeight) / 2;
+  row = 0;
+  auto button = [&](const char* name, const char* caption, Color color) -> platform::Button& {
+    platform::Button& made = CaptionButton(card, name, kCenter, {0, y}, {700, kButtonHeight}, caption, color, 52, HapticKind::LightImpact);
+    Wide(made.gameObject(), kCenter, {kWideSwitchColumn, wideRow(row++)});
+    y -= kButtonHeight + kButtonGap;
+    return made;
+  };
 
-  platform::Button& sizeButton = CaptionButton(card, "Text Size", kCenter, {0, 130}, {700, 150}, "TEXT SIZE: NORMAL",
-                                               palette::deepBlue, 52, HapticKind::LightImpact);
-  Wide(sizeButton.gameObject(), kCenter, {kWideSwitchColumn, kWideSwitchTopRow});
+  platform::Button& sizeButton = button("Text Size", "TEXT SIZE: NORMAL", palette::deepBlue);
   auto& sizeSwitch = sizeButton.gameObject().AddComponent<TextSizeSwitch>();
   sizeSwitch.tCaption = CaptionOf(sizeButton);
   Ref<TextSizeSwitch> toSize(&sizeSwitch);
@@ -442,9 +472,7 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
     if (toSize) toSize->Pressed();
   });
 
-  platform::Button& motionButton = CaptionButton(card, "Reduced Motion", kCenter, {0, -40}, {700, 150},
-                                                 "REDUCED MOTION OFF", palette::grey, 52, HapticKind::LightImpact);
-  Wide(motionButton.gameObject(), kCenter, {-kWideSwitchColumn, kWideSwitchBottomRow});
+  platform::Button& motionButton = button("Reduced Motion", "REDUCED MOTION OFF", palette::grey);
   auto& motionSwitch = motionButton.gameObject().AddComponent<ReducedMotionSwitch>();
   motionSwitch.iButton = motionButton.gameObject().GetComponent<platform::Image>();
   motionSwitch.tCaption = CaptionOf(motionButton);
@@ -454,13 +482,11 @@ SettingsPanel& BuildSettingsPanel(GameObject& canvas, HowItWorksPanel& howItWork
   });
 
   Ref<HowItWorksPanel> toHowItWorks(&howItWorks);
-  auto& howButton = CaptionButton(card, "How It Works", kCenter, {0, -210}, {700, 150}, "HOW IT WORKS", palette::deepBlue, 52);
-  Wide(howButton.gameObject(), kCenter, {kWideSwitchColumn, kWideSwitchBottomRow});
-  howButton.AddListener([toHowItWorks] {
+  button("How It Works", "HOW IT WORKS", palette::deepBlue).AddListener([toHowItWorks] {
     if (toHowItWorks) toHowItWorks->Show();
   });
 
-  CaptionButton(card, "Close", kBottom, {0, 60}, {500, 160}, "CLOSE", palette::orange, 60).AddListener([target] {
+  CaptionButton(card, "Close", kBottom, {0, 40}, {500, 150}, "CLOSE", palette::orange, 60).AddListener([target] {
     if (target) target->Hide();
   });
   return settings;
@@ -594,6 +620,7 @@ void BuildMenu(platform::World& w) {
   const platform::ContentStore& content = w.content();
   AddLongLivedManagers(w);
   Stage stage = BuildStage(w);
+  w.CreateObject("Music").AddComponent<SceneMusic>().loop = cue::kMenuMusic;
 
   auto& countries = w.CreateObject("Country Manager").AddComponent<CountryManager>();
   {

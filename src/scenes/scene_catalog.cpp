@@ -10,10 +10,13 @@
 #include "scenes/splash_scene.h"
 #include "scenes/trapdoor_scenes.h"
 #include "scenes/windup_scenes.h"
+#include "platform/ui/ui_system.h"
+#include "state/sound_cues.h"
 
 namespace scenes {
 
 void RegisterAll(platform::World& world) {
+  world.ui().clickSound = quizdown::cue::kTap;
   // Each scene family adds its registration call here as it is authored.
   RegisterEffectTemplates(world);
   RegisterPublisherTemplates(world);

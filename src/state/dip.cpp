@@ -50,8 +50,8 @@ constexpr PrefKeys::Entry E(PrefKey<Kind> key) {
 }
 }  // namespace
 
-const std::array<PrefKeys::Entry, 24>& PrefKeys::All() {
-  static const std::array<Entry, 24> all{{
+const std::array<PrefKeys::Entry, 26>& PrefKeys::All() {
+  static const std::array<Entry, 26> all{{
       E(ppTotalMatchVictories),
       E(ppMatchesPlayed),
       E(ppTutorialHasSeen[0]),
@@ -73,6 +73,8 @@ const std::array<PrefKeys::Entry, 24>& PrefKeys::All() {
       E(ppQuestCProgress),
       E(ppQuestsCompleted),
       E(ppMuteHaptic),
+      E(ppMuteSound),
+      E(ppMuteMusic),
       E(ppReducedMotion),
       E(ppTextSize),
       E(ppAskedQuestions),

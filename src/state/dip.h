@@ -101,8 +101,10 @@ struct PrefKeys {
   static constexpr IntPrefKey ppQuestCProgress{"quest.c.progress", "QuestManager", 0, INT_MAX};
   static constexpr IntPrefKey ppQuestsCompleted{"quest.completedCount", "QuestManager", 0, INT_MAX};
 
-  // Any value but 1 means haptics on, so every whole number is a setting.
+  // Any value but 1 means on, so every whole number is a setting (haptics, sound effects, music).
   static constexpr IntPrefKey ppMuteHaptic{"Settings.MuteHaptic", "SettingsPanel", INT_MIN, INT_MAX};
+  static constexpr IntPrefKey ppMuteSound{"Settings.MuteSound", "SettingsPanel", INT_MIN, INT_MAX};
+  static constexpr IntPrefKey ppMuteMusic{"Settings.MuteMusic", "SettingsPanel", INT_MIN, INT_MAX};
   // 1 = calmer motion, 0 = full motion; absent until the player chooses.
   static constexpr IntPrefKey ppReducedMotion{"Settings.ReducedMotion", "ReducedMotionSwitch", 0, 1};
   // 0 = normal, 1 = large, 2 = largest (TextSizeSwitch::kScales).
@@ -119,7 +121,7 @@ struct PrefKeys {
     int max;
   };
   // Every key above, for checks and tools that list what the game stores.
-  static const std::array<Entry, 24>& All();
+  static const std::array<Entry, 26>& All();
   // The ranges above, for the stores that read saved preferences.
   static platform::PreferenceRules Rules();
 };

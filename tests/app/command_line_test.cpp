@@ -20,6 +20,7 @@ TEST(CommandLine, UnknownOptionsAndBadValuesGiveOneLineAndExitCode2) {
                          "--frame-stats nan", "--headless-seconds 1e18", "--screenshot x.png --after nan",
                          "--bot-skill nan", "--seed -1", "--seed 18446744073709551616", "--seed 100000000000000000000000",
                          "--seed ''", "--screenshot ''", "--window 99999x99999", "--window 10x99999",
+                         "--sound loud", "--music 1", "--audio-out ''",
                          // Contradictions, and scenes that have no round to play.
                          "--scene Menu sim --matches 1", "sim --scene Menu --rounds 1", "sim --rounds 2 --matches 1",
                          "--bare-window"};

@@ -12,6 +12,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/visibility_group.h"
+#include "platform/world.h"
+#include "state/sound_cues.h"
 
 using platform::HapticKind;
 using quizdown::SettingsPanel;
@@ -68,7 +70,7 @@ TEST_F(Settings, AFirstRunStoresOnWithoutTouchingTheSwitch) {
   OpenMenu();
   EXPECT_EQ(w.prefs().GetInt("Settings.MuteHaptic", -1), 0);
   EXPECT_FALSE(w->haptics().enabled());
-  EXPECT_FALSE(UiComponent<SettingsPanel>("Settings Panel").muteHaptic);
+  EXPECT_FALSE(UiComponent<SettingsPanel>("Settings Panel").IsOff(quizdown::Setting::Haptics));
 }
 
 TEST_F(Settings, TogglingTwiceRestoresTheStoredOnAndTheOnLook) {
@@ -89,7 +91,7 @@ TEST_F(Settings, TogglingTwiceRestoresTheStoredOnAndTheOnLook) {
   EXPECT_TRUE(group.interactable && group.blocksInput);
 
   TapOn("Settings Panel/Card/Haptics");
-  EXPECT_TRUE(panel.muteHaptic);
+  EXPECT_TRUE(panel.IsOff(quizdown::Setting::Haptics));
   EXPECT_FALSE(w->haptics().enabled());
   EXPECT_EQ(w.prefs().GetInt("Settings.MuteHaptic"), 1);
   EXPECT_EQ(caption.text, "HAPTICS OFF");
@@ -100,7 +102,7 @@ TEST_F(Settings, TogglingTwiceRestoresTheStoredOnAndTheOnLook) {
 
   w.haptics().ClearPlayed();
   TapOn("Settings Panel/Card/Haptics");
-  EXPECT_FALSE(panel.muteHaptic);
+  EXPECT_FALSE(panel.IsOff(quizdown::Setting::Haptics));
   EXPECT_TRUE(w->haptics().enabled());
   EXPECT_EQ(w.prefs().GetInt("Settings.MuteHaptic"), 0);
   EXPECT_EQ(caption.text, "HAPTICS ON");
@@ -116,6 +118,71 @@ TEST_F(Settings, TogglingTwiceRestoresTheStoredOnAndTheOnLook) {
   TapOn("Settings Panel/Card/Close");
   EXPECT_EQ(group.alpha, 0);
   EXPECT_FALSE(group.interactable || group.blocksInput);
+}
+
+struct SoundSwitch {
+  quizdown::Setting setting;
+  platform::SoundBus bus;
+  const char* toggle;  // path under the card
+  const char* key;
+  const char* label;
+};
+const SoundSwitch kSoundSwitches[] = {
+    {quizdown::Setting::Sound, platform::SoundBus::Effects, "Settings Panel/Card/Sound", "Settings.MuteSound", "SOUND"},
+    {quizdown::Setting::Music, platform::SoundBus::Music, "Settings Panel/Card/Music", "Settings.MuteMusic", "MUSIC"},
+};
+
+TEST_F(Settings, SoundAndMusicSwitchesAreStoredOfTheirOwnAndPutInForce) {
+  for (const SoundSwitch& c : kSoundSwitches) {
+    // Stored off: off from the menu's first frame, and the toggle says so.
+    w.Restart();
+    testing_support::ResetProcess();
+    w.prefs().SetInt(c.key, 1);
+    OpenMenu();
+    EXPECT_FALSE(w->sound().enabled(c.bus)) << c.key;
+    EXPECT_TRUE(w->haptics().enabled()) << "haptics keep their own switch";
+    EXPECT_EQ(UiComponent<platform::Text>(std::string(c.toggle) + "/Caption").text, std::string(c.label) + " OFF");
+    Ui("Country Selector").SetActive(false);
+    TapOn("Main Menu/Settings");
+    TapOn(c.toggle);
+    EXPECT_TRUE(w->sound().enabled(c.bus)) << c.key;
+    EXPECT_EQ(w.prefs().GetInt(c.key), 0);
+    EXPECT_FALSE(UiComponent<SettingsPanel>("Settings Panel").IsOff(c.setting));
+
+    // Nothing stored (a player from before there was sound): on, and stored as on.
+    w.Restart();
+    testing_support::ResetProcess();
+    w.prefs().DeleteKey(c.key);
+    OpenMenu();
+    EXPECT_TRUE(w->sound().enabled(c.bus)) << c.key;
+    EXPECT_EQ(w.prefs().GetInt(c.key, -1), 0) << c.key;
+  }
+}
+
+TEST_F(Settings, MusicSwitchedOffStopsTheMenuLoopAndOnBringsItBack) {
+  OpenMenu();
+  EXPECT_EQ(w->sound().music(), quizdown::cue::kMenuMusic);
+  Ui("Country Selector").SetActive(false);
+  TapOn("Main Menu/Settings");
+  w->sound().ClearPlayed();
+  TapOn("Settings Panel/Card/Music");
+  EXPECT_FALSE(w->sound().enabled(platform::SoundBus::Music));
+  TapOn("Settings Panel/Card/Music");
+  ASSERT_FALSE(w->sound().played().empty());
+  EXPECT_EQ(w->sound().played().back().name, quizdown::cue::kMenuMusic);
+}
+
+// --sound off / --music off hold for the run whatever is stored, and store nothing.
+TEST_F(Settings, ARunsOverrideOutlastsTheStoredSwitchAndStoresNothing) {
+  w.prefs().SetInt("Settings.MuteSound", 0);
+  w->sound().Override(platform::SoundBus::Effects, false);
+  OpenMenu();
+  EXPECT_FALSE(w->sound().enabled(platform::SoundBus::Effects));
+  EXPECT_EQ(w.prefs().GetInt("Settings.MuteSound"), 0);
+  w.prefs().SetString("PlayerCountry", "FR");
+  ASSERT_TRUE(w.LoadScene("Dash 3Q"));
+  w.Step();
+  EXPECT_FALSE(w->sound().enabled(platform::SoundBus::Effects));
 }
 
 TEST_F(Settings, TheNameHintShowsOnTheFirstThreeMenuLoadsOnly) {

@@ -38,6 +38,8 @@ TEST(PreferenceKeys, EveryKeyIsListedOnceWithOneOwner) {
                                           "quest.c.progress",
                                           "quest.completedCount",
                                           "Settings.MuteHaptic",
+                                          "Settings.MuteSound",
+                                          "Settings.MuteMusic",
                                           "Settings.ReducedMotion",
                                           "Settings.TextSize",
                                           "QuestionManager.AskedQuestions"};

@@ -76,18 +76,33 @@ export async function startServer() {
 }
 
 // A phone-sized page in headless Chromium; the vibrations the game asks for are recorded in
-// window.vibrations (headless Chromium has no motor).
+// window.vibrations (headless Chromium has no motor), and every audio context the page makes in
+// window.audioContexts. Console lines about audio are kept in `audioLines`.
 export async function launchPhone() {
   const browser = await chromium.launch({ executablePath, args: ['--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] });
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
   await context.addInitScript(() => {
     window.vibrations = [];
     navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
+    window.audioContexts = [];
+    const Real = window.AudioContext;
+    if (Real) {
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          window.audioContexts.push(this);
+        }
+      };
+    }
   });
   const page = await context.newPage();
   page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
   page.on('console', (message) => { if (message.type() === 'error') console.log(`page console: ${message.text()}`); });
-  return { browser, context, page };
+  const audioLines = [];
+  page.on('console', (message) => {
+    if (/audio/i.test(message.text()) && (message.type() === 'error' || message.type() === 'warning')) audioLines.push(message.text());
+  });
+  return { browser, context, page, audioLines };
 }
 
 export const centre = (box) => ({ x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 });

@@ -1,14 +1,15 @@
 // The web game in headless Chromium on a phone-sized page (390 x 844 CSS pixels at 3 device pixels each),
 // played by touch: the menu shows, a country and a name are chosen by touch and typing, a match starts, the
 // runner is steered by a drag, the round ends, preferences survive a reload, the game starts offline, and a
-// second tab plays without saving.
+// second tab plays without saving. Sound starts on the first touch and sleeps while the page is hidden.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertHue, bareWebGLFirstFrame, Game, launchPhone, startServer, within } from './harness.mjs';
 
 const kBudget = 1000000;  // bytes on the wire of a whole first visit, the offline worker's fetches included
 
-let server, browser, context, page, game, address;
+let server, browser, context, page, game, address, audioLines;
+const audioStates = () => page.evaluate(() => window.audioContexts.map((c) => c.state));
 
 const state = () => game.state();
 const element = (p) => game.element(p);
@@ -19,7 +20,7 @@ const screenshot = (name, points) => game.screenshot(name, points);
 before(async () => {
   server = await startServer();
   address = server.address;
-  ({ browser, context, page } = await launchPhone());
+  ({ browser, context, page, audioLines } = await launchPhone());
   game = new Game(context, page);
 });
 
@@ -46,6 +47,8 @@ test('a first visit downloads each file once, within its budget, and the menu sh
   assert.ok(full.includes('/quizdown.wasm'), 'the module is fetched');
   assert.ok(total <= kBudget, `a first visit fetches ${total} bytes, over ${kBudget}`);
 
+  // No sound before the player's first touch: the browser would refuse to start it.
+  assert.deepEqual(await audioStates(), [], 'no audio context before the first touch');
   // A first run asks about privacy over everything, then for a country before the menu.
   await tap('Privacy Panel/Opt Out');
   await page.waitForFunction(() => { const e = window.quizdown.element('Privacy Panel'); return !e || e.alpha < 0.01; },
@@ -102,13 +105,19 @@ test('the game pauses while the page is hidden and goes on when it is shown', as
     Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
+  // The first touch (the privacy answer) started the game's sound: its one audio context runs.
+  await page.waitForFunction(() => window.audioContexts.length === 1 && window.audioContexts[0].state === 'running', null,
+    { timeout: 10000 }).catch(async () => assert.fail(`audio after the first touch: ${JSON.stringify(await audioStates())}`));
   await setHidden(true);
   const hidden = await state();
   await page.waitForTimeout(500);
   const later = await state();
   assert.equal(later.frame, hidden.frame, 'no frame runs while hidden');
+  assert.deepEqual(await audioStates(), ['suspended'], 'the sound sleeps while the page is hidden');
   await setHidden(false);
   await waitForState(`(s) => s.frame > ${later.frame + 3}`, 'frames again once shown');
+  await page.waitForFunction(() => window.audioContexts[0].state === 'running', null, { timeout: 10000 })
+    .catch(async () => assert.fail(`audio once shown again: ${JSON.stringify(await audioStates())}`));
 });
 
 test('a tap on PLAY starts a match and a drag moves the runner to another lane', async () => {
@@ -156,6 +165,9 @@ test('the round is finished and its result panel shows', async () => {
   const button = await element(name);
   const shot = await screenshot('end-panel.png', [within(button, 0.1, 0.5)]);
   assertHue(shot.colours[0], hue, name);
+  // The round was played with sound on, through the one context, and nothing about audio was complained of.
+  assert.deepEqual(await audioStates(), ['running']);
+  assert.deepEqual(audioLines, [], 'no console warnings or errors about audio');
 });
 
 test('preferences survive a reload, and the menu takes a tap from its first frame', async () => {

@@ -71,7 +71,8 @@ struct WindowOptions {
 };
 
 // Each returns the process exit code.
-int RunHeadless(const AppOptions& options, double seconds, const std::string& scene = "");
+// Without a window: the window's scene and bot, at a fixed 60 frames a second.
+int RunHeadless(const AppOptions& options, double seconds, const WindowOptions& window = {});
 // `noWindow` is set when no window could be opened and nothing was measured: the caller runs headless.
 int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWindow);
 int RunSim(const AppOptions& options, const SimOptions& sim);

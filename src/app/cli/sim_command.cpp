@@ -10,6 +10,7 @@
 #include "app/cli/commands.h"
 #include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
+#include "app/sound_output.h"
 #include "match/level_type.h"
 #include "platform/services/file_system.h"
 #include "platform/world.h"
@@ -61,6 +62,9 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
       if (const auto saved = quizdown::SimRunState::Load(statePath, nullptr)) saved->RestoreSavedGame(dataDir, &restoreError);
     };
   int code = 0;
+  // Its mix, when asked for, is written as fast as the sim plays: the same seed gives the same file.
+  SoundOutput sound;
+  std::string error;
   {
     platform::Services services = MakeDesktopServices(run, nullptr, restore);
     if (!restoreError.empty()) {
@@ -69,6 +73,10 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
     }
     // A profile made for this run is removed at its end: its preferences need no durable writes.
     if (temporary) services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    if (!sound.Attach(services, run, false, &error)) {
+      std::fprintf(stderr, "quizdown: cannot write the mix: %s\n", error.c_str());
+      return 1;
+    }
     platform::World world(std::move(services));
     scenes::RegisterAll(world);
     if (const auto why = quizdown::UnplayableContent(world.content())) {
@@ -144,6 +152,10 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
                     Rate(qualified, sim.rounds), longest, speed());
       }
     }
+  }
+  if (!sound.Finish(&error)) {
+    std::fprintf(stderr, "quizdown: %s\n", error.c_str());
+    code = 1;
   }
   return code;
 }

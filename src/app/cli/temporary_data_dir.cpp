@@ -1,6 +1,7 @@
 #include "app/cli/temporary_data_dir.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -24,6 +25,17 @@ TemporaryDataDir::~TemporaryDataDir() {
   if (path_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+bool GiveBotItsOwnProfile(bool bot, AppOptions& run, std::optional<TemporaryDataDir>& profile) {
+  if (!bot || !run.dataDir.empty()) return true;
+  profile.emplace();
+  if (profile->path().empty()) {
+    std::fprintf(stderr, "quizdown: no temporary data folder for the bot could be made; give one with --data-dir\n");
+    return false;
+  }
+  run.dataDir = profile->path();
+  return true;
 }
 
 }  // namespace app

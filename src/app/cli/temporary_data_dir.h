@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "app/app_options.h"
 
 namespace app {
 
@@ -18,5 +21,10 @@ class TemporaryDataDir {
  private:
   std::string path_;
 };
+
+// The bot's choices (country, quests, coins) go to a profile of its own unless --data-dir names one: with
+// a bot and no data folder, points `run` at a new temporary folder kept in `profile`. False, with a
+// message printed, when none could be made.
+bool GiveBotItsOwnProfile(bool bot, AppOptions& run, std::optional<TemporaryDataDir>& profile);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/cli/bare_window.h"
 #include "app/cli/commands.h"
 #include "app/cli/drawn_list_file.h"
+#include "app/sound_output.h"
 #include "content/playable_content.h"
 #include "app/cli/temporary_data_dir.h"
 #include "app/desktop/desktop_window.h"
@@ -47,6 +48,14 @@ void PressButton(platform::World& world, const std::string& name) {
     std::fprintf(stderr, "quizdown: --press: no button named '%s' in scene %s\n", name.c_str(), world.sceneName().c_str());
 }
 
+// The exit code once the mix file is complete.
+int FinishSound(SoundOutput& sound) {
+  std::string error;
+  if (sound.Finish(&error)) return 0;
+  std::fprintf(stderr, "quizdown: %s\n", error.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow) {
@@ -65,18 +74,17 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   }
   if (w.bare) return RunBareWindow(window, w.frameStatsSeconds);
 
-  // The bot's choices (country, quests, coins) go to a profile of its own unless --data-dir names one.
   AppOptions run = options;
   std::optional<TemporaryDataDir> botProfile;
-  if (w.bot && run.dataDir.empty()) {
-    botProfile.emplace();
-    if (botProfile->path().empty()) {
-      std::fprintf(stderr, "quizdown: no temporary data folder for the bot could be made; give one with --data-dir\n");
-      return 1;
-    }
-    run.dataDir = botProfile->path();
+  if (!GiveBotItsOwnProfile(w.bot, run, botProfile)) return 1;
+  platform::Services services = MakeDesktopServices(run);
+  // The window plays in real time: the device hears the mix (a screenshot's fixed steps do not).
+  SoundOutput sound;
+  if (!sound.Attach(services, run, w.screenshotPath.empty(), &error)) {
+    std::fprintf(stderr, "quizdown: cannot write the mix: %s\n", error.c_str());
+    return 1;
   }
-  platform::World world(MakeDesktopServices(run));
+  platform::World world(std::move(services));
   scenes::RegisterAll(world);
   if (const auto why = quizdown::UnplayableContent(world.content())) {
     std::fprintf(stderr, "quizdown: %s\n", why->c_str());
@@ -95,9 +103,13 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
   window.SetInput(&world.input());
   // Paused or hidden, the game may never come back: what it has changed is stored at once.
   window.onHidden = [&world] { world.prefs().Save(); };
+  window.onShown = [&world](bool shown) { world.sound().SetSuspended(!shown); };
   struct ForgetWorld {  // the window outlives the world
     DesktopWindow& window;
-    ~ForgetWorld() { window.onHidden = nullptr; }
+    ~ForgetWorld() {
+      window.onHidden = nullptr;
+      window.onShown = nullptr;
+    }
   } forgetWorld{window};
   world.ui().safeAreaInset = {w.safeTop, w.safeBottom, w.safeLeft, w.safeRight};
   world.SetScreenSize(window.FramebufferSize());
@@ -139,7 +151,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
     // The scene on screen, which a run of some seconds may have reached from the one it started in.
     std::printf("screenshot: %s (%dx%d, scene %s, %.2f s, %d draw calls)\n", w.screenshotPath.c_str(), static_cast<int>(size.x),
                 static_cast<int>(size.y), world.sceneName().c_str(), static_cast<double>(frames) / 60.0, drawn.drawCalls);
-    return 0;
+    return FinishSound(sound);
   }
 
   std::printf("quizdown %s: window %dx%d (framebuffer %dx%d), scene %s\n", platform::ApplicationVersion().c_str(), w.width,
@@ -183,7 +195,7 @@ int RunWindow(const AppOptions& options, const WindowOptions& w, bool* noWindow)
                 stats.PercentileMilliseconds(50), stats.PercentileMilliseconds(90), stats.PercentileMilliseconds(100));
     std::printf("%s\n", stats.Summary(Seconds(Clock::now() - start)).c_str());
   }
-  return 0;
+  return FinishSound(sound);
 }
 
 }  // namespace app

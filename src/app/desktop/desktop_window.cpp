@@ -111,6 +111,7 @@ void DesktopWindow::OnButton(GLFWwindow* window, int button, int action, int) {
 void DesktopWindow::OnIconify(GLFWwindow* window, int iconified) {
   DesktopWindow* self = Owner(window);
   if (self && iconified && self->onHidden) self->onHidden();
+  if (self && self->onShown) self->onShown(!iconified);
 }
 
 void DesktopWindow::OnFocus(GLFWwindow* window, int focused) {

@@ -39,6 +39,8 @@ class DesktopWindow {
 
   // Called from PollEvents when the window is minimised or loses the focus: the game is paused or hidden.
   std::function<void()> onHidden;
+  // Called from PollEvents when the window is minimised (false) or shown again (true).
+  std::function<void(bool shown)> onShown;
 
  private:
   static void OnIconify(GLFWwindow* window, int iconified);

@@ -16,6 +16,7 @@
 #include "platform/ui/world_text.h"
 #include "platform/world.h"
 #include "progression/quest_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -49,6 +50,7 @@ void DoorObject::OnTriggerEnter(platform::BoxCollider& other) {
   const bool right = dm && dm->question && shownAnswer_ == dm->question->GetCorrectAnswer();
   if (auto* player = RunnerOn<DashPlayerController>(other)) {
     if (dm) dm->HideQuestionPanel();
+    world().sound().Play(right ? cue::kDoorRight : cue::kDoorWrong);
     if (right) {
       world().haptics().Play(platform::HapticKind::RigidImpact);
       if (dm && dm->goodText) ShowFeedback(*dm->goodText, player->transform());

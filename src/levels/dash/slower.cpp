@@ -5,6 +5,7 @@
 #include "levels/dash/runner_lookup.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
+#include "platform/world.h"
 
 namespace quizdown {
 
@@ -22,6 +23,7 @@ DashRunner* TaggedRunner(const platform::BoxCollider& other) {
 void Slower::Enter(platform::BoxCollider& other, bool contact) {
   DashRunner* runner = TaggedRunner(other);
   if (!runner) return;
+  if (sound && runner->gameObject().CompareTag("Player")) world().sound().Play(sound);
   runner->speedMultiplier = slowMultiplier;
   if (runner->animator) runner->animator->speed = slowMultiplier;
   runner->canMove = canMove;

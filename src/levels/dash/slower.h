@@ -14,6 +14,7 @@ class Slower : public platform::Component {
  public:
   float slowMultiplier = 1;
   bool canMove = true;  // handed to the runner's canMove; scene data
+  const char* sound = nullptr;  // played when the player runs onto it (the speed pad's whoosh); scene data
 
   void OnCollisionEnter(platform::BoxCollider& other) override { Enter(other, true); }
   void OnTriggerEnter(platform::BoxCollider& other) override { Enter(other, false); }

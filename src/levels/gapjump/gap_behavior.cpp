@@ -15,6 +15,7 @@
 #include "progression/quest_manager.h"
 #include "questions/invariant_upper.h"
 #include "questions/question_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -139,7 +140,11 @@ void GapBehavior::TypedCorrectAnswer() {
   currentInputField.Reset();
   // The word and its tick under the field, beside the answer's colour.
   if (goodText) goodText->SetActive(true);
-  if (player) player->Jump();
+  world().sound().Play(cue::kTypedRight);
+  if (player) {
+    world().sound().Play(cue::kJump);
+    player->Jump();
+  }
   StartRoutine(_OnCorrectAnswer());
   CountRightAnswer();
 }

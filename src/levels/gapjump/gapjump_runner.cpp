@@ -10,6 +10,7 @@
 #include "platform/transform.h"
 #include "platform/tween/tweens.h"
 #include "platform/world.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -52,7 +53,10 @@ void GapJumpRunner::OnTriggerEnter(platform::BoxCollider& other) {
 }
 
 void GapJumpRunner::OnJumpLanded() {
-  if (FeelsLanding()) world().haptics().Play(platform::HapticKind::LightImpact);
+  if (FeelsLanding()) {
+    world().haptics().Play(platform::HapticKind::LightImpact);
+    world().sound().Play(cue::kLand);
+  }
   const platform::Vec3 at =
       transform().position() + platform::Vec3(0, bodyCentreY + groundParticleOffsetY, groundParticleOffsetZ);
   world().pool().Spawn(groundHitEffect, at);

@@ -37,6 +37,7 @@ void RapidFireBehavior::ShowClock(float shareLeft) {
 void RapidFireBehavior::Update() {
   if (!isTicking) return;
   clockTimeLeft -= world().time().deltaTime;
+  lastSeconds_.Passed(world(), clockTimeLeft);
   ShowClock(clockTimeLeft / startClockTime);
   if (tTimeLeft) tTimeLeft->SetRichText(clockCaption_.Format(clockTimeLeft));
   if (clockTimeLeft > 0) return;

@@ -72,6 +72,7 @@ class RapidFireBehavior : public LevelKind {
   platform::Routine _EndLevelAfterDelay();
 
   ClockCaption clockCaption_;
+  LastSecondsTicks lastSeconds_;
 };
 
 }  // namespace quizdown

@@ -8,6 +8,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/world.h"
 #include "presentation/player_crown.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -67,6 +68,7 @@ void RapidFireContestant::Move(float height, float turnDegrees, platform::Ease e
 void RapidFireContestant::OnWinMatch() {
   if (nameAndFlag) nameAndFlag->SetLocalPosition({0, winNameRaise, 0});
   if (crown) crown->Appear();
+  world().sound().Play(cue::kCrown);
 }
 
 void RapidFireContestant::OnLoseMatch() { Move(loseSinkHeight, loseTurnDegrees, platform::Ease::InSine); }

@@ -5,6 +5,8 @@
 #include "menu/country_manager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/transform.h"
+#include "state/sound_cues.h"
+#include "platform/world.h"
 
 namespace quizdown {
 
@@ -13,7 +15,10 @@ void RapidFirePlayerController::Start() {
   currentScaleAmount = 1;
 }
 
-void RapidFirePlayerController::OnCorrectAnswer() { ScoreRight(); }
+void RapidFirePlayerController::OnCorrectAnswer() {
+  world().sound().Play(cue::kRise);
+  ScoreRight();
+}
 
 void RapidFirePlayerController::OnWrongAnswer() {
   ScoreWrong([] {});

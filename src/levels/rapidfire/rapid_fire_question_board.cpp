@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "presentation/verdict_mark.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -79,6 +80,7 @@ void RapidFireQuestionBoard::OnAnswerSelected(int which) {
   RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
   const bool right = which == currentCorrectAnswerIndex;
   if (verdict) verdict->Show(right);
+  world().sound().Play(right ? cue::kAnswerRight : cue::kAnswerWrong);
   if (right) {
     FlashButtonToColor(which, cCorrect);
     if (round) round->OnCorrectAnswerSelected();

@@ -23,6 +23,7 @@
 #include "presentation/verdict_mark.h"
 #include "progression/quest_manager.h"
 #include "questions/question_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -104,6 +105,7 @@ void TrapDoorsBehavior::InitTrapDoorsLevel() {
 void TrapDoorsBehavior::Update() {
   if (!isTicking) return;
   clockTimeLeft -= world().time().deltaTime;
+  lastSeconds_.Passed(world(), clockTimeLeft);
   ShowClock(clockTimeLeft);
   if (clockTimeLeft > 0) return;
   isTicking = false;
@@ -125,6 +127,7 @@ void TrapDoorsBehavior::OnTimeExpired() {
   for (auto& collider : disableCollidersOnFall)
     if (collider) collider->SetEnabled(false);
   dropped_ = true;
+  world().sound().Play(cue::kTrapDoorsFall);
   if (player) player->OnDrop();
   StartRoutine(_EndRoundAfterDelay());
 }

@@ -95,6 +95,7 @@ class TrapDoorsBehavior : public LevelKind {
   std::array<float, doorCount> answerSizes_{};  // the labels' authored sizes
   bool dropped_ = false;
   ClockCaption clockCaption_;
+  LastSecondsTicks lastSeconds_;
 };
 
 }  // namespace quizdown

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "questions/question_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -51,6 +52,7 @@ void WindUpBehavior::InitWindUpLevel() {
 void WindUpBehavior::Update() {
   if (!isTicking) return;
   clockTimeLeft -= world().time().deltaTime;
+  lastSeconds_.Passed(world(), clockTimeLeft);
   if (clockTimeLeft > 0) {
     ShowClock(clockTimeLeft);
     return;
@@ -101,6 +103,7 @@ void WindUpBehavior::OnTimeExpired() {
 }
 
 void WindUpBehavior::StartTakeOff() {
+  world().sound().Play(cue::kTakeOff);
   if (player) player->TakeOff();
   for (auto& ai : ais)
     if (ai) ai->TakeOff();

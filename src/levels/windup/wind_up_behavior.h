@@ -73,6 +73,7 @@ class WindUpBehavior : public LevelKind {
   platform::Routine _SetNewQuestionAfterDelay();
 
   ClockCaption clockCaption_;
+  LastSecondsTicks lastSeconds_;
 };
 
 }  // namespace quizdown

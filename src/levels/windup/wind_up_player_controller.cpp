@@ -8,6 +8,7 @@
 #include "platform/world.h"
 #include "progression/quest_manager.h"
 #include "state/dip.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -21,7 +22,10 @@ void WindUpPlayerController::PlayConfetti() {
     if (cannon) cannon->Play();
 }
 
-void WindUpPlayerController::OnTouchDown() { world().haptics().Play(platform::HapticKind::MediumImpact); }
+void WindUpPlayerController::OnTouchDown() {
+  world().haptics().Play(platform::HapticKind::MediumImpact);
+  world().sound().Play(cue::kTap);
+}
 
 void WindUpPlayerController::OnDistancePosted() {
   if (QuestManager::Instance)

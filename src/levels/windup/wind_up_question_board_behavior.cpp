@@ -15,6 +15,7 @@
 #include "platform/world.h"
 #include "presentation/verdict_mark.h"
 #include "progression/quest_manager.h"
+#include "state/sound_cues.h"
 
 namespace quizdown {
 
@@ -99,7 +100,10 @@ void WindUpQuestionBoardBehavior::MouseDrag() {
   const platform::Vec3 euler = arrowParent->localEulerAngles();
   arrowParent->SetLocalEulerAngles({euler.x, discOffset + (dummyPointer->localEulerAngles().y - dummyOffset), euler.z});
   const float turned = arrowParent->localEulerAngles().y;
-  if (std::abs(turned - lastDragRot) > hapticDragDistance) world().haptics().Play(platform::HapticKind::Selection);
+  if (std::abs(turned - lastDragRot) > hapticDragDistance) {
+    world().haptics().Play(platform::HapticKind::Selection);
+    world().sound().Play(cue::kDialTick);
+  }
   lastDragRot = turned;
 }
 
@@ -117,6 +121,7 @@ void WindUpQuestionBoardBehavior::GotCorrectAnswer() {
   canCheckAnswer = false;
   if (verdict) verdict->Show(true);
   world().haptics().Play(platform::HapticKind::RigidImpact, true);
+  world().sound().Play(cue::kAnswerRight);
   if (QuestManager::Instance) {
     QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::QUESTIONS_ANY);
     QuestManager::Instance->IncrementQuestProgress(1, Quest::Unit::QUESTIONS_WINDUP);
@@ -130,6 +135,7 @@ void WindUpQuestionBoardBehavior::GotCorrectAnswer() {
 void WindUpQuestionBoardBehavior::GotWrongAnswer(int answerIndex) {
   if (answerIndex < 0 || static_cast<size_t>(answerIndex) >= answerTexts.size()) return;
   if (verdict) verdict->Show(false);
+  world().sound().Play(cue::kAnswerWrong);
   StartRoutine(_AnimateIncorrectAnswer(answerTexts[static_cast<size_t>(answerIndex)]));
 }
 

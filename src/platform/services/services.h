@@ -9,6 +9,7 @@
 #include "platform/services/leaderboard.h"
 #include "platform/services/preference_store.h"
 #include "platform/services/random.h"
+#include "platform/services/sound.h"
 
 namespace platform {
 
@@ -23,6 +24,8 @@ struct Services {
   std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
   ContentStore content = ContentStore::Embedded();
   Haptics haptics;
+  // Records what is asked for; the app puts in the mixing one where sound is heard or written.
+  std::unique_ptr<Sound> sound = std::make_unique<Sound>();
   // The ad gateway answers with placeholder screens instead of finding no ad network (for trying it out).
   bool debugAdNetwork = false;
 };

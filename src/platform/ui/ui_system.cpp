@@ -203,7 +203,10 @@ void UiSystem::ProcessInput(Input& input) {
     if (auto* slider = dynamic_cast<Slider*>(released.Get())) slider->SetFromCanvasPoint(point);
     ReleasePress();
     // Only a release over the pressed button, with nothing drawn over it, is a click.
-    if (auto* button = dynamic_cast<Button*>(released.Get()); button && HandlerOf(hit) == button) button->Click();
+    if (auto* button = dynamic_cast<Button*>(released.Get()); button && HandlerOf(hit) == button) {
+      if (!clickSound.empty()) world_.sound().Play(clickSound);
+      button->Click();
+    }
   }
 
   if (InputField* field = focusedField()) {

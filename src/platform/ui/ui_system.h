@@ -35,6 +35,8 @@ class UiSystem {
   // Set by the platform layer (the desktop leaves it at zero unless asked; a browser reports its own).
   // Elements marked insideSafeArea lay out inside it.
   SafeAreaInset safeAreaInset;
+  // Every button's click plays this sound (the game names it; empty: none).
+  std::string clickSound;
   // The canvas less the inset (never inside out).
   Rect SafeRect() const;
   // The player's text size (1, or larger): labels grow by it as far as their boxes hold them, world

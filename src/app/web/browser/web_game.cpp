@@ -8,11 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_services.h"
+#include "app/openal_output.h"
+#include "app/sound_output.h"
 #include "app/web/canvas_fit.h"
 #include "app/web/page_probe.h"
 #include "app/web/vibration_pattern.h"
 #include "platform/input.h"
 #include "platform/services/log.h"
+#include "platform/services/mixed_sound.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
 #include "scenes/scene_catalog.h"
@@ -73,6 +76,10 @@ bool WebGame::Start() {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
     Vibrate(vibration_.Pattern(kind, fallbackVibrate, emscripten_get_now()));
   });
+  // Mixed from the start (nothing is heard before the first touch opens the device).
+  auto sound = std::make_unique<platform::MixedSound>(services.content);
+  sound_ = sound.get();
+  services.sound = std::move(sound);
   world_ = std::make_unique<platform::World>(std::move(services));
   scenes::RegisterAll(*world_);
   std::string scene = options_.scene.empty() ? scenes::StartScene(*world_) : options_.scene;
@@ -162,6 +169,19 @@ void WebGame::Pointer(TouchTracker::Phase phase, int pointerId, platform::Vec2 c
   if (!world_) return;
   touches_.Handle(phase, pointerId, css, world_->input());
   pointerQueued_ = true;
+  // A finger lifted is what the browser counts as the player's gesture (a press is not, for touch).
+  if (phase == TouchTracker::Phase::Up) StartSound();
+}
+
+void WebGame::StartSound() {
+  if (soundTried_) return;
+  soundTried_ = true;
+  soundDevice_ = OpenSoundDevice();
+  if (!soundDevice_) return;
+  OpenAlOutput* device = soundDevice_.get();
+  sound_->AddSink([device](const std::int16_t* s, std::size_t n) { device->Queue(s, n); });
+  sound_->onSuspend = [device](bool suspended) { device->SetPaused(suspended); };
+  if (hidden_) device->SetPaused(true);
 }
 
 int WebGame::KeyboardAt(platform::Vec2 css) {
@@ -174,6 +194,7 @@ void WebGame::SetHidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
   if (!world_) return;
+  world_->sound().SetSuspended(hidden);
   if (hidden) {
     // A finger held when the page went away is not held when it comes back.
     touches_.Release(world_->input());

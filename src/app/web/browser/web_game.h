@@ -12,6 +12,11 @@
 
 namespace platform {
 class World;
+class MixedSound;
+}  // namespace platform
+
+namespace app {
+class OpenAlOutput;
 }
 
 namespace app::browser {
@@ -40,8 +45,14 @@ class WebGame {
 
  private:
   void FitCanvas();
+  // Opens the sound device: called on the player's first touch, which the browser needs to let it play.
+  void StartSound();
 
   WebOptions options_;
+  // Before the world, which feeds it, so it goes after the world.
+  std::unique_ptr<OpenAlOutput> soundDevice_;
+  bool soundTried_ = false;
+  platform::MixedSound* sound_ = nullptr;  // the world's
   std::unique_ptr<platform::World> world_;
   render::Renderer renderer_;
   TouchTracker touches_;

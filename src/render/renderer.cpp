@@ -88,10 +88,11 @@ struct Renderer::State {
   void SendAtlas();
   void BindAtlas() const;
 
-  // Pictures need colour; letters and the built-in icons are distance fields and need one channel. The
-  // letters of the first screens take about a quarter of the fields' page, flags about 3,000 pixels each.
-  AtlasPage pictures{1024, 1024, 4};
-  AtlasPage fields{2048, 2048, 1};
+  // Pictures need colour; letters and the built-in icons are distance fields and need one channel. Every
+  // small flag (1.2 M pixels with their gaps) fits the pictures' page; the printable letters of both
+  // faces and every built-in icon take under half of the fields' page.
+  AtlasPage pictures{2048, 1024, 4};
+  AtlasPage fields{2048, 1024, 1};
   SpriteAtlas sprites;
   GlyphAtlas glyphs;
   SceneCollector collector;

@@ -12,40 +12,52 @@ namespace app {
 
 platform::Services MakeDesktopServices(const AppOptions& options, std::string* dataDirUsed) {
   const std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDirectory() : options.dataDir;
-  std::string error;
-  if (!platform::CreateDirectories(dataDir, &error)) platform::Log::Warning("Data folder unavailable: " + error);
   if (dataDirUsed) *dataDirUsed = dataDir;
-
-  // Two games on one folder would each write over the other's progress: the second plays without saving.
-  auto lock = std::make_unique<platform::DataFolderLock>(dataDir);
-  const bool saving = lock->state() != platform::DataFolderLock::State::HeldElsewhere;
-  if (!saving) {
-    const std::string who = lock->holder() > 0 ? " (process " + std::to_string(lock->holder()) + ")" : "";
-    platform::Log::Warning("Another Quizdown" + who + " is using the data folder " + dataDir +
-                           "; this one plays without saving.");
-  } else if (lock->state() == platform::DataFolderLock::State::Unavailable) {
-    platform::Log::Info("No lock could be taken on the data folder " + dataDir + "; saving without one.");
+  bool saving = false;
+  std::unique_ptr<platform::DataFolderLock> lock;
+  if (const std::optional<std::string> what = platform::NotAFolder(dataDir)) {
+    // It will not become a folder while the game runs: told once, and no save tries it.
+    platform::Log::Warning("The data folder " + dataDir + " is " + *what + "; playing without saving.");
+  } else {
+    std::string error;
+    if (!platform::CreateDirectories(dataDir, &error)) platform::Log::Warning("Data folder unavailable: " + error);
+    // Two games on one folder would each write over the other's progress: the second plays without saving.
+    lock = std::make_unique<platform::DataFolderLock>(dataDir);
+    saving = lock->state() != platform::DataFolderLock::State::HeldElsewhere;
+    if (!saving) {
+      const std::string who = lock->holder() > 0 ? " (process " + std::to_string(lock->holder()) + ")" : "";
+      platform::Log::Warning("Another Quizdown" + who + " is using the data folder " + dataDir +
+                             "; this one plays without saving.");
+    } else if (lock->state() == platform::DataFolderLock::State::Unavailable) {
+      platform::Log::Info("No lock could be taken on the data folder " + dataDir + "; saving without one.");
+    }
   }
 
-  platform::Services services = MakeLocalServices(options, dataDir, saving);
+  const std::function<bool()> folderCheck = lock ? lock->Check() : nullptr;
+  platform::Services services = MakeLocalServices(options, dataDir, saving, folderCheck);
   services.dataFolderLock = std::move(lock);
-  services.prefs =
-      std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json", quizdown::PrefKeys::Rules(), saving);
+  auto prefs = std::make_unique<platform::FilePreferenceStore>(dataDir + "/prefs.json", quizdown::PrefKeys::Rules(), saving);
+  prefs->SetFolderCheck(folderCheck);
+  services.prefs = std::move(prefs);
   services.haptics.SetDevice([](platform::HapticKind kind, bool) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
   });
   return services;
 }
 
-platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving) {
+platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving,
+                                     const std::function<bool()>& folderCheck) {
   platform::Services services;
   const std::uint64_t seed = options.seed != 0
                                  ? options.seed
                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   services.random = std::make_unique<platform::Random>(seed);
-  services.leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json", saving);
+  auto leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/leaderboard.json", saving);
+  leaderboard->SetFolderCheck(folderCheck);
+  services.leaderboard = std::move(leaderboard);
   // Events of a process that may not save are kept in memory only.
   services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/analytics.jsonl" : "");
+  services.analytics->SetFolderCheck(folderCheck);
   services.debugAdNetwork = options.debugAds;
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()
                                                 : platform::ContentStore::FromDirectory(options.contentDir);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "app/app_options.h"
@@ -11,6 +12,8 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
 
 // What every backend shares: the random source seeded as asked, the leaderboard and analytics kept in the
 // data folder (written only when `saving`), and the content. Preferences and haptics are the backend's own.
-platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving = true);
+// `folderCheck` is asked before every write (DataFolderLock::Check); none: always write.
+platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving = true,
+                                     const std::function<bool()>& folderCheck = nullptr);
 
 }  // namespace app

@@ -109,6 +109,13 @@ int main(int argc, char** argv) {
       "outside it or too small; print each finding and exit 1 if there is any");
   layoutCommand->fallthrough();
 
+  app::CheckAnswerOptions checkAnswer;
+  CLI::App* checkAnswerCommand = cli.add_subcommand(
+      "check-answer", "Type answers into a question's field as a player would and print whether each is accepted");
+  checkAnswerCommand->add_option("QUESTION", checkAnswer.question, "The question's exact text");
+  checkAnswerCommand->add_option("TYPED", checkAnswer.typed, "The answers to type, each checked on its own");
+  checkAnswerCommand->fallthrough();
+
   app::BuildFileOptions buildFile;
   CLI::App* buildFileCommand =
       cli.add_subcommand("buildfile", "Read a build file into its tree of blocks and lines; print it, or look at or change a block");
@@ -163,6 +170,7 @@ int main(int argc, char** argv) {
   if (!textSize.empty()) quizdown::DIP::TextSize::forRun = quizdown::TextSizeSwitch::SizeNamed(textSize);
   if (simCommand->parsed()) return app::RunSim(options, sim);
   if (checkCommand->parsed()) return app::RunCheckContent(options);
+  if (checkAnswerCommand->parsed()) return app::RunCheckAnswer(options, checkAnswer);
   if (layoutCommand->parsed()) {
     app::CheckLayoutOptions layout;
     layout.scene = window.scene;

@@ -1,7 +1,11 @@
 #include "content/content_check.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +39,60 @@ bool AllDigits(const std::string& s) {
   return true;
 }
 
+std::string CodePoint(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+// Characters nobody sees yet that change what is shown or typed: controls, zero-width ones, direction marks.
+bool IsInvisible(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+// Text a player sees or types must be drawn as written: the faces' letters only (the renderer shows "?"
+// for any other), no control or invisible characters. The first fault of a text is told with its place.
+class ShownText {
+ public:
+  explicit ShownText(const platform::ContentStore& content) {
+    for (const char* face : {platform::kDisplayFontFile, platform::kBodyFontFile}) {
+      const auto bytes = content.Read(face);
+      if (bytes && !platform::FontFileProblem(*bytes)) faces_.emplace_back(*bytes);
+    }
+  }
+
+  void Check(const std::string& text, const std::string& what, const std::string& file, const std::string& entry,
+             ContentErrors& problems) {
+    if (const std::optional<std::string> fault = Fault(text))
+      problems.push_back({file, entry, what + " " + *fault});
+  }
+
+ private:
+  std::optional<std::string> Fault(const std::string& text) {
+    const std::u32string characters = platform::DecodeUtf8(text);
+    for (size_t i = 0; i < characters.size(); ++i) {
+      const char32_t c = characters[i];
+      const std::string at = " at character " + std::to_string(i + 1);
+      if (c == 0xFFFD && text.find("\xEF\xBF\xBD") == std::string::npos) return "is not valid UTF-8" + at;
+      if (IsInvisible(c)) return "holds the control or invisible character " + CodePoint(c) + at;
+      if (!Drawn(c)) return "holds " + CodePoint(c) + at + ", which the font cannot draw (it shows as \"?\")";
+    }
+    return std::nullopt;
+  }
+
+  bool Drawn(char32_t c) {
+    if (faces_.empty()) return true;  // the fonts' own check reports them
+    const auto [it, fresh] = drawn_.emplace(c, false);
+    if (fresh)
+      for (const platform::FontCoverage& face : faces_) it->second = it->second || face.Has(c);
+    return it->second;
+  }
+
+  std::vector<platform::FontCoverage> faces_;
+  std::map<char32_t, bool> drawn_;
+};
+
 struct QuestionTally {
   size_t byDifficulty[3] = {0, 0, 0};
   size_t total() const { return byDifficulty[0] + byDifficulty[1] + byDifficulty[2]; }
@@ -45,8 +103,36 @@ struct QuestionTally {
   }
 };
 
+// Every listed form as the answer field takes it: a character the field refuses, a form too long for it
+// that reads like a shorter one (it adds nothing), and one a player can only type the start of, which
+// counts once the field is full (listed in `fullFieldOnly`, since only that rule reaches it).
+void CheckTypedForms(const Question& q, const std::string& file, ContentErrors& problems,
+                     std::vector<std::string>& fullFieldOnly) {
+  std::vector<std::string> forms{q.GetCorrectAnswer()};
+  forms.insert(forms.end(), q.acceptedAnswers.begin(), q.acceptedAnswers.end());
+  std::map<std::string, std::string> shortForms;  // folded -> a form that fits the field
+  for (const std::string& form : forms)
+    if (platform::Utf8Length(form) <= Question::typedAnswerLimit) shortForms.emplace(q.Fold(form), form);
+  const std::string limit = std::to_string(Question::typedAnswerLimit);
+  for (const std::string& form : forms) {
+    const std::u32string chars = platform::DecodeUtf8(form);
+    if (std::any_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }))
+      problems.push_back({file, Entry(q), "\"" + form + "\" has characters the answer field refuses"});
+    if (chars.size() <= Question::typedAnswerLimit) continue;
+    const std::string folded = q.Fold(form);
+    if (platform::Utf8Length(folded) > Question::typedAnswerLimit)
+      fullFieldOnly.push_back(file + ", " + Entry(q) + ": \"" + form + "\" (the field holds \"" + AsTypedInField(form) + "\")");
+    else if (const auto same = shortForms.find(folded); same != shortForms.end())
+      problems.push_back({file, Entry(q), "\"" + form + "\" is longer than the " + limit +
+                                              "-character answer field and reads like \"" + same->second + "\": drop it"});
+  }
+}
+
 void CheckQuestion(const Question& q, bool multiChoice, const std::string& file, const ContentRules& rules,
-                   ContentErrors& problems) {
+                   ShownText& drawn, ContentErrors& problems, std::vector<std::string>& fullFieldOnly) {
+  drawn.Check(q.question, "the question", file, Entry(q), problems);
+  for (const std::string& a : q.answers) drawn.Check(a, "answer \"" + a + "\"", file, Entry(q), problems);
+  for (const std::string& a : q.acceptedAnswers) drawn.Check(a, "accepted answer \"" + a + "\"", file, Entry(q), problems);
   if (platform::Utf8Length(q.question) > rules.maxQuestionLength)
     problems.push_back({file, Entry(q), "the question is longer than " + std::to_string(rules.maxQuestionLength) +
                                             " characters"});
@@ -84,12 +170,27 @@ void CheckQuestion(const Question& q, bool multiChoice, const std::string& file,
   for (const std::string& a : accepted)
     if (!a.empty() && FoldTypedAnswer(a).empty())
       problems.push_back({file, Entry(q), "\"" + a + "\" can never be typed: it is only spaces or hyphens"});
+  CheckTypedForms(q, file, problems, fullFieldOnly);
 }
 
-void CheckQuestions(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
+// No one wording may make up more than its share of the bank: a player would meet it round after round.
+void CheckTemplates(const std::map<std::string, std::pair<size_t, std::string>>& byTemplate, size_t bank,
+                    const ContentRules& rules, ContentReport& report) {
+  const auto most = static_cast<size_t>(rules.maxTemplateShare * static_cast<double>(bank));
+  for (const auto& [wording, countAndFile] : byTemplate)
+    if (countAndFile.first > most)
+      report.problems.push_back({countAndFile.second, "\"" + wording + " ...\"",
+                                 std::to_string(countAndFile.first) + " questions (" + Percent(countAndFile.first, bank) +
+                                     " of the bank) share this wording; at most " + std::to_string(most) + " may"});
+}
+
+void CheckQuestions(const platform::ContentStore& content, const ContentRules& rules, ShownText& shown,
+                    ContentReport& report) {
   QuestionLoad load = LoadQuestions(content);
   report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
 
+  std::vector<std::string> fullFieldOnly;
+  std::map<std::string, std::pair<size_t, std::string>> byTemplate;  // wording -> questions, a file with it
   std::map<std::string, QuestionTally> byFile, byCategory;
   QuestionTally mc, fe;
   std::map<std::string, std::string> seenText;  // upper-cased text -> file
@@ -100,9 +201,12 @@ void CheckQuestions(const platform::ContentStore& content, const ContentRules& r
   for (const auto& [list, multiChoice] : lists) {
     for (const QuestionRef& q : *list) {
       const std::string file = std::string(multiChoice ? kMultiChoiceFolder : kFreeEntryFolder) + q->category + ".json";
-      CheckQuestion(*q, multiChoice, file, rules, report.problems);
+      CheckQuestion(*q, multiChoice, file, rules, shown, report.problems, fullFieldOnly);
       const auto [it, fresh] = seenText.emplace(ToUpperInvariant(q->question), file);
       if (!fresh) report.problems.push_back({file, Entry(*q), "the same question is also in " + it->second});
+      auto& wording = byTemplate[QuestionTemplate(q->question)];
+      ++wording.first;
+      wording.second = file;
       byFile[file].Add(q->difficulty);
       byCategory[q->category].Add(q->difficulty);
       (multiChoice ? mc : fe).Add(q->difficulty);
@@ -110,10 +214,18 @@ void CheckQuestions(const platform::ContentStore& content, const ContentRules& r
   }
   report.multiChoice = mc.total();
   report.freeEntry = fe.total();
+  // A category file that gives no question is a mistake, never a category.
+  for (const char* folder : {kMultiChoiceFolder, kFreeEntryFolder})
+    for (const std::string& path : content.List(folder, ".json"))
+      if (!byFile.count(path)) report.problems.push_back({path, "", "the file gives no question"});
+  CheckTemplates(byTemplate, mc.total() + fe.total(), rules, report);
 
   for (const auto& [file, tally] : byFile) report.summary.push_back(file + ": " + tally.Describe());
   for (const auto& [category, tally] : byCategory)
     report.summary.push_back("category " + category + ": " + tally.Describe());
+  report.summary.push_back("typed forms longer than the answer field, counted once the field holds their start: " +
+                           std::to_string(fullFieldOnly.size()));
+  for (const std::string& form : fullFieldOnly) report.summary.push_back("  " + form);
   report.summary.push_back("multiple choice: " + mc.Describe());
   report.summary.push_back("free entry: " + fe.Describe());
 
@@ -152,14 +264,17 @@ void CheckQuestions(const platform::ContentStore& content, const ContentRules& r
   }
 }
 
-void CheckQuests(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
+void CheckQuests(const platform::ContentStore& content, const ContentRules& rules, ShownText& shown,
+                 ContentReport& report) {
   QuestLoad load = LoadQuests(content);
   report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
   report.quests = load.quests.size();
   std::set<int> units;
   for (const QuestRef& q : load.quests) {
     units.insert(static_cast<int>(q->unit));
-    if (q->title.empty()) report.problems.push_back({kQuestsFile, "quest " + std::to_string(q->index), "the title is empty"});
+    const std::string entry = "quest " + std::to_string(q->index);
+    if (q->title.empty()) report.problems.push_back({kQuestsFile, entry, "the title is empty"});
+    shown.Check(q->title, "the title", kQuestsFile, entry, report.problems);
   }
   for (int u = 0; u < Quest::unitCount; ++u)
     if (!units.count(u)) report.problems.push_back({kQuestsFile, "", "no quest counts unit " + std::to_string(u)});
@@ -169,11 +284,13 @@ void CheckQuests(const platform::ContentStore& content, const ContentRules& rule
   report.summary.push_back(std::string(kQuestsFile) + ": " + std::to_string(load.quests.size()) + " quests");
 }
 
-void CheckNames(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
+void CheckNames(const platform::ContentStore& content, const ContentRules& rules, ShownText& shown,
+                ContentReport& report) {
   NamesLoad load = LoadNames(content);
   report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
   std::set<std::string> seen;
   for (const std::string& name : load.names) {
+    shown.Check(name, "the name", kNamesFile, "\"" + name + "\"", report.problems);
     if (!seen.insert(ToUpperInvariant(name)).second)
       report.problems.push_back({kNamesFile, "\"" + name + "\"", "the name is listed twice"});
     if (platform::Utf8Length(name) > rules.maxNameLength)
@@ -197,13 +314,15 @@ void CheckFlag(const platform::ContentStore& content, const std::string& country
   if (!platform::DecodeImage(*bytes, &why, maxSide)) problems.push_back({path, country, "the flag cannot be decoded: " + why});
 }
 
-void CheckCountries(const platform::ContentStore& content, const ContentRules& rules, ContentReport& report) {
+void CheckCountries(const platform::ContentStore& content, const ContentRules& rules, ShownText& shown,
+                    ContentReport& report) {
   CountryLoad load = LoadCountries(content);
   report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
   for (const Country& c : load.countries) {
     const std::string entry = "\"" + c.id + "\"";
     const bool isoShape = c.id.size() == 2 && c.id[0] >= 'A' && c.id[0] <= 'Z' && c.id[1] >= 'A' && c.id[1] <= 'Z';
     if (!isoShape) report.problems.push_back({kCountriesFile, entry, "the id is not two upper-case letters"});
+    shown.Check(c.name, "the name", kCountriesFile, entry, report.problems);
     CheckFlag(content, entry, c.flagSprite, kMaxFlagSide, report.problems);
     CheckFlag(content, entry, c.flagLarge, kMaxLargeFlagSide, report.problems);
   }
@@ -214,12 +333,14 @@ void CheckCountries(const platform::ContentStore& content, const ContentRules& r
   report.summary.push_back(std::string(kCountriesFile) + ": " + std::to_string(load.countries.size()) + " countries");
 }
 
-void CheckShop(const platform::ContentStore& content, ContentReport& report) {
+void CheckShop(const platform::ContentStore& content, ShownText& shown, ContentReport& report) {
   ShopLoad load = LoadShopItems(content);
   report.problems.insert(report.problems.end(), load.errors.begin(), load.errors.end());
   std::set<std::string> ids;
-  for (const ShopItem& item : load.items)
+  for (const ShopItem& item : load.items) {
     if (!ids.insert(item.id).second) report.problems.push_back({kShopItemsFile, "\"" + item.id + "\"", "the id is used twice"});
+    shown.Check(item.title, "the title", kShopItemsFile, "\"" + item.id + "\"", report.problems);
+  }
   report.summary.push_back(std::string(kShopItemsFile) + ": " + std::to_string(load.items.size()) + " items");
 }
 
@@ -277,6 +398,25 @@ void CheckFonts(const platform::ContentStore& content, ContentReport& report) {
 
 }  // namespace
 
+std::string QuestionTemplate(const std::string& question) {
+  std::vector<std::string_view> words;
+  const std::string_view text = question;
+  for (size_t at = 0; at <= text.size();) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  for (size_t i = 2; i < words.size(); ++i) {
+    const char first = words[i].empty() ? ' ' : words[i][0];
+    if (!((first >= 'A' && first <= 'Z') || first == '\'' || first == '"')) continue;
+    const size_t end = words[i - 1] == "the" ? i - 1 : i;  // "the Bahamas" is the name
+    std::string wording;
+    for (size_t w = 0; w < end; ++w) wording += (w ? " " : "") + std::string(words[w]);
+    return wording;
+  }
+  return question;
+}
+
 std::string ContentReport::OkLine() const {
   return "content ok: mc=" + std::to_string(multiChoice) + " fe=" + std::to_string(freeEntry) +
          " quests=" + std::to_string(quests) + " names=" + std::to_string(names) +
@@ -285,11 +425,12 @@ std::string ContentReport::OkLine() const {
 
 ContentReport CheckContent(const platform::ContentStore& content, const ContentRules& rules) {
   ContentReport report;
-  CheckQuestions(content, rules, report);
-  CheckQuests(content, rules, report);
-  CheckNames(content, rules, report);
-  CheckCountries(content, rules, report);
-  CheckShop(content, report);
+  ShownText shown(content);
+  CheckQuestions(content, rules, shown, report);
+  CheckQuests(content, rules, shown, report);
+  CheckNames(content, rules, shown, report);
+  CheckCountries(content, rules, shown, report);
+  CheckShop(content, shown, report);
   CheckGameInfos(content, report);
   CheckOtherJson(content, report);
   CheckFonts(content, report);

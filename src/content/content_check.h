@@ -25,6 +25,7 @@ struct ContentRules {
   size_t maxTypedAnswer = 20;         // characters after upper-casing: short to type on a phone
   size_t maxNameLength = 14;
   double difficultyShareTolerance = 0.1;  // around 50 / 30 / 20 percent
+  double maxTemplateShare = 0.03;  // of the whole bank asked in one wording ("On which continent is X?")
   QuestionBankSettings bank = kShippedQuestionBank;  // which difficulties a match draws from
 };
 
@@ -37,6 +38,11 @@ struct ContentReport {
   // "content ok: mc=… fe=… quests=… names=… countries=…"
   std::string OkLine() const;
 };
+
+// The wording a question shares with others of its kind: its words up to the first name or quote from
+// the third word on ("What is the capital of" for "What is the capital of the Bahamas?"); the whole text for
+// a question that names nothing there (sums are each their own).
+std::string QuestionTemplate(const std::string& question);
 
 // Loads every asset the game loads, with the game's own loaders, and checks the authoring rules.
 ContentReport CheckContent(const platform::ContentStore& content, const ContentRules& rules = {});

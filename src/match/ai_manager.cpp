@@ -5,6 +5,8 @@
 #include "platform/game_object.h"
 #include "platform/services/log.h"
 #include "platform/world.h"
+#include "questions/answer_fold.h"
+#include "state/dip.h"
 
 namespace quizdown {
 
@@ -31,8 +33,12 @@ std::string AiManager::GetRandomUsername() {
     platform::Log::Warning("AiManager has no opponent names; opponents keep their object names.");
     return std::string();
   }
-  auto used = [this](const std::string& name) {
-    return std::find(usernamesThisRound.begin(), usernamesThisRound.end(), name) != usernamesThisRound.end();
+  // The player's own name, however it is written, is never an opponent's: the two would be told apart by
+  // nothing on screen.
+  const std::string player = FoldTypedAnswer(DIP::Player::playerName);
+  auto used = [this, &player](const std::string& name) {
+    return std::find(usernamesThisRound.begin(), usernamesThisRound.end(), name) != usernamesThisRound.end() ||
+           (!player.empty() && FoldTypedAnswer(name) == player);
   };
   platform::Random& random = world().random();
   const int count = static_cast<int>(allUsernames.size());

@@ -7,7 +7,8 @@
 
 namespace quizdown {
 
-// Hands every AI opponent a player-like name, never the same text twice in one round.
+// Hands every AI opponent a player-like name, never the same text twice in one round, and never the
+// player's own name (compared folded, so case and accents do not tell them apart).
 class AiManager : public platform::Component {
  public:
   static platform::Ref<AiManager> Instance;

@@ -7,16 +7,18 @@
 namespace quizdown {
 
 void EndGamePanel::ShowWinPanel() {
-  if (bNext) {
-    world().tweens().KillAll(*bNext);  // a panel shown again starts its button over
-    bNext->SetLocalScale({0, 0, 1});
-  }
-  Invoke("ShowNextButton", showNextButtonDelay * world().time().timeScale, [this] { ShowNextButton(); });
+  for (const auto& button : {bNext, bMenu})
+    if (button) {
+      world().tweens().KillAll(*button);  // a panel shown again starts its buttons over
+      button->SetLocalScale({0, 0, 1});
+    }
+  Invoke("ShowButtons", showNextButtonDelay * world().time().timeScale, [this] { ShowButtons(); });
 }
 
-void EndGamePanel::ShowNextButton() {
-  if (!bNext) return;
-  world().tweens().Scale(*bNext, platform::Vec3(1), animDur)->SetEase(platform::Ease::OutBack)->SetUpdateRealtime();
+void EndGamePanel::ShowButtons() {
+  for (const auto& button : {bNext, bMenu})
+    if (button)
+      world().tweens().Scale(*button, platform::Vec3(1), animDur)->SetEase(platform::Ease::OutBack)->SetUpdateRealtime();
 }
 
 }  // namespace quizdown

@@ -121,9 +121,13 @@ void GameUi::ShowVictory() {
 }
 
 void GameUi::ShowDefeat() {
+  // The lose content is a beaten player's one panel, with its own way back to the menu; the end panel,
+  // which offers the next round, is not stacked beneath it.
   if (cgLose) cgLose->Show();
   if (cgWin) cgWin->Hide();
-  Invoke("ShowEndPanel", showEndPanelDelay * world().time().timeScale, [this] { ShowEndPanel(); });
+  // The goal's caption has nothing more to say, and its place is the lose content's button's.
+  if (GameManager* director = GameManager::Instance.Get(); director && director->goReadyTexts)
+    director->goReadyTexts->SetActive(false);
 }
 
 void GameUi::HideRoundText() {
@@ -162,18 +166,28 @@ platform::Routine GameUi::_AnimatePlayersLeft() {
   if (tPlayersLeft) tPlayersLeft->SetRichText(PlayersLeftText(end));
 }
 
-void GameUi::EndPanelNextPressed() {
-  if (LevelManager::Instance)
-    LevelManager::Instance->OnFinishedRound(true);
-  else
-    platform::Log::Warning("No LevelManager: the end panel's next button has no match to go on with.");
-}
+void GameUi::EndPanelNextPressed() { FinishRound(true); }
 
 void GameUi::EndPanelMenuPressed() {
-  if (LevelManager::Instance)
-    LevelManager::Instance->OnFinishedRound(false);
-  else
-    platform::Log::Warning("No LevelManager: the end panel's menu button has no match to end.");
+  // Leaving mid-match gives the match up; after a won final there is nothing left to give up, and the
+  // match is won whichever button ends it.
+  FinishRound(WonTheFinal());
+}
+
+bool GameUi::WonTheFinal() {
+  return LevelManager::IsFinalRound && GameManager::Instance && GameManager::Instance->playerHasQualifiedThisRound;
+}
+
+void GameUi::FinishRound(bool playerSurvived) {
+  // The first press leaves the round; a second one in the frames before the next scene replaces this one
+  // would count the round, or the match, again.
+  if (roundFinished_) return;
+  if (!LevelManager::Instance) {
+    platform::Log::Warning("No LevelManager: the end panel's buttons have no match to go on with.");
+    return;
+  }
+  roundFinished_ = true;
+  LevelManager::Instance->OnFinishedRound(playerSurvived);
 }
 
 }  // namespace quizdown

@@ -18,7 +18,8 @@ namespace quizdown {
 class EndGamePanel;
 
 // The in-round display of a level scene: the round caption, the player's live place and progress in the
-// races, the win or lose content, and the end panel with the players left for the next round.
+// races, the win or lose content (a beaten player's only panel), and after a win the end panel with the players
+// left for the next round.
 class GameUi : public platform::Component {
  public:
   static platform::Ref<GameUi> Instance;
@@ -57,7 +58,7 @@ class GameUi : public platform::Component {
   void ShowDefeat();
   void HideRoundText();
   void ShowEndPanel();
-  // The end panel's buttons.
+  // The end panel's buttons; only the first press of a round reaches the sequencer.
   void EndPanelNextPressed();
   void EndPanelMenuPressed();
   // AIs strictly ahead of the player in the races; 0 in the other kinds.
@@ -72,6 +73,10 @@ class GameUi : public platform::Component {
   void CheckPlace();
   platform::Routine _AnimatePlaceChange(bool better);
   platform::Routine _AnimatePlayersLeft();
+  static bool WonTheFinal();
+  void FinishRound(bool playerSurvived);
+
+  bool roundFinished_ = false;
 
   platform::RoutineId placeAnim_ = 0;
   platform::RoutineId playersLeftAnim_ = 0;

@@ -30,8 +30,8 @@ struct RoundOutcome {
 //   OnRoundSettled  DASH, GAPJUMP (beaten at the finish, once per call): "Defeat" and OnLostRound on the
 //                   player. TRAPDOOR (the round's end): OnWin, then "Victory", on every AI that has not lost.
 //                   WINDUP: "Victory" on the player and "Defeat" on every AI when playerWon; otherwise
-//                   "Defeat" on the player and, on each AI, "Victory" if it is the scoreboard's winner, else
-//                   "Defeat"; then, when not playerQualified, "Defeat" on the player once more.
+//                   "Victory" on the player when playerQualified, else "Defeat", and, on each AI,
+//                   "Victory" if it is the scoreboard's winner (the flyer, not its name), else "Defeat".
 //                   RAPIDFIRE: when playerWon, "Victory" and OnWinMatch on the player, "Defeat" and
 //                   OnLoseMatch on every AI; otherwise "Defeat" and OnLoseMatch on the player, "Victory" and
 //                   OnWinMatch on the AI at winningAi, "Defeat" and OnLoseMatch on the others.

@@ -32,6 +32,14 @@ void LevelManager::Awake() {
   else
     WritePref(prefs, ppTotalMatchVictories, DIP::Stats::totalMatchVictories);
   isFirstTwoMatches = ReadPref(prefs, ppMatchesPlayed, 0) < 2;
+  // The first sequencer is made by the first scene; made in a level scene, the run was opened there.
+  if (IsLevelScene(world().sceneName())) PlayOpenedRound(world().sceneName());
+}
+
+bool LevelManager::IsLevelScene(const std::string& scene) const {
+  for (const std::vector<std::string>* pool : {&allNonFinalLevelSceneNames, &allFinalLevelSceneNames, &firstSessionLevelSequence})
+    if (std::find(pool->begin(), pool->end(), scene) != pool->end()) return true;
+  return false;
 }
 
 void LevelManager::Start() { nonFinalLevelsPlayedThisRound.clear(); }
@@ -58,6 +66,21 @@ void LevelManager::StartMatch() {
   StartAnalyticsLevel(0);
   // Either list checked above supplies the first round.
   if (const auto scene = SceneForRound(0, false)) world().LoadScene(*scene);
+}
+
+void LevelManager::PlayOpenedRound(const std::string& scene) {
+  const bool final = roundsPerMatch > 1 &&
+                     std::find(allFinalLevelSceneNames.begin(), allFinalLevelSceneNames.end(), scene) !=
+                         allFinalLevelSceneNames.end();
+  CurrentRoundIndex = final ? roundsPerMatch - 1 : 0;
+  IsPlayingMatch = true;
+  IsFinalRound = final;
+  PlayersLeft = final ? finalPlayers : openedRoundPlayers;
+  nonFinalLevelsPlayedThisRound.clear();
+  const auto played = std::find(allNonFinalLevelSceneNames.begin(), allNonFinalLevelSceneNames.end(), scene);
+  if (played != allNonFinalLevelSceneNames.end())
+    nonFinalLevelsPlayedThisRound.push_back(static_cast<int>(played - allNonFinalLevelSceneNames.begin()));
+  StartAnalyticsLevel(CurrentRoundIndex);
 }
 
 void LevelManager::OnFinishedRound(bool playerSurvived) {

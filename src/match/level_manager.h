@@ -40,6 +40,8 @@ class LevelManager : public platform::Component {
   static constexpr int knockOutPlayersMin = 186;
   static constexpr int knockOutPlayersMax = 212;  // exclusive
   static constexpr int finalPlayers = 4;
+  // A round opened on its own starts from this count, with no draw, so the scene's random draws stay its own.
+  static constexpr int openedRoundPlayers = (startingPlayersMin + startingPlayersMax) / 2;
   static constexpr IntPrefKey ppMatchesPlayed = PrefKeys::ppMatchesPlayed;
   static constexpr IntPrefKey ppTotalMatchVictories = PrefKeys::ppTotalMatchVictories;
 
@@ -57,6 +59,11 @@ class LevelManager : public platform::Component {
   std::optional<std::string> DrawNonFinalScene(int round);
   std::optional<std::string> DrawFinalScene();
   void LoadRound(int round, bool final);
+  bool IsLevelScene(const std::string& scene) const;
+  // A level scene opened on its own (from the command line or the page's address, not the menu) plays as a
+  // round of a match: the final for a final scene, else the first round. Its display then counts players
+  // as a match does, and its end panel goes on to the next round.
+  void PlayOpenedRound(const std::string& scene);
   void WinMatch();
   void LoseMatch();
   void CountMatchAsPlayed();

@@ -161,11 +161,7 @@ std::string MenuManager::RandomPlayerName(platform::Random& random) {
 char32_t MenuManager::FilterNameCharacter(const std::u32string& text, size_t position, char32_t c) {
   (void)text;
   (void)position;
-  if (c == U'<' || c == U'>') return 0;
-  const bool basicLatin = c >= 0x20 && c <= 0x7E;
-  const bool latinSupplement = c >= 0xA0 && c <= 0x17F;  // Latin-1 and Latin Extended-A
-  const bool greek = c >= 0x370 && c <= 0x3FF;
-  return basicLatin || latinSupplement || greek ? c : 0;
+  return IsNameCharacter(c) ? c : 0;
 }
 
 const char* MenuManager::PlatformLeaderboardId() {

@@ -476,4 +476,23 @@ class Checker {
 
 std::optional<std::string> FontFileProblem(std::string_view bytes) { return Checker(bytes).Run(); }
 
+struct FontCoverage::Reader {
+  std::string bytes;
+  stbtt_fontinfo info{};
+};
+
+FontCoverage::FontCoverage(std::string bytes) : reader_(std::make_unique<Reader>()) {
+  reader_->bytes = std::move(bytes);
+  stbtt_InitFont(&reader_->info, reinterpret_cast<unsigned char*>(reader_->bytes.data()), 0);
+}
+
+FontCoverage::~FontCoverage() = default;
+FontCoverage::FontCoverage(FontCoverage&&) noexcept = default;
+
+bool FontCoverage::Has(char32_t c) const {
+  // U+FFFF is no character (see FontFileProblem); anything past Unicode is none either.
+  if (c >= 0xFFFF && (c == 0xFFFF || c > 0x10FFFF)) return false;
+  return stbtt_FindGlyphIndex(&reader_->info, static_cast<int>(c)) > 0;
+}
+
 }  // namespace platform

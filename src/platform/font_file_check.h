@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,19 @@ inline constexpr size_t kMaxFontFileBytes = 32u << 20;
 // composite glyphs neither loop nor overflow, and each needed letter has a glyph. U+FFFF (no character)
 // is left out of the check: a font that passes must never be asked for it.
 std::optional<std::string> FontFileProblem(std::string_view bytes);
+
+// Which characters a font has a glyph for (the renderer draws "?" for the others). Only for a file that
+// FontFileProblem passed.
+class FontCoverage {
+ public:
+  explicit FontCoverage(std::string bytes);
+  ~FontCoverage();
+  FontCoverage(FontCoverage&&) noexcept;
+  bool Has(char32_t c) const;
+
+ private:
+  struct Reader;
+  std::unique_ptr<Reader> reader_;
+};
 
 }  // namespace platform

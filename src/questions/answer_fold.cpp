@@ -4,6 +4,7 @@
 
 #include "platform/ui/utf8.h"
 #include "questions/invariant_upper.h"
+#include "questions/number_words.h"
 
 namespace quizdown {
 
@@ -168,16 +169,67 @@ bool IsLetter(char32_t c) {
   return true;
 }
 
+struct LanguageArticles {
+  AnswerLanguage language;
+  std::string_view name;
+  std::string_view articles[9];  // upper case, each followed by the space that ends it
+};
+constexpr LanguageArticles kArticles[] = {
+    {AnswerLanguage::English, "English", {"THE ", "AN ", "A "}},
+    {AnswerLanguage::French, "French", {"LES ", "LE ", "LA ", "UNE ", "UN "}},
+    {AnswerLanguage::German, "German", {"DER ", "DIE ", "DAS ", "EINE ", "EIN "}},
+    {AnswerLanguage::Spanish, "Spanish", {"LOS ", "LAS ", "EL ", "LA ", "UNA ", "UN "}},
+    {AnswerLanguage::Italian, "Italian", {"GLI ", "IL ", "LO ", "LA ", "LE ", "UNA ", "UNO ", "UN ", "I "}},
+    {AnswerLanguage::Portuguese, "Portuguese", {"OS ", "AS ", "UMA ", "UM ", "O ", "A "}},
+    {AnswerLanguage::Dutch, "Dutch", {"HET ", "DE ", "EEN "}},
+};
+
+// One leading article of English or of `language`, when text follows it.
+void DropLeadingArticle(std::string& out, AnswerLanguage language) {
+  for (const LanguageArticles& entry : kArticles) {
+    if (entry.language != AnswerLanguage::English && entry.language != language) continue;
+    for (const std::string_view article : entry.articles)
+      if (!article.empty() && out.size() > article.size() && out.compare(0, article.size(), article) == 0) {
+        out.erase(0, article.size());
+        return;
+      }
+  }
+}
+
 }  // namespace
 
-std::string FoldTypedAnswer(const std::string& utf8) {
+AnswerLanguage LanguageAskedFor(std::string_view questionText) {
+  for (const LanguageArticles& entry : kArticles) {
+    if (entry.language == AnswerLanguage::English) continue;
+    for (size_t at = questionText.find(entry.name); at != std::string_view::npos;
+         at = questionText.find(entry.name, at + 1)) {
+      const std::string_view rest = questionText.substr(at + entry.name.size());
+      for (const std::string_view asks : {" word", " for ", " greeting", " name"})
+        if (rest.substr(0, asks.size()) == asks) return entry.language;
+    }
+  }
+  return AnswerLanguage::English;
+}
+
+void JoinWordsInto(const std::string& folded, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < folded.size(); ++i) {
+    // Letters beyond ASCII are several bytes, none of them a digit: anything but a digit is a letter here.
+    const bool between = folded[i] == ' ' && i > 0 && i + 1 < folded.size() &&
+                         !(folded[i - 1] >= '0' && folded[i - 1] <= '9') &&
+                         !(folded[i + 1] >= '0' && folded[i + 1] <= '9');
+    if (!between) out.push_back(folded[i]);
+  }
+}
+
+std::string FoldTypedAnswer(const std::string& utf8, AnswerLanguage language) {
   std::string out;
   std::u32string chars;
-  FoldTypedAnswerInto(utf8, out, chars);
+  FoldTypedAnswerInto(utf8, out, chars, language);
   return out;
 }
 
-void FoldTypedAnswerInto(const std::string& utf8, std::string& out, std::u32string& chars) {
+void FoldTypedAnswerInto(const std::string& utf8, std::string& out, std::u32string& chars, AnswerLanguage language) {
   platform::DecodeUtf8Into(utf8, chars);
   const std::u32string& in = chars;
   out.clear();
@@ -213,7 +265,9 @@ void FoldTypedAnswerInto(const std::string& utf8, std::string& out, std::u32stri
       emit(c);
     }
   }
-  if (out.compare(0, 4, "THE ") == 0) out.erase(0, 4);
+  DropLeadingArticle(out, language);
+  thread_local std::string numbers;  // room kept from fold to fold
+  FoldNumbersInto(out, numbers);
 }
 
 }  // namespace quizdown

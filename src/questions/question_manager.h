@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -6,12 +7,15 @@
 
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "questions/asked_questions.h"
 #include "questions/question.h"
 
 namespace quizdown {
 
 // The question bank: owns the authored lists, refills the match's pools and hands out questions of
-// the current level's type, each at most once per match. Lives for the whole process.
+// the current level's type, each at most once per match. Lives for the whole process. It remembers, in
+// the preference store, which questions the player has been asked, and asks those not yet asked first;
+// a pool whose questions have all been asked starts over with the one asked longest ago.
 class QuestionManager : public platform::Component {
  public:
   enum class QuestionType { MULTI_CHOICE = 0, FREE_ENTRY = 1 };
@@ -35,16 +39,31 @@ class QuestionManager : public platform::Component {
   int hardestDifficulty = hardestAuthoredDifficulty;
   static constexpr int hardestAuthoredDifficulty = 3;
 
+  // The questions asked are saved when the next level or match starts, and on quitting, so a round that
+  // asks a question every few seconds adds one save, not one each; a round still going after this many
+  // real seconds saves what it asked so far.
+  static constexpr double askedSaveDelay = 60.0;
+
   void Awake() override;
   void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
   void InitQuestions();
-  void SetQuestionType(QuestionType questionType) { currentQuestionType = questionType; }
+  // At every level start: what the level before asked is saved here.
+  void SetQuestionType(QuestionType questionType);
   void SetHardestDifficulty(int difficulty) { hardestDifficulty = difficulty; }
   // Null when the pool of the current type has run dry (a warning is logged once per refill);
   // callers skip the question rather than fail the round. When no question easy enough is left, a
   // harder one is asked (a warning once per refill) rather than none.
   QuestionRef GetQuestion();
+  // A question only an opponent sees (the rapid-fire and wind-up opponents' own): drawn from the same
+  // pools, so none comes twice in a match, but not remembered as asked, and one the player has been asked
+  // already where there is one, so the fresh ones stay for the player.
+  QuestionRef GetOpponentQuestion();
+  // The texts' ids of the questions GetQuestion handed out since the pools were last refilled, in order.
+  const std::vector<std::uint32_t>& askedThisMatch() const { return askedThisMatch_; }
+  const AskedQuestions& asked() const { return asked_; }
 
   // Door queries for a dash segment. `segment.doors` holds door handles (pointers or Refs) in their
   // order; each door answers `ShownAnswer()` with the text on its label. An empty handle means none.
@@ -80,14 +99,25 @@ class QuestionManager : public platform::Component {
     return shown;
   }
 
-  // The pool position to hand out: uniform over the pool, or over its questions easy enough.
-  int DrawPosition(const QuestionList& pool, bool multiChoice);
+  enum class Asker { Player, Opponent };
+  QuestionRef Draw(Asker asker);
+  // The pool position to hand out, among the questions easy enough (all, when none is): for the player
+  // uniform over those never asked, else the one asked longest ago; for an opponent uniform over those
+  // the player was asked, else over all.
+  int DrawPosition(const QuestionList& pool, bool multiChoice, Asker asker);
+  void LoadAsked();
+  void SaveAsked();
 
   bool warnedEmpty_mc_ = false;
   bool warnedEmpty_fe_ = false;
   bool warnedNoneEasy_mc_ = false;
   bool warnedNoneEasy_fe_ = false;
-  std::vector<int> easyRoom_;  // DrawPosition's list of easy positions, room kept between draws
+  std::vector<int> easyRoom_;   // DrawPosition's lists of positions, room kept between draws
+  std::vector<int> choiceRoom_;
+  AskedQuestions asked_;
+  std::vector<std::uint32_t> askedThisMatch_;
+  bool askedUnsaved_ = false;
+  double askedSaveDueAt_ = 0;  // real time
 };
 
 }  // namespace quizdown

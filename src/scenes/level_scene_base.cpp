@@ -350,12 +350,13 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   menu.AddListener([uiRef] {
     if (uiRef) uiRef->EndPanelMenuPressed();
   });
+  endPanel.bMenu = &menu.transform();
   panel.SetActive(false);
   // Added while the panel is hidden, so it acts when the panel first shows.
   panel.AddComponent<quizdown::HideOnShow>().hides = {&layer, &ready};
   ui.endGamePanel = &panel;
 
-  // Lose content: above the end panel and taking every press, so a beaten player can only leave.
+  // Lose content: a beaten player's one panel, over everything and taking every press; it can only leave.
   GameObject& lose = Stretched(canvasObject, "Lose Content");
   auto& cgLose = lose.AddComponent<platform::VisibilityGroup>();
   Fill(lose, kDim);

@@ -3,10 +3,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/services/log.h"
 #include "platform/services/random.h"
+#include "platform/services/save_failure_notice.h"
 #include "platform/world.h"
+#include "questions/asked_questions.h"
+#include "questions/question_manager.h"
 #include "sim/match_watch.h"
 #include "sim/player_bot.h"
 #include "sim/sim_run_state.h"
@@ -130,6 +134,8 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     clock.timeScale = static_cast<float>(state.timeScale);
   }
 
+  AskedQuestions runAsked;  // what the run's earlier matches asked the player
+  runAsked.Decode(state.askedQuestions);
   const auto wallStart = std::chrono::steady_clock::now();
   const double gameStart = world.time().time;
   int won = 0, rounds = 0, qualified = 0, played = 0, code = 0;
@@ -167,6 +173,12 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     std::fflush(out);
     state.hash = EventHash::Chain(state.hash, watch.matchHash());
     state.matchesPlayed = number;
+    if (const QuestionManager* bank = QuestionManager::Instance.Get()) {
+      for (const std::uint32_t id : bank->askedThisMatch())
+        if (state.firstRepeatMatch == 0 && runAsked.WasAsked(id)) state.firstRepeatMatch = number;
+      for (const std::uint32_t id : bank->askedThisMatch()) runAsked.Remember(id);
+      state.askedQuestions = runAsked.Encode();
+    }
     if (options.check && watch.broken()) {
       const std::string where =
           watch.brokenRound() > 0 ? "round " + std::to_string(watch.brokenRound()) : std::string("its menu");
@@ -186,16 +198,21 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
       state.frameCount = clock.frameCount;
       state.timeScale = clock.timeScale;
       std::string error;
-      if (!state.Save(statePath, &error)) platform::Log::Warning("The run's state was not saved: " + error);
+      if (state.Save(statePath, &error)) {
+        platform::SaveFailureNotice::Saved(statePath);
+      } else if (platform::SaveFailureNotice::IsNew(statePath, error)) {
+        platform::Log::Warning("The run's state was not saved: " + error + platform::kToldOnce);
+      }
     }
   }
   EventHash::SetTrace(nullptr);
   if (trace) std::fclose(trace);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (options.hash) std::fprintf(out, "hash: %s\n", EventHash::Hex(state.hash).c_str());
-  std::fprintf(out, "summary: matches=%d won=%d rounds=%d qualified=%d speed=%.1f seed=%llu\n", played, won, rounds,
-               qualified, wall > 0 ? (world.time().time - gameStart) / wall : 0.0,
-               static_cast<unsigned long long>(options.seed));
+  const std::string firstRepeat = state.firstRepeatMatch > 0 ? std::to_string(state.firstRepeatMatch) : "none";
+  std::fprintf(out, "summary: matches=%d won=%d rounds=%d qualified=%d speed=%.1f seed=%llu first_repeat_match=%s\n",
+               played, won, rounds, qualified, wall > 0 ? (world.time().time - gameStart) / wall : 0.0,
+               static_cast<unsigned long long>(options.seed), firstRepeat.c_str());
   return code;
 }
 

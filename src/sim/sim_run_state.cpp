@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/file_system.h"
+#include "questions/asked_questions.h"
 #include "sim/event_hash.h"
 
 namespace quizdown {
@@ -46,6 +47,16 @@ std::optional<SimRunState> SimRunState::Load(const std::string& path, std::strin
     value = value << 4 | static_cast<std::uint64_t>(digit);
   }
   state.hash = value;
+  if (const auto asked = root.find("askedQuestions"); asked != root.end()) {
+    if (!asked->is_string() || !AskedQuestions().Decode(asked->get<std::string>()))
+      return fail("\"askedQuestions\" is not a list of questions asked");
+    state.askedQuestions = asked->get<std::string>();
+  }
+  if (const auto repeat = root.find("firstRepeatMatch"); repeat != root.end()) {
+    if (!repeat->is_number_integer() || repeat->get<std::int64_t>() < 0 || repeat->get<std::int64_t>() > state.matchesPlayed)
+      return fail("\"firstRepeatMatch\" is not a match of the run, or 0");
+    state.firstRepeatMatch = static_cast<int>(repeat->get<std::int64_t>());
+  }
   const auto clock = root.find("clock");
   if (clock == root.end() || !clock->is_object()) return fail("\"clock\" is not an object");
   for (auto [name, into] : {std::pair{"time", &state.time}, {"unscaledTime", &state.unscaledTime}, {"fixedTime", &state.fixedTime},
@@ -68,6 +79,8 @@ bool SimRunState::Save(const std::string& path, std::string* error) const {
                                {"botSkill", botSkill},
                                {"botGuess", botGuess},
                                {"hash", EventHash::Hex(hash)},
+                               {"askedQuestions", askedQuestions},
+                               {"firstRepeatMatch", firstRepeatMatch},
                                {"clock", {{"time", time}, {"unscaledTime", unscaledTime}, {"fixedTime", fixedTime},
                                           {"timeScale", timeScale}, {"frameCount", frameCount}}}};
   return platform::WriteWholeFileAtomic(path, root.dump(2) + "\n", error);

@@ -15,6 +15,14 @@ std::optional<bool> DIP::Motion::reducedForRun;
 bool DIP::Motion::reducedByDefault = false;
 std::optional<int> DIP::TextSize::forRun;
 
+bool IsNameCharacter(char32_t c) {
+  if (c == U'<' || c == U'>') return false;
+  const bool basicLatin = c >= 0x20 && c <= 0x7E;
+  const bool latinSupplement = c >= 0xA0 && c <= 0x17F;  // Latin-1 and Latin Extended-A
+  const bool greek = c >= 0x370 && c <= 0x3FF;
+  return basicLatin || latinSupplement || greek;
+}
+
 int SaturatingAdd(int a, int b) {
   const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
   if (sum > INT_MAX) return INT_MAX;
@@ -42,8 +50,8 @@ constexpr PrefKeys::Entry E(PrefKey<Kind> key) {
 }
 }  // namespace
 
-const std::array<PrefKeys::Entry, 23>& PrefKeys::All() {
-  static const std::array<Entry, 23> all{{
+const std::array<PrefKeys::Entry, 24>& PrefKeys::All() {
+  static const std::array<Entry, 24> all{{
       E(ppTotalMatchVictories),
       E(ppMatchesPlayed),
       E(ppTutorialHasSeen[0]),
@@ -67,6 +75,7 @@ const std::array<PrefKeys::Entry, 23>& PrefKeys::All() {
       E(ppMuteHaptic),
       E(ppReducedMotion),
       E(ppTextSize),
+      E(ppAskedQuestions),
   }};
   return all;
 }
@@ -77,6 +86,9 @@ platform::PreferenceRules PrefKeys::Rules() {
     rules.Set(std::string(entry.name),
               {entry.type == PrefType::Integer ? platform::PreferenceRule::Kind::Integer : platform::PreferenceRule::Kind::Text,
                entry.min, entry.max});
+  // A stored name is shown as the name field would take it.
+  rules.Set(PrefKeys::ppPlayerName.name,
+            {platform::PreferenceRule::Kind::Text, PrefKeys::ppPlayerName.min, PrefKeys::ppPlayerName.max, &IsNameCharacter});
   return rules;
 }
 

@@ -54,7 +54,7 @@ TEST(CommandLine, VersionAndHelp) {
   EXPECT_EQ(version.output, std::string(QUIZDOWN_VERSION) + "\n");
   const ProcessResult help = Quizdown("--help");
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* option : {"--data-dir", "--content", "--seed", "sim", "check-content"})
+  for (const char* option : {"--data-dir", "--content", "--seed", "sim", "check-content", "check-answer"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
   // No bot plays without --bot-skill, so its line shows no default as if one did.
   const size_t bot = help.output.find("--bot-skill");
@@ -89,6 +89,44 @@ TEST(CommandLine, BuildFileCommandsPrintChangeAndFailWithOneLine) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.args << ": " << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.args << ": " << run.output;
   }
+}
+
+TEST(CommandLine, CheckAnswerTypesEachFormAsTheFieldTakesIt) {
+  const std::string folder = std::string(QUIZDOWN_TEST_TMP) + "/check-answer";
+  std::filesystem::create_directories(folder + "/questions/free_entry");
+  std::ofstream(folder + "/questions/free_entry/test.json") << R"({"category": "test", "questions": [
+    {"question": "Who was the British prime minister for most of World War II?", "answers": ["Winston Churchill"],
+     "acceptedAnswers": ["Sir Winston Churchill"], "difficulty": 1, "typeNumerical": false},
+    {"question": "What is the highest score possible with three darts?", "answers": ["180"],
+     "acceptedAnswers": [], "difficulty": 2, "typeNumerical": true}]})";
+  const std::string content = " --content " + folder;
+
+  const ProcessResult words = Quizdown("check-answer 'What is the highest score possible with three darts?' "
+                                       "'one hundred eighty' 'one hundred eight' 1,80 'one hundred and eighty'" + content);
+  EXPECT_EQ(words.exitCode, 0) << words.output;
+  // The last is two characters too long for the field, and no listed form starts with what it holds.
+  EXPECT_EQ(words.output,
+            "accepted \"one hundred eighty\" folded \"180\"\n"
+            "refused \"one hundred eight\" folded \"108\"\n"
+            "refused \"1,80\" folded \"1,80\"\n"
+            "refused \"one hundred and eighty\" folded \"100 AND EIGH\" (the field took the first 20 characters)\n");
+
+  const ProcessResult long_ = Quizdown("check-answer 'Who was the British prime minister for most of World War II?' "
+                                       "'Sir Winston Churchill' 'Sir Winston Churchall'" + content);
+  EXPECT_EQ(long_.exitCode, 0) << long_.output;
+  EXPECT_EQ(long_.output,
+            "accepted \"Sir Winston Churchill\" folded \"SIR WINSTON CHURCHIL\" (the field took the first 20 characters)\n"
+            "refused \"Sir Winston Churchall\" folded \"SIR WINSTON CHURCHAL\" (the field took the first 20 characters)\n");
+
+  const ProcessResult unknown = Quizdown("check-answer 'What is the highest score with three darts?' 180" + content);
+  EXPECT_EQ(unknown.exitCode, 1) << unknown.output;
+  EXPECT_EQ(unknown.output.find("no question reads"), 0u) << unknown.output;
+  EXPECT_LT(unknown.output.find("What is the highest score possible with three darts?"),
+            unknown.output.find("Who was the British"))
+      << unknown.output;
+
+  const ProcessResult none = Quizdown("check-answer" + content);
+  EXPECT_EQ(none.exitCode, 2) << none.output;
 }
 
 }  // namespace

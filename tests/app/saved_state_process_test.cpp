@@ -24,13 +24,8 @@ using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
 using testing_support::ProcessResult;
+using testing_support::Occurrences;
 using testing_support::Quizdown;
-
-size_t Occurrences(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 // A returning player's save: every key the game has, all good.
 const nlohmann::json kSave = {{"version", 1},

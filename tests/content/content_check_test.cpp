@@ -5,6 +5,7 @@
 
 #include "content/content_check.h"
 #include "content/valid_content.h"
+#include "support/quizdown_process.h"
 #include "support/temp_content.h"
 
 using quizdown::CheckContent;
@@ -111,6 +112,12 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
       {"variant that folds to nothing", "questions/free_entry/maths.json",
        R"({"questions": [{"question": "Dash?", "answers": ["Dash"], "acceptedAnswers": [" - "], "difficulty": 1}]})",
        "questions/free_entry/maths.json", "Dash?", "never be typed"},
+      {"long variant that adds nothing", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Days?", "answers": ["1440"], "acceptedAnswers": ["one thousand four hundred and forty"], "difficulty": 1}]})",
+       "questions/free_entry/maths.json", "Days?", "reads like \"1440\": drop it"},
+      {"variant the field refuses", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Tab?", "answers": ["Tab"], "acceptedAnswers": ["T\tAB"], "difficulty": 1}]})",
+       "questions/free_entry/maths.json", "Tab?", "characters the answer field refuses"},
       {"numeric flag on words", "questions/free_entry/maths.json",
        R"({"questions": [{"question": "Word?", "answers": ["Seven"], "difficulty": 1, "typeNumerical": true}]})",
        "questions/free_entry/maths.json", "Word?", "not all digits"},
@@ -120,6 +127,19 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
        "countries/countries.json", "", "not found"},
       {"undecodable flag", "countries/flags/fr.png", "not a png", "countries/countries.json", "FR", "not shown: not a PNG"},
       {"name listed twice", "names/names.json", R"({"names": ["Ann", "ANN"]})", "names/names.json", "ANN", "twice"},
+      {"an answer the font cannot draw", "questions/multi_choice/science.json",
+       "{\"questions\": [{\"question\": \"Fruit?\", \"answers\": [\"Apple \xF0\x9F\x8D\x8E\", \"B\", \"C\", \"D\"], \"difficulty\": 1}]}",
+       "questions/multi_choice/science.json", "Fruit?", "U+1F34E at character 7, which the font cannot draw"},
+      {"a zero-width character in a question", "questions/multi_choice/science.json",
+       "{\"questions\": [{\"question\": \"Hid\xE2\x80\x8B" "den?\", \"answers\": [\"A\", \"B\", \"C\", \"D\"], \"difficulty\": 1}]}",
+       "questions/multi_choice/science.json", "Hid", "invisible character U+200B at character 4"},
+      {"a control character in a typed form", "questions/free_entry/maths.json",
+       R"({"questions": [{"question": "Tab?", "answers": ["Tab"], "acceptedAnswers": ["T\tb"], "difficulty": 1}]})",
+       "questions/free_entry/maths.json", "Tab?", "holds the control or invisible character U+0009 at character 2"},
+      {"a name with an escape code", "names/names.json", R"({"names": ["Ann", "\u001b[31mRed"]})", "names/names.json",
+       "[31mRed", "U+001B at character 1"},
+      {"an empty category file", "questions/free_entry/history.json", R"({"questions": []})",
+       "questions/free_entry/history.json", "", "gives no question"},
   };
   for (const auto& c : cases) {
     TempContent dir;
@@ -128,6 +148,44 @@ TEST(ContentCheck, EachFaultIsReportedWithFileEntryAndRule) {
     const ContentReport report = CheckContent(dir.Store(), SmallRules());
     EXPECT_TRUE(Reports(report, c.expectFile, c.expectEntry, c.expectRule)) << c.what << ":\n" << All(report);
   }
+}
+
+TEST(ContentCheck, NoOneWordingTakesMoreThanItsShareOfTheBank) {
+  EXPECT_EQ(quizdown::QuestionTemplate("On which continent is the Federated States of Micronesia?"), "On which continent is");
+  EXPECT_EQ(quizdown::QuestionTemplate("What is 7 x 8?"), "What is 7 x 8?");
+  EXPECT_EQ(quizdown::QuestionTemplate("Who painted 'The Starry Night'?"), "Who painted");
+  EXPECT_EQ(quizdown::QuestionTemplate("Which English king had six wives?"), "Which English king had six wives?");
+  TempContent dir;
+  WriteValidContent(dir);
+  std::string questions;
+  for (const char* country : {"France", "Peru", "Chad", "Laos", "Fiji"})
+    questions += std::string(questions.empty() ? "" : ",") + R"({"question": "On which continent is )" + country +
+                 R"(?", "answers": ["A", "B", "C", "D"], "difficulty": 1})";
+  questions += R"(, {"question": "What is the odd one out?", "answers": ["A", "B", "C", "D"], "difficulty": 1})";
+  dir.Write("questions/multi_choice/geography.json", "{\"questions\": [" + questions + "]}");
+  ContentRules rules = SmallRules();
+  rules.maxTemplateShare = 0.5;  // 5 of the 8 questions in the bank share a wording
+  const ContentReport report = CheckContent(dir.Store(), rules);
+  EXPECT_TRUE(Reports(report, "questions/multi_choice/geography.json", "On which continent is ...", "5 questions"))
+      << All(report);
+  rules.maxTemplateShare = 0.7;
+  EXPECT_TRUE(CheckContent(dir.Store(), rules).problems.empty());
+}
+
+TEST(ContentCheck, ListsTheFormsOnlyAFullFieldReaches) {
+  TempContent dir;
+  WriteValidContent(dir);
+  dir.Write("questions/free_entry/history.json", R"({"questions": [{"question": "PM?", "answers": ["Churchill"],
+    "acceptedAnswers": ["Sir Winston Churchill", "Winston Churchill"], "difficulty": 1}]})");
+  const ContentReport report = CheckContent(dir.Store(), SmallRules());
+  EXPECT_TRUE(report.problems.empty()) << All(report);
+  std::string summary;
+  for (const std::string& line : report.summary) summary += line + "\n";
+  EXPECT_NE(summary.find("counted once the field holds their start: 1\n"
+                         "  questions/free_entry/history.json, \"PM?\": \"Sir Winston Churchill\" (the field holds "
+                         "\"SIR WINSTON CHURCHIL\")\n"),
+            std::string::npos)
+      << summary;
 }
 
 TEST(ContentCheck, CommandPrintsSummaryAndFailsOnProblems) {
@@ -145,6 +203,14 @@ TEST(ContentCheck, CommandPrintsSummaryAndFailsOnProblems) {
   EXPECT_NE(status, 0);
   EXPECT_NE(output.find("problem: questions/multi_choice/science.json"), std::string::npos) << output;
   EXPECT_NE(output.find("content has"), std::string::npos) << output;
+
+  // Text from the files reaches the terminal with its control bytes spelled out.
+  dir.Write("names/names.json", R"({"names": ["Ann", "\u001b]0;owned\u0007Bob"]})");
+  const testing_support::ProcessResult escaped = testing_support::Quizdown("check-content --content " + dir.Store().Describe());
+  EXPECT_EQ(escaped.exitCode, 1);
+  EXPECT_EQ(escaped.output.find_first_of("\x1b\x07"), std::string::npos) << escaped.output;
+  EXPECT_NE(escaped.output.find("names/names.json, \"\\x1B]0;owned\\x07Bob\": the name holds the control"), std::string::npos)
+      << escaped.output;
 
   FILE* shipped = popen((std::string(QUIZDOWN_BINARY) + " check-content").c_str(), "r");
   ASSERT_NE(shipped, nullptr);

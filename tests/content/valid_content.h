@@ -19,6 +19,7 @@ inline ContentRules SmallRules() {
   rules.minMultiChoice = rules.minFreeEntry = rules.minCategories = rules.minQuests = 1;
   rules.minNames = rules.minCountries = 1;
   rules.difficultyShareTolerance = 1.0;
+  rules.maxTemplateShare = 1.0;
   return rules;
 }
 

@@ -11,7 +11,8 @@
 #include "state/dip.h"
 
 // Any bytes as saved preferences (a file, or the browser's storage): parsed against the game's key table,
-// value by value, without crashing, hanging or reading out of bounds; what is kept is written back whole.
+// value by value, without crashing, hanging or reading out of bounds; what is kept is written back whole,
+// and never larger than a start reads.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const platform::PreferenceRules rules = [] {
     platform::Log::SetSink([](platform::LogLevel, const std::string&) {});  // warnings are expected here
@@ -30,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::StoragePreferenceStore store(std::make_unique<platform::MemoryTextStorage>(page), "prefs", rules);
     store.EndFrame();
   }
+  // Never larger than a start reads.
+  if (page.shared().writes > 0 && page.shared().texts["prefs"].size() > platform::PreferencesDocument::kMostBytes)
+    __builtin_trap();
   std::map<std::string, platform::PreferenceValue> reread;
   if (!platform::PreferencesDocument::Parse(page.shared().texts["prefs"], reread, rules, &dropped).empty() &&
       values.size() != 0)

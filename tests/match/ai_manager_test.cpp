@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "match/ai_manager.h"
 #include "platform/game_object.h"
+#include "questions/answer_fold.h"
+#include "scenes/dash_scenes.h"
+#include "scenes/scene_catalog.h"
+#include "state/dip.h"
+#include "support/process_reset.h"
 #include "support/test_world.h"
 
 using platform::LogLevel;
@@ -92,6 +98,36 @@ TEST(OpponentNames, NoNamesAuthoredGivesAnEmptyName) {
   w.Step();
   EXPECT_EQ(provider.GetRandomUsername(), "");
   EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Warning, "no opponent names"));
+}
+
+// The player's name, however written, is never an opponent's: with the shipped names, a player named as one
+// of them in capitals never meets that name, however many opponents are drawn; an accent is no difference.
+TEST(OpponentNames, NoOpponentBearsThePlayersNameInAnyCaseOrAccent) {
+  auto drawAll = [](AiManager& provider, const std::string& player) {
+    quizdown::DIP::Player::playerName = player;
+    provider.StartRound();
+    const size_t draws = provider.allUsernames.size();
+    for (size_t i = 0; i < draws; ++i)
+      EXPECT_NE(quizdown::FoldTypedAnswer(provider.GetRandomUsername()), quizdown::FoldTypedAnswer(player)) << player;
+  };
+  testing_support::ResetProcess();
+  {
+    TestWorld w(scenes::RegisterAll);
+    ASSERT_TRUE(w.LoadScene(scenes::kDash3QScene));
+    w.Step();
+    AiManager& shipped = *AiManager::Instance;
+    ASSERT_GE(shipped.allUsernames.size(), 20u);
+    std::string shouted = shipped.allUsernames[3];
+    for (char& ch : shouted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    drawAll(shipped, shouted);
+  }
+  {
+    TestWorld w;
+    AiManager& provider = AddProvider(w.world(), {"Zoé", "Bo", "Cy"});
+    w.Step();
+    drawAll(provider, "ZOE");
+  }
+  testing_support::ResetProcess();
 }
 
 }  // namespace

@@ -151,10 +151,9 @@ TEST_F(LevelDirector, TheFirstResultStandsAndLaterReportsAreIgnored) {
   ScriptedKind& loser = LoadAndStart(beaten);
   quizdown::LevelManager::PlayersLeft = 900;
   loser.ReportEnd();
-  w.StepSeconds(6.0);  // the end panel, its players-left count, its next button
-  const int afterFirst = quizdown::LevelManager::PlayersLeft;
-  EXPECT_LT(afterFirst, 900);
-  EXPECT_EQ(Ui().endPanel->bNext->localScale(), Vec3(1));
+  w.StepSeconds(6.0);  // the lose content, alone: no end panel, no count for a round not played
+  EXPECT_EQ(Ui().cgLose->alpha, 1);
+  EXPECT_FALSE(Ui().endGamePanel->activeSelf());
   loser.ReportEnd();  // later AIs cross the line
   loser.ReportEnd();
   Director().Victory();
@@ -163,8 +162,9 @@ TEST_F(LevelDirector, TheFirstResultStandsAndLaterReportsAreIgnored) {
   EXPECT_EQ(Haptics(HapticKind::Success), 1);  // the first round's only
   EXPECT_EQ(loser.outcomes.size(), 1u);
   EXPECT_FALSE(Director().playerHasQualifiedThisRound);
-  EXPECT_EQ(Ui().endPanel->bNext->localScale(), Vec3(1));  // the panel stays as it was shown
-  EXPECT_EQ(quizdown::LevelManager::PlayersLeft, afterFirst);
+  EXPECT_EQ(Ui().cgLose->alpha, 1);  // the result stays as it was shown
+  EXPECT_FALSE(Ui().endGamePanel->activeSelf());
+  EXPECT_EQ(quizdown::LevelManager::PlayersLeft, 900);
 }
 
 TEST_F(LevelDirector, QuestsHearTheGeneralUnitFirst) {

@@ -181,18 +181,19 @@ TEST_F(RoundDisplay, PlayersLeftCountsDownToTheNextRoundOverRealTime) {
   }
 }
 
-TEST_F(RoundDisplay, ADefeatAlsoDrawsTheNextCountAndAWonFinalShowsTheCongratulation) {
+// Beaten, in a round or the final, the player sees the lose content alone: no end panel comes up beneath
+// it and no count is drawn for a round it will not play. A won final shows the congratulation.
+TEST_F(RoundDisplay, ADefeatShowsTheLoseContentAloneAndAWonFinalShowsTheCongratulation) {
   LevelScript beaten;
   beaten.ais = {{0, 0, 11}, {0, 0, 12}, {0, 0, 13}};
   ScriptedKind& loser = LoadAndStart(beaten);
   LevelManager::PlayersLeft = 500;
-  w.random().QueueInt(200);
   loser.ReportEnd();
-  w.StepSeconds(4.1);
-  EXPECT_EQ(Ui().tPlayersLeft->text, "300 players left");
-  EXPECT_TRUE(Ui().qualifiedText->activeSelf());
+  w.StepSeconds(6.1);
+  EXPECT_EQ(Ui().cgLose->alpha, 1);
+  EXPECT_FALSE(Ui().endGamePanel->activeSelf());
+  EXPECT_EQ(LevelManager::PlayersLeft, 500);
 
-  // The final lost shows the count as well; the final won does not.
   LevelManager::IsFinalRound = true;
   LevelManager::CurrentRoundIndex = 3;
   LevelScript final;
@@ -201,10 +202,9 @@ TEST_F(RoundDisplay, ADefeatAlsoDrawsTheNextCountAndAWonFinalShowsTheCongratulat
   final.ais = {{0, 2, 0}};
   ScriptedKind& lostFinal = LoadAndStart(final);
   lostFinal.ReportEnd();
-  w.StepSeconds(2.1);
-  EXPECT_TRUE(Ui().qualifiedText->activeSelf());
-  EXPECT_FALSE(Ui().congratsText->activeSelf());
-  EXPECT_NE(Ui().tPlayersLeft->text, "");
+  w.StepSeconds(6.1);
+  EXPECT_EQ(Ui().cgLose->alpha, 1);
+  EXPECT_FALSE(Ui().endGamePanel->activeSelf());
 
   final.ais = {{0, 0.5f, 0}};
   ScriptedKind& wonFinal = LoadAndStart(final);
@@ -251,7 +251,7 @@ TEST_F(RoundDisplay, OnlyTheRacesShowAPlaceAndAProgressBar) {
   }
 }
 
-TEST_F(RoundDisplay, TheNextButtonTakesTapsOnceItHasPoppedInAndALossCoversIt) {
+TEST_F(RoundDisplay, TheNextButtonTakesTapsOnceItHasPoppedInAndALossOffersOnlyTheWayBack) {
   Sequencer().nonFinal = {"Level"};
   Sequencer().final = {"Level"};
   w.prefs().SetInt("LevelManager.MatchesPlayed", 2);
@@ -270,12 +270,13 @@ TEST_F(RoundDisplay, TheNextButtonTakesTapsOnceItHasPoppedInAndALossCoversIt) {
   EXPECT_EQ(LevelManager::CurrentRoundIndex, 1);
   EXPECT_EQ(w->sceneName(), "Level");
 
-  // Beaten: the lose content lies over the end panel, so only its own menu button leads anywhere.
+  // Beaten: the lose content is the one panel, so only its own menu button leads anywhere.
   DefaultScript().ais = {{0, 0, 11}, {0, 0, 12}, {0, 0, 13}};
   LevelManager::Instance->OnFinishedRound(true);
   w.Step();
-  ASSERT_TRUE(w.StepUntil([] { return PoppedNextButton() != nullptr; }, 1000));
-  EXPECT_EQ(Ui().cgLose->alpha, 1);
+  ASSERT_TRUE(w.StepUntil([] { return GameUi::Instance && GameUi::Instance->cgLose->alpha == 1; }, 1000));
+  w.StepSeconds(6);
+  EXPECT_FALSE(Ui().endGamePanel->activeSelf());
   w.Tap(next);
   EXPECT_EQ(LevelManager::CurrentRoundIndex, 2);
   EXPECT_TRUE(LevelManager::IsPlayingMatch);

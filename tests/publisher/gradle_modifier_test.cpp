@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/file_system.h"
@@ -50,6 +51,55 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"reading stops at a NUL character", std::string("a {\nx\n}\n\0b {\n}\n", 15), "\n\ta {\n\t\tx\n\t}"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+struct UnkeptCase {
+  std::string input;
+  int line;          // 0: nothing unkept
+  const char* what;  // part of the message
+};
+
+class GradleUnkept : public ::testing::TestWithParam<UnkeptCase> {};
+
+TEST_P(GradleUnkept, NamesTheFirstPlaceTheTreeCannotKeep) {
+  const UnkeptCase& c = GetParam();
+  const quizdown::UnkeptConstructs unkept = GradleModifier::FromText(c.input).unkept();
+  if (c.line == 0) {
+    EXPECT_TRUE(unkept.empty()) << c.input << ": " << unkept.Summary();
+    return;
+  }
+  ASSERT_FALSE(unkept.empty()) << c.input;
+  EXPECT_EQ(unkept.found.front().line, c.line) << c.input;
+  EXPECT_NE(unkept.found.front().what.find(c.what), std::string::npos) << unkept.Summary();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GradleUnkept,
+    ::testing::Values(
+        UnkeptCase{"android {\n\tdefaultConfig {\n\t\tminSdk 21 // low\n\t}\n}\n", 0, ""},
+        UnkeptCase{"m {\nurl 'https://example.org/x' // it's here\n}\n", 0, ""},
+        UnkeptCase{"a {\n\tx 1\t\n}\n", 0, ""},
+        UnkeptCase{"s {\nname \"it's \\\" ok\"\n}\n", 0, ""},
+        UnkeptCase{"android\n{\nminSdk 21\n}\n", 2, "no name"},
+        UnkeptCase{"a {\nminSdk\t21\n}\n", 2, "tab between words"},
+        UnkeptCase{std::string("a {\n}\n\0b {\n}\n", 14), 3, "NUL"},
+        UnkeptCase{"a {\nv \"${x}\"\n}\n", 2, "brace inside a string"},
+        UnkeptCase{"a {\nv 'x//y'\n}\n", 2, "\"//\" inside a string"},
+        UnkeptCase{"a {\n/* { */\n}\n", 2, "block comment"},
+        UnkeptCase{"a {\nv = '''\n}\n'''\n}\n", 2, "triple-quoted"},
+        UnkeptCase{"a {\n}\n}\n", 3, "closes no block"},
+        UnkeptCase{"a {\nb {\n}\n", 1, "never closed"},
+        UnkeptCase{"a {\nx\ry\n}\n", 2, "carriage return"},
+        UnkeptCase{"a {\nv 'open\n}\n", 2, "not closed on its line"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(GradleTree, NestingDeeperThanTheLimitIsRefusedAsItIsRead) {
+  std::string deep;
+  for (int i = 0; i < GradleModifier::kMostDepth; ++i) deep += "a{";
+  EXPECT_TRUE(GradleModifier::FromText(deep).loaded());
+  const GradleModifier tooDeep = GradleModifier::FromText(deep + "\nb{");
+  EXPECT_FALSE(tooDeep.loaded());
+  EXPECT_EQ(tooDeep.error(), "line 2: blocks nest deeper than 1000");
+}
+
 TEST(GradleTree, PathsSkipEmptyPiecesAndAMissingPieceIsLogged) {
   GradleModifier file = GradleModifier::FromText("android {\ndefaultConfig {\nminSdkVersion 21\n}\n}\n");
   GradleNode* config = file.Root().TryGetNode("android/defaultConfig");
@@ -95,6 +145,23 @@ TEST(GradleFile, SavesOverTheFileItWasReadFromAndReportsAFileItCannotRead) {
   for (const char* text : {"}\nz\n", "a {\n}\nlast line\n", "x // note\ny\n"}) {
     const std::string printed = GradleModifier::FromText(text).Print();
     EXPECT_EQ(GradleModifier::FromText(printed).Print(), printed) << text;
+  }
+
+  // A line written twice stays twice.
+  EXPECT_EQ(GradleModifier::FromText("d {\nx\nx\n}\n").Print(), "\n\td {\n\t\tx\n\t\tx\n\t}");
+
+  // What the tree cannot keep is never saved over, nor is a file its mode keeps from being written.
+  const std::pair<std::string, std::filesystem::perms> refused[] = {
+      {"android\n{\n    minSdk 21\n}\n", std::filesystem::perms(0644)}, {"a {\nx\n}\n", std::filesystem::perms(0444)}};
+  for (const auto& [text, mode] : refused) {
+    ASSERT_TRUE(platform::WriteWholeFileAtomic(path, text));
+    std::filesystem::permissions(path, mode);
+    GradleModifier kept(path);
+    kept.Root().AppendContentNode("y");
+    EXPECT_FALSE(kept.Save());
+    EXPECT_FALSE(kept.error().empty());
+    EXPECT_EQ(platform::ReadWholeFile(path).value_or(""), text);
+    std::filesystem::permissions(path, std::filesystem::perms(0644));
   }
 
   GradleModifier missing(folder + "/no-such.gradle");

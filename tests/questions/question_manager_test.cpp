@@ -172,12 +172,92 @@ TEST(QuestionBank, ALevelAskingOnlyEasyQuestionsDrawsThemFromTheOnePoolAndFallsB
   EXPECT_NE(bank.GetQuestion(), nullptr);
   EXPECT_EQ(w.log().Count(LogLevel::Warning), 1);
   EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Warning, "difficulty 1 or easier left"));
-  EXPECT_EQ(QuestionManager::availableQuestions_mc.size(), 1u);
-  // Every difficulty again: the plain draw over the whole pool.
+  ASSERT_EQ(QuestionManager::availableQuestions_mc.size(), 1u);
+  const std::string neverAsked = QuestionManager::availableQuestions_mc[0]->question;
+  // Every difficulty again, in the next match: the one never asked comes first, then the others from the
+  // one asked longest ago.
   bank.InitQuestions();
   bank.SetHardestDifficulty(QuestionManager::hardestAuthoredDifficulty);
-  w.random().QueueInt(6);
-  EXPECT_EQ(bank.GetQuestion()->question, "mc3-1");
+  EXPECT_EQ(bank.GetQuestion()->question, neverAsked);
+  EXPECT_EQ(bank.GetQuestion()->question, "mc2-0");
+}
+
+TEST(QuestionBank, AsksWhatThePlayerWasNotAskedFirstAcrossMatchesAndRestartsThenTheOldestFirst) {
+  TestWorld w(Register);
+  ASSERT_TRUE(w.LoadScene("Menu"));
+  w.Step();  // the multiple-choice pool: mc1-0 mc1-1 mc1-2
+  std::vector<std::string> order;
+  for (int i = 0; i < 2; ++i) order.push_back(QuestionManager::Instance->GetQuestion()->question);
+  QuestionManager::Instance->InitQuestions();  // the next match
+  w.random().QueueInt(0);
+  order.push_back(QuestionManager::Instance->GetQuestion()->question);
+  EXPECT_EQ(std::set<std::string>(order.begin(), order.end()), (std::set<std::string>{"mc1-0", "mc1-1", "mc1-2"}));
+  // Saved when the next level starts, not at every question.
+  EXPECT_EQ(w.prefs().GetString("QuestionManager.AskedQuestions", "").size(), 2 * quizdown::AskedQuestions::charsPerId);
+  QuestionManager::Instance->SetQuestionType(QuestionType::MULTI_CHOICE);
+  EXPECT_EQ(w.prefs().GetString("QuestionManager.AskedQuestions", "").size(), 3 * quizdown::AskedQuestions::charsPerId);
+
+  w.Restart();
+  ASSERT_TRUE(w.LoadScene("Menu"));
+  w.Step();
+  // Every question of the pool was asked: it starts over with the one asked longest ago, whatever is drawn.
+  for (const std::string& expected : order) {
+    w.random().QueueInt(2);
+    EXPECT_EQ(QuestionManager::Instance->GetQuestion()->question, expected);
+  }
+  EXPECT_EQ(QuestionManager::Instance->GetQuestion(), nullptr);  // the match's own rule stands
+  EXPECT_EQ(QuestionManager::Instance->askedThisMatch().size(), 3u);
+}
+
+TEST(QuestionBank, AnOpponentsQuestionIsNotRememberedAndLeavesTheFreshOnesToThePlayer) {
+  TestWorld w(Register);
+  ASSERT_TRUE(w.LoadScene("Menu"));
+  w.Step();
+  QuestionManager& bank = *QuestionManager::Instance;
+  const std::string first = bank.GetQuestion()->question;
+  bank.InitQuestions();
+  w.random().QueueInt(0);
+  EXPECT_EQ(bank.GetOpponentQuestion()->question, first);  // the one the player has seen
+  const QuestionRef opponents = bank.GetOpponentQuestion();  // none seen left: any
+  EXPECT_FALSE(bank.asked().WasAsked(quizdown::AskedQuestions::IdOf(opponents->question)));
+  EXPECT_EQ(bank.asked().size(), 1u);
+}
+
+TEST(QuestionBank, ADamagedListOfAskedQuestionsIsForgottenWithAWarning) {
+  for (const char* damaged : {"abc", "AAAAA!", "AAAAAAAAAAAA"}) {  // cut short, a stray character, an id twice
+    TestWorld w(Register);
+    w.prefs().SetString("QuestionManager.AskedQuestions", damaged);
+    ASSERT_TRUE(w.LoadScene("Menu"));
+    w.Step();
+    EXPECT_TRUE(w.log().ContainsSubstring(LogLevel::Warning, "questions asked")) << damaged;
+    EXPECT_EQ(QuestionManager::Instance->asked().size(), 0u) << damaged;
+    ASSERT_NE(QuestionManager::Instance->GetQuestion(), nullptr);
+    w.Restart();  // quitting saves what was asked
+    EXPECT_EQ(w.prefs().GetString("QuestionManager.AskedQuestions", "").size(), quizdown::AskedQuestions::charsPerId);
+  }
+}
+
+TEST(AskedQuestions, KeepsTheOrderAskedInSixCharactersAnIdAndForgetsTheOldestPastItsCapacity) {
+  using quizdown::AskedQuestions;
+  EXPECT_EQ(AskedQuestions::IdOf("What is 7 x 8?"), AskedQuestions::IdOf(std::string("What is 7 x 8?")));
+  EXPECT_NE(AskedQuestions::IdOf("What is 7 x 8?"), AskedQuestions::IdOf("What is 8 x 7?"));
+  AskedQuestions asked;
+  for (std::uint32_t id : {5u, 0xFFFFFFFFu, 0u, 5u}) asked.Remember(id);  // 5 again: now the newest
+  const std::string encoded = asked.Encode();
+  EXPECT_EQ(encoded.size(), 3 * AskedQuestions::charsPerId);
+  AskedQuestions back;
+  ASSERT_TRUE(back.Decode(encoded));
+  EXPECT_EQ(back.Encode(), encoded);
+  EXPECT_LT(back.AskedAt(0xFFFFFFFFu), back.AskedAt(0));
+  EXPECT_LT(back.AskedAt(0), back.AskedAt(5));
+  EXPECT_FALSE(back.Decode("_" + encoded.substr(1)));  // past 32 bits
+  EXPECT_EQ(back.size(), 0u);
+
+  for (std::uint32_t id = 0; id <= AskedQuestions::capacity; ++id) asked.Remember(id + 10);
+  EXPECT_EQ(asked.size(), AskedQuestions::capacity);
+  EXPECT_FALSE(asked.WasAsked(10));
+  EXPECT_TRUE(asked.WasAsked(11));
+  EXPECT_EQ(asked.Encode().size(), AskedQuestions::maxEncodedLength);
 }
 
 // A segment as the dash course lays it out: doors in order, each showing an answer.

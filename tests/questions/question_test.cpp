@@ -63,7 +63,8 @@ TEST(QuestionMatch, AcceptsAnyCaseOfRightOrAcceptedAnswersAndNothingElse) {
       {"brasilia", true},  {"bsb", true},                                    // accepted variants, never shown
       {"Brasília ", true}, {" brasilia", true},                              // folded: trimmed, accent-free
       {"Brasíli", false},  {"", false},          {"rio de janeiro", false},  // a wrong shown answer is not accepted
-      {"B.S.B", true},     {"Bras ilia", false},
+      {"B.S.B", true},     {"Bras ilia", true},  // spaces between letters do not count
+      {"Bras-ilias", false},
   };
   for (const Case& c : cases) EXPECT_EQ(q.HasMatch(c.typed), c.matches) << '"' << c.typed << '"';
 }
@@ -98,6 +99,21 @@ TEST(AnswerFold, FoldsTheWayPlayersType) {
       {"-5", "-5"},
       {"minus -40", "MINUS -40"},
       {"1939-1945", "1939 1945"},
+      {"A vixen", "VIXEN"},  // a leading article goes like "the"
+      {"an ostrich", "OSTRICH"},
+      {"a", "A"},  // a lone article is a text of its own
+      {"el gato", "EL GATO"},  // other languages' articles only where a question asks for their word
+      {"Twenty-four", "24"},   // numbers in words are written in digits
+      {"one hundred and eighty", "180"},
+      {"one hundred eight", "108"},
+      {"one thousand four hundred and forty", "1440"},
+      {"a hundred", "100"},
+      {"a million", "1000000"},
+      {"zero", "0"},
+      {"five five", "5 5"},  // words that make no one number stay apart
+      {"and", "AND"},
+      {"1,440 1.440 1 440 1\u2009440", "1440 1440 1440 1440"},  // thousands separators go
+      {"14 400 1,4400 12.5", "14400 1,4400 12.5"},
       {"東京 ?!", "東京 ?!"},
       {"a\xC3", "A\xEF\xBF\xBD"},  // a malformed byte folds to the replacement character
       {"", ""},
@@ -119,6 +135,59 @@ TEST(AnswerFold, NumbersAndWordsThatDifferStayApart) {
       {"7.0", "70"}, {"-5", "5"}, {"1.5", "15"}, {"A.B", "A B"}, {"OHARE", "O HARE"},
   };
   for (const auto& [a, b] : apart) EXPECT_NE(FoldTypedAnswer(a), FoldTypedAnswer(b)) << a << " / " << b;
+}
+
+// Each rule of the fold, with the right forms it lets in and the wrong answers next to it that it keeps
+// out.
+TEST(QuestionMatch, FoldingTakesWhatPlayersTypeAndNothingNearIt) {
+  struct Case {
+    const char* question;
+    std::vector<std::string> forms;  // answers[0] first
+    std::vector<std::string> accepted;
+    std::vector<std::string> refused;
+  };
+  const Case cases[] = {
+      {"What is a female fox called?", {"Vixen"}, {"a vixen", "A  Vixen", "the vixen"}, {"a", "an", "a vixen s", "avixen x"}},
+      {"What is an animal that eats only plants called?", {"Herbivore"}, {"an herbivore", "a herbivore"}, {"an", "herbivores"}},
+      {"What is the Spanish word for 'cat'?", {"Gato", "GATA"}, {"el gato", "la gata", "un gato"}, {"le gato", "el", "gatos"}},
+      {"What is the French word for 'cheese'?", {"Fromage"}, {"le fromage", "un fromage"}, {"el fromage", "der fromage"}},
+      {"Which ancient people built the pyramids of Giza?", {"Egyptians"}, {"the egyptians"}, {"el egyptians"}},
+      {"Type the capital of Guyana.", {"Georgetown"}, {"George Town", "george-town", "GEORGETOWN"}, {"George Towns", "Georg Town"}},
+      {"Type the capital of Argentina.", {"Buenos Aires"}, {"buenosaires", "Buenos Aires"}, {"buenos airs"}},
+      {"Type the capital of Mongolia.", {"Ulaanbaatar", "ULAN BATOR"}, {"Ulaan baatar", "ulanbator", "ulan-bator"}, {"ULAN-UDE", "ulan", "ulaan"}},
+      {"How many minutes are in a day?", {"1440"}, {"1,440", "1 440", "1.440", "1\u2009440", "one thousand four hundred and forty"},
+       {"14400", "144", "1,4400", "14 40", "1 44 0", "one thousand four hundred"}},
+      {"What is the highest score possible with three darts?", {"180"}, {"one hundred and eighty", "one hundred eighty", "One-Hundred-Eighty"},
+       {"one hundred eight", "eighteen", "one eighty x", "108"}},
+      {"How many hours are in a day?", {"24"}, {"twenty-four", "twenty four", "TWENTY-FOUR"}, {"twenty", "four", "two four", "42"}},
+      {"How many years are in a millennium?", {"1000"}, {"a thousand", "thousand", "one thousand", "1,000"}, {"1,0000", "ten hundred x"}},
+      {"At what temperature in °C does pure water freeze?", {"0"}, {"zero", "nought"}, {"o", "zero zero"}},
+  };
+  for (const Case& c : cases) {
+    Question q;
+    q.question = c.question;
+    q.answers = {c.forms[0]};
+    q.acceptedAnswers.assign(c.forms.begin() + 1, c.forms.end());
+    q.FoldAnswers();
+    for (const std::string& typed : c.accepted) EXPECT_TRUE(q.HasMatch(typed)) << c.question << ": \"" << typed << '"';
+    for (const std::string& typed : c.refused) EXPECT_FALSE(q.HasMatch(typed)) << c.question << ": \"" << typed << '"';
+  }
+}
+
+// A form longer than the field cannot be typed whole: a full field that holds its start counts, and
+// nothing shorter does.
+TEST(QuestionMatch, AFullFieldHoldingTheStartOfALongerFormCounts) {
+  Question q;
+  q.question = "Who was the British prime minister for most of World War II?";
+  q.answers = {"Winston Churchill"};
+  q.acceptedAnswers = {"Sir Winston Churchill"};
+  q.FoldAnswers();
+  EXPECT_EQ(quizdown::AsTypedInField("Sir Winston Churchill"), "SIR WINSTON CHURCHIL");
+  EXPECT_TRUE(q.HasMatch("SIR WINSTON CHURCHIL"));
+  EXPECT_TRUE(q.HasMatch("sir winston churchil"));
+  EXPECT_FALSE(q.HasMatch("SIR WINSTON CHURCHI"));  // the field is not full yet
+  EXPECT_FALSE(q.HasMatch("SIR WINSTON CHURCHAL"));
+  EXPECT_TRUE(q.HasMatch("winston churchill"));
 }
 
 TEST(QuestionMatch, FoldedRecordMatchesLikeAnUnfoldedOne) {

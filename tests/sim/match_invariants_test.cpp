@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/services/file_preference_store.h"
 #include "sim/expected_log.h"
@@ -12,6 +15,11 @@
 namespace {
 
 using platform::LogLevel;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::filesystem::path Folder(const std::string& name) {
   const auto path = std::filesystem::path(QUIZDOWN_TEST_TMP) / "match_invariants" / name;
@@ -116,6 +124,8 @@ TEST(SimRunState, SavedAndLoadedAlikeAndDamageNamed) {
   state.fixedTime = 1234.56;
   state.timeScale = 0.6000000238418579;  // a float's value exactly
   state.frameCount = 98765;
+  state.askedQuestions = "AAAAABD_____";  // ids 1 and the largest
+  state.firstRepeatMatch = 6;
   ASSERT_TRUE(state.Save(path, nullptr));
   std::string error;
   const auto loaded = quizdown::SimRunState::Load(path, &error);
@@ -131,6 +141,24 @@ TEST(SimRunState, SavedAndLoadedAlikeAndDamageNamed) {
   EXPECT_EQ(loaded->fixedTime, state.fixedTime);
   EXPECT_EQ(loaded->timeScale, state.timeScale);
   EXPECT_EQ(loaded->frameCount, 98765);
+  EXPECT_EQ(loaded->askedQuestions, state.askedQuestions);
+  EXPECT_EQ(loaded->firstRepeatMatch, 6);
+  // A run saved before the questions were kept goes on as one that met none again.
+  nlohmann::json older = nlohmann::json::parse(ReadText(path));
+  older.erase("askedQuestions");
+  older.erase("firstRepeatMatch");
+  std::ofstream(path, std::ios::trunc) << older.dump();
+  const auto fromOlder = quizdown::SimRunState::Load(path, &error);
+  ASSERT_TRUE(fromOlder) << error;
+  EXPECT_EQ(fromOlder->firstRepeatMatch, 0);
+  EXPECT_EQ(fromOlder->askedQuestions, "");
+  older["firstRepeatMatch"] = 8;  // past the matches played
+  std::ofstream(path, std::ios::trunc) << older.dump();
+  EXPECT_FALSE(quizdown::SimRunState::Load(path, &error));
+  older["firstRepeatMatch"] = 0;
+  older["askedQuestions"] = "AAA";
+  std::ofstream(path, std::ios::trunc) << older.dump();
+  EXPECT_FALSE(quizdown::SimRunState::Load(path, &error));
 
   const char* damaged[] = {"", "[]", "{\"seed\": 5}", "{\"seed\": -5, \"matchesPlayed\": 1}",
                            "{\"seed\": 5, \"matchesPlayed\": 1, \"botSkill\": \"1\", \"botGuess\": false, \"hash\": \"xyz\"}"};

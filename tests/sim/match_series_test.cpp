@@ -108,6 +108,35 @@ TEST(SimSeries, ARunStoppedBetweenMatchesAndResumedPlaysAsIfNeverStopped) {
   EXPECT_NE(damaged.err.find("sim-run.json"), std::string::npos) << damaged.err;
 }
 
+std::string FirstRepeat(const std::string& out) {
+  std::smatch m;
+  static const std::regex kRepeat(R"(first_repeat_match=(\w+)\n)");
+  return std::regex_search(out, m, kRepeat) ? m[1].str() : "";
+}
+
+TEST(SimSeries, NoQuestionComesBackInALaterMatchUntilItsPoolIsAskedThrough) {
+  const auto dir = Folder("repeats");
+  const SimRun whole = Sim("--matches 4 --seed 3 --data-dir " + (dir / "whole").string(), dir);
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  EXPECT_EQ(FirstRepeat(whole.out), "none") << whole.out;
+  // Stopped halfway and resumed: the questions asked before the stop are remembered by the game and the run.
+  const std::string parts = (dir / "parts").string();
+  ASSERT_EQ(Sim("--matches 2 --seed 3 --data-dir " + parts, dir).exitCode, 0);
+  const SimRun rest = Sim("--matches 2 --resume --data-dir " + parts, dir);
+  EXPECT_EQ(FirstRepeat(rest.out), "none") << rest.out;
+
+  // With one file of questions of each kind the player has been asked every one of a pool after a few
+  // matches: the next match asks some again, and the summary says which match did first.
+  const auto content = dir / "content";
+  std::filesystem::copy(std::filesystem::path(QUIZDOWN_SOURCE_DIR) / "content", content,
+                        std::filesystem::copy_options::recursive);
+  for (const auto& [folder, kept] : {std::pair{"multi_choice", "art.json"}, {"free_entry", "sport.json"}})
+    for (const auto& file : std::filesystem::directory_iterator(content / "questions" / folder))
+      if (file.path().filename() != kept) std::filesystem::remove(file.path());
+  const SimRun few = Sim("--matches 6 --seed 3 --content " + content.string() + " --data-dir " + (dir / "few").string(), dir);
+  EXPECT_EQ(FirstRepeat(few.out), "5") << few.out;
+}
+
 TEST(SimSeries, RandomSkillRunsCheckEveryRoundAndAreReproducible) {
   const auto dir = Folder("random");
   const SimRun run = Sim("--matches 4 --seed 21 --bot-skill random --hash --data-dir " + (dir / "data").string(), dir);

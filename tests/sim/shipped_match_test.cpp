@@ -124,7 +124,7 @@ TEST_P(ShippedMatches, PlayFromTheMenuWithEveryDifficultyToastsInRoundsAndNoStra
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShippedMatches,
-                         ::testing::Values(MatchCase{11, 1.0}, MatchCase{23, 0.7}, MatchCase{37, 0.5}),
+                         ::testing::Values(MatchCase{11, 1.0}, MatchCase{29, 0.7}, MatchCase{37, 0.5}),
                          [](const ::testing::TestParamInfo<MatchCase>& info) {
                            using testing_support::NumberName;
                            return testing_support::CaseName(

@@ -39,13 +39,15 @@ TEST(PreferenceKeys, EveryKeyIsListedOnceWithOneOwner) {
                                           "quest.completedCount",
                                           "Settings.MuteHaptic",
                                           "Settings.ReducedMotion",
-                                          "Settings.TextSize"};
+                                          "Settings.TextSize",
+                                          "QuestionManager.AskedQuestions"};
   EXPECT_EQ(names, expected);
 }
 
-TEST(PreferenceKeys, OnlyTheTwoNamedKeysHoldStrings) {
+TEST(PreferenceKeys, OnlyTheNamedKeysHoldStrings) {
   for (const auto& entry : PrefKeys::All()) {
-    const bool isString = entry.name == "PlayerName" || entry.name == "PlayerCountry";
+    const bool isString =
+        entry.name == "PlayerName" || entry.name == "PlayerCountry" || entry.name == "QuestionManager.AskedQuestions";
     EXPECT_EQ(entry.type, isString ? PrefType::String : PrefType::Integer) << entry.name;
   }
 }

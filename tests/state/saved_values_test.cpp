@@ -27,7 +27,8 @@ using Values = std::map<std::string, PreferenceValue>;
 constexpr const char* kGoodValues =
     R"("COINS": 340, "CHEST": 20, "PlayerName": "Ada", "PlayerCountry": "fr", "LevelManager.MatchesPlayed": 7, )"
     R"("LevelManager.TotalMatchVictories": 2, "quest.a.index": 4, "quest.a.progress": 3, "privacy.optIn": 1, )"
-    R"("Settings.MuteHaptic": 2, "Tutorial.HasSeen.DASH": 3, "later.feature": 5)";
+    R"("Settings.MuteHaptic": 2, "Tutorial.HasSeen.DASH": 3, "QuestionManager.AskedQuestions": "AAAAAB", )"
+    R"("later.feature": 5)";
 const Values kGood = {{"COINS", 340},
                       {"CHEST", 20},
                       {"PlayerName", std::string("Ada")},
@@ -39,10 +40,15 @@ const Values kGood = {{"COINS", 340},
                       {"privacy.optIn", 1},
                       {"Settings.MuteHaptic", 2},  // any value but 1 means haptics on: a setting, not damage
                       {"Tutorial.HasSeen.DASH", 3},
+                      {"QuestionManager.AskedQuestions", std::string("AAAAAB")},
                       {"later.feature", 5}};  // a key this build does not know is kept as it is
 
-std::string Document(const std::string& bad) {
-  return std::string(R"({"version": 1, "values": {)") + kGoodValues + ", " + bad + "}}";
+// The good save with the bad entry in place of its key's good one (a key written twice is damage of its own).
+std::string Document(const std::string& key, const std::string& bad) {
+  std::string good = kGoodValues;
+  const size_t at = good.find("\"" + key + "\": ");
+  if (at != std::string::npos) good.erase(at, good.find(", ", at) + 2 - at);
+  return std::string(R"({"version": 1, "values": {)") + good + ", " + bad + "}}";
 }
 
 struct BadValue {
@@ -60,7 +66,7 @@ const BadValue kBadValues[] = {
     {"null", R"("quest.b.progress": null)", "quest.b.progress", "null", "a whole number from 0 to 2147483647"},
     {"text for a count", R"("LevelManager.MatchesPlayed": "12")", "LevelManager.MatchesPlayed", "the text \"12\"",
      "a whole number from 0 to 2147483647"},
-    {"number for a name", R"("PlayerName": 12)", "PlayerName", "12", "text of 1 to 14 characters"},
+    {"number for a name", R"("PlayerName": 12)", "PlayerName", "12", "text of 1 to 14 allowed characters"},
     {"object", R"("quest.a.index": {"slot": 4})", "quest.a.index", "an object",
      "a whole number from -2147483648 to 2147483647"},
     {"list", R"("PlayerCountry": ["fr"])", "PlayerCountry", "a list", "text of 1 to 64 characters"},
@@ -73,10 +79,12 @@ const BadValue kBadValues[] = {
     {"far beyond", R"("CHEST": -9223372036854775809)", "CHEST", "-9.223372036854776e+18",
      "a whole number from 0 to 2147483647"},
     {"consent neither yes nor no", R"("privacy.optIn": 2)", "privacy.optIn", "2", "a whole number from 0 to 1"},
-    {"empty name", R"("PlayerName": "")", "PlayerName", "the text \"\"", "text of 1 to 14 characters"},
+    {"empty name", R"("PlayerName": "")", "PlayerName", "the text \"\"", "text of 1 to 14 allowed characters"},
     {"long name", R"("PlayerName": "Ada Lovelace-Byron")", "PlayerName", "the text \"Ada Lovelace-Byron\"",
-     "text of 1 to 14 characters"},
+     "text of 1 to 14 allowed characters"},
     {"empty country", R"("PlayerCountry": "")", "PlayerCountry", "the text \"\"", "text of 1 to 64 characters"},
+    {"number for the questions asked", R"("QuestionManager.AskedQuestions": 7)", "QuestionManager.AskedQuestions", "7",
+     "text of 0 to 24576 characters"},
     {"unknown key, not a number or text", R"("later.volume": 0.75)", "later.volume", "0.75",
      "a whole number from -2147483648 to 2147483647 or text"},
 };
@@ -97,7 +105,7 @@ TEST(SavedValues, ABadValueInTheFileIsDroppedAloneWithAWarningAndTheFileMended) 
   for (const BadValue& c : kBadValues) {
     SCOPED_TRACE(c.name);
     const std::string path = tmp.File("prefs" + std::to_string(index++) + ".json");
-    const std::string bytes = Document(c.entry);
+    const std::string bytes = Document(c.key, c.entry);
     std::ofstream(path) << bytes;
     LogCapture log;
     const Values expected = Without(kGood, c.key);
@@ -122,7 +130,7 @@ TEST(SavedValues, TheBrowserStoreDropsTheSameValuesTheSameWay) {
   for (const BadValue& c : kBadValues) {
     SCOPED_TRACE(c.name);
     platform::MemoryTextStorage page;
-    page.shared().texts["prefs"] = Document(c.entry);
+    page.shared().texts["prefs"] = Document(c.key, c.entry);
     LogCapture log;
     platform::StoragePreferenceStore store(std::make_unique<platform::MemoryTextStorage>(page), "prefs",
                                            PrefKeys::Rules());
@@ -131,7 +139,7 @@ TEST(SavedValues, TheBrowserStoreDropsTheSameValuesTheSameWay) {
     ASSERT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_EQ(log.lines().front().message,
               DroppedWarning("Saved preferences \"prefs\"", c, "\"prefs.damaged-1\""));
-    EXPECT_EQ(page.shared().texts.at("prefs.damaged-1"), Document(c.entry));
+    EXPECT_EQ(page.shared().texts.at("prefs.damaged-1"), Document(c.key, c.entry));
     store.EndFrame();
     EXPECT_EQ(page.shared().texts.at("prefs"), platform::PreferencesDocument::Serialize(expected));
   }

@@ -13,6 +13,13 @@ struct ProcessResult {
   std::string output;  // standard output and error together
 };
 
+// How many times `part` occurs in a run's output.
+inline size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 inline ProcessResult Quizdown(const std::string& args) {
   const std::string command = std::string(QUIZDOWN_BINARY) + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");

@@ -96,7 +96,12 @@ export const within = (box, fx, fy) => ({ x: box.left + (box.right - box.left) *
 
 export function assertHue(colour, expected, what) {
   const [r, g, b] = colour;
-  const ok = { green: g > r + 40 && g > b + 20, white: r > 215 && g > 215 && b > 215, blue: b > r + 40 && b > g }[expected];
+  const ok = {
+    green: g > r + 40 && g > b + 20,
+    red: r > g + 40 && r > b + 40,
+    white: r > 215 && g > 215 && b > 215,
+    blue: b > r + 40 && b > g,
+  }[expected];
   assert.ok(ok, `${what} should be ${expected}, is rgb(${colour.map(Math.round).join(', ')})`);
 }
 

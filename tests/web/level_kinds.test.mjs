@@ -38,17 +38,27 @@ async function openRound(scene, seed) {
 // Past the intro and the kind's tutorial: the round's clock runs.
 const playing = () => game.waitForState((s) => s.timeScale > 0 && s.time > 4.5, 'the round to be under way', 90000);
 
+// A beaten player's one panel offers the way back to the menu, and no end panel comes beneath it.
+async function waitForLoseMenu(what) {
+  await page.waitForFunction(() => {
+    const e = window.quizdown.element('Lose Menu Button');
+    return e && e.alpha > 0.99 && e.interactable;
+  }, null, { timeout: 30000, polling: 100 });
+  assert.equal((await game.state()).endPanel, false, `no end panel under the lose content of the ${what}`);
+}
+
 // The bot plays the round to its end. Where the result also hangs on how fast the frames come (the
 // software renderer here draws about ten a second, and the bot acts frame by frame), either end will do.
 async function finishByBot(what, { mustWin }) {
   await page.evaluate(() => window.quizdown.startBot(1));
   // The bot stops at the result, or it would take the end panel's NEXT as soon as it comes; the panel
-  // follows a win and a loss alike two seconds later.
+  // follows a win two seconds later, and a loss has its own, the way back to the menu.
   await game.waitForState((s) => s.won || s.lost, `the result of the ${what}`, 240000);
   await page.evaluate(() => window.quizdown.stopBot());
-  await game.waitForState((s) => s.endPanel, `the end panel of the ${what}`, 30000);
   const won = !(await game.state()).lost;
-  console.log(`${what}: ${won ? 'qualified, the end panel shows' : 'lost'}`);
+  if (won) await game.waitForState((s) => s.endPanel, `the end panel of the ${what}`, 30000);
+  else await waitForLoseMenu(what);
+  console.log(`${what}: ${won ? 'qualified, the end panel shows' : 'lost, the way back to the menu shows'}`);
   if (mustWin) assert.ok(won, `a bot that always answers right wins the ${what}`);
 }
 

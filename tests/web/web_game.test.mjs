@@ -136,24 +136,26 @@ test('a tap on PLAY starts a match and a drag moves the runner to another lane',
   await screenshot('round.png', []);
 });
 
-test('the round is finished and its end panel shows', async () => {
+test('the round is finished and its result panel shows', async () => {
   await page.evaluate(() => window.quizdown.startBot(1));
-  // The end panel follows a win and a loss alike. The drag above may have taken the runner through a wrong
-  // first door (it steers blind), and the bot, acting frame by frame at this renderer's ten frames a
-  // second, may not make that up: either result will do here. The bot stops at the result, or it would
-  // take the end panel's NEXT as soon as it comes.
+  // The drag above may have taken the runner through a wrong first door (it steers blind), and the bot,
+  // acting frame by frame at this renderer's ten frames a second, may not make that up: either result
+  // will do here. The bot stops at the result, or it would take the end panel's NEXT as soon as it comes.
   await waitForState((s) => s.won || s.lost, 'the result of the round', 240000);
   await page.evaluate(() => window.quizdown.stopBot());
-  await waitForState((s) => s.endPanel, 'the end panel', 30000);
-  console.log(`dash round: ${(await state()).lost ? 'lost' : 'qualified'}`);
-  // The panel offers the next round once its button has popped in to its full 560 canvas units.
-  await page.waitForFunction(() => {
-    const e = window.quizdown.element('Next Button');
+  const lost = (await state()).lost;
+  console.log(`dash round: ${lost ? 'lost' : 'qualified'}`);
+  // A win's panel offers the next round once its button has popped in to its full 560 canvas units; a
+  // loss has a panel of its own, whose one button leads back to the menu.
+  const [name, hue] = lost ? ['Lose Menu Button', 'red'] : ['Next Button', 'green'];
+  await page.waitForFunction((name) => {
+    const e = window.quizdown.element(name);
     return e && e.alpha > 0.99 && e.interactable && e.right - e.left > 0.99 * 560 * 390 / 1080;
-  }, null, { timeout: 20000, polling: 100 });
-  const next = await element('Next Button');
-  const shot = await screenshot('end-panel.png', [within(next, 0.1, 0.5)]);
-  assertHue(shot.colours[0], 'green', 'NEXT');
+  }, name, { timeout: 30000, polling: 100 });
+  if (!lost) await waitForState((s) => s.endPanel, 'the end panel', 1000);
+  const button = await element(name);
+  const shot = await screenshot('end-panel.png', [within(button, 0.1, 0.5)]);
+  assertHue(shot.colours[0], hue, name);
 });
 
 test('preferences survive a reload, and the menu takes a tap from its first frame', async () => {

@@ -15,12 +15,28 @@ int Fail(const std::string& message) {
 // Prints the tree as it would be saved, with a final line break for the terminal.
 void PrintTree(const quizdown::GradleModifier& modifier) { std::printf("%s\n", modifier.Print().c_str()); }
 
+// What is shown differs from the file at these places: say where, once per place.
+void WarnUnkept(const std::string& file, const quizdown::UnkeptConstructs& unkept) {
+  for (const quizdown::UnkeptConstruct& at : unkept.found)
+    std::fprintf(stderr, "quizdown buildfile: warning: %s line %d: %s; the tree shows it differently\n", file.c_str(),
+                 at.line, at.what.c_str());
+  if (unkept.more > 0) std::fprintf(stderr, "quizdown buildfile: warning: %s: %zu more such places\n", file.c_str(), unkept.more);
+}
+
 }  // namespace
 
 int RunBuildFile(const BuildFileOptions& o) {
   using Action = BuildFileOptions::Action;
+  if ((o.action == Action::Set || o.action == Action::Append) && o.text.find_first_of("\r\n{}") != std::string::npos) {
+    std::fprintf(stderr, "quizdown buildfile: the line's text may hold no line break and no brace\n");
+    return 2;
+  }
   quizdown::GradleModifier modifier(o.file);
   if (!modifier.loaded()) return Fail(modifier.error());
+  if (o.inPlace && !modifier.unkept().empty())
+    return Fail("cannot change " + o.file + " in place: the tree cannot keep " + modifier.unkept().Summary() +
+                "; the file is left as it was");
+  if (!o.inPlace) WarnUnkept(o.file, modifier.unkept());
   if (o.action == Action::Print) {
     PrintTree(modifier);
     return 0;
@@ -48,7 +64,7 @@ int RunBuildFile(const BuildFileOptions& o) {
     PrintTree(modifier);
     return 0;
   }
-  if (!modifier.Save()) return Fail("cannot save " + o.file + ": " + modifier.error());
+  if (!modifier.Save()) return Fail("cannot save " + o.file + ": " + modifier.error() + "; the file is left as it was");
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 #include "platform/ui/ui_system.h"
@@ -22,6 +23,12 @@ struct SimOptions {
 };
 
 struct CheckContentOptions {};
+
+// Answers typed into a question's field, checked as the game would.
+struct CheckAnswerOptions {
+  std::string question;  // the question's exact text
+  std::vector<std::string> typed;
+};
 
 // Every level scene (or one) played headless with the bot on a screen of this shape, what is drawn checked
 // at fixed moments of each round.
@@ -66,6 +73,7 @@ int RunHeadless(const AppOptions& options, double seconds, const std::string& sc
 int RunWindow(const AppOptions& options, const WindowOptions& window, bool* noWindow);
 int RunSim(const AppOptions& options, const SimOptions& sim);
 int RunCheckContent(const AppOptions& options);
+int RunCheckAnswer(const AppOptions& options, const CheckAnswerOptions& check);
 int RunCheckLayout(const AppOptions& options, const CheckLayoutOptions& check);
 int RunBuildFile(const BuildFileOptions& options);
 

@@ -24,7 +24,7 @@ class GapJumpPlayerController;
 // the right text makes the runner jump. AI runners that stop here get the same question to think about.
 class GapBehavior : public CourseSegment {
  public:
-  static constexpr int inputFieldCharLimit = 20;
+  static constexpr int inputFieldCharLimit = static_cast<int>(Question::typedAnswerLimit);
   static constexpr float hideDelayAfterCorrectAnswer = 0.78f;  // real seconds
 
   // Scene data, but for the question and the two run-time references.

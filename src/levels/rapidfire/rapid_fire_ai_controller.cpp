@@ -33,7 +33,7 @@ void RapidFireAiController::StartRound() {
 }
 
 void RapidFireAiController::GetNewQuestion() {
-  currentQuestion = QuestionManager::Instance ? QuestionManager::Instance->GetQuestion() : nullptr;
+  currentQuestion = QuestionManager::Instance ? QuestionManager::Instance->GetOpponentQuestion() : nullptr;
   Answer();
 }
 

@@ -41,6 +41,7 @@ void RapidFireQuestionBoard::SetQuestion(QuestionRef question) {
     return;
   }
   currentQuestion = question;
+  isAnswered = false;
   if (tCurrentQuestion) tCurrentQuestion->SetPlainText(question->question);
   const std::string correct = question->GetCorrectAnswer();
   std::vector<int> remaining;
@@ -72,7 +73,9 @@ void RapidFireQuestionBoard::Hide() {
 }
 
 void RapidFireQuestionBoard::OnAnswerSelected(int which) {
-  if (!isShowing) return;
+  // The board stays up a moment after a press to show its flash; a press in that moment is no answer.
+  if (!isShowing || isAnswered) return;
+  isAnswered = true;
   RapidFireBehavior* round = RapidFireBehavior::Instance.Get();
   const bool right = which == currentCorrectAnswerIndex;
   if (verdict) verdict->Show(right);

@@ -18,8 +18,8 @@ namespace quizdown {
 class VerdictMark;
 
 // The final's answer board: a question and its first four answers dealt onto four buttons in random
-// order. A press is judged while the board shows; the pressed button flashes and the board hides a
-// moment later, staying live until then.
+// order. The first press on a shown question is judged, once; the pressed button flashes and the board
+// hides a moment later.
 class RapidFireQuestionBoard : public platform::Component {
  public:
   static constexpr int answerSlots = 4;
@@ -39,6 +39,7 @@ class RapidFireQuestionBoard : public platform::Component {
   QuestionRef currentQuestion;
   int currentCorrectAnswerIndex = 0;
   bool isShowing = false;
+  bool isAnswered = false;  // the question on show has been judged
 
   void Start() override;
 

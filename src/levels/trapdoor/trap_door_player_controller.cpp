@@ -43,7 +43,7 @@ void TrapDoorPlayerController::Start() {
 void TrapDoorPlayerController::Update() {
   if (hasWon) return;
   const float dt = world().time().deltaTime;
-  if (canMove && currentMoveDirection != platform::Vec3(0)) {
+  if (steering() && currentMoveDirection != platform::Vec3(0)) {
     const platform::Quat facing = platform::VirtualCamera::LookRotation(currentMoveDirection);
     transform().SetRotation(glm::slerp(transform().rotation(), facing, std::min(1.0f, rotateSpeed * dt)));
   }
@@ -54,11 +54,13 @@ void TrapDoorPlayerController::Update() {
     if (animator->currentState() != state) animator->Play(state);
     animator->speed = running && maxMoveSpeed > 0 ? currentMoveSpeed / maxMoveSpeed : 1.0f;
   }
+  // A press is followed at any time, so a finger held down through the intro steers from where it landed
+  // once the round starts; it drives the contestant only while the round lets it move.
   const platform::Input& input = world().input();
   if (mouseDown) {
     if (input.GetPointerUp())
       Lift();
-    else
+    else if (steering())
       DragTo(input.pointerPosition());
   } else if (input.GetPointerDown()) {
     Press(input.pointerPosition());
@@ -101,7 +103,9 @@ void TrapDoorPlayerController::DragTo(platform::Vec2 pointer) {
 }
 
 void TrapDoorPlayerController::OnPointerDown(const platform::PointerEvent& event) { Press(event.position); }
-void TrapDoorPlayerController::OnDrag(const platform::PointerEvent& event) { DragTo(event.position); }
+void TrapDoorPlayerController::OnDrag(const platform::PointerEvent& event) {
+  if (steering()) DragTo(event.position);
+}
 void TrapDoorPlayerController::OnPointerUp(const platform::PointerEvent&) { Lift(); }
 
 void TrapDoorPlayerController::FixedUpdate() {
@@ -114,6 +118,11 @@ void TrapDoorPlayerController::FixedUpdate() {
     rb->angularVelocity = platform::Vec3(0);
     rb->velocity = platform::Vec3(0);
   }
+}
+
+void TrapDoorPlayerController::OnTimeUp() {
+  timeIsUp = true;
+  currentMoveSpeed = 0;  // the facing stays, as when the finger lifts
 }
 
 void TrapDoorPlayerController::OnDrop() { StartRoutine(_SimulateDrop()); }
@@ -139,6 +148,11 @@ void TrapDoorPlayerController::OnTriggerEnter(platform::BoxCollider& other) {
 
 void TrapDoorPlayerController::OnWin() {
   hasWon = true;
+  // Movement stops here: a winner stands on its door, it does not glide on with its last step's speed.
+  if (rb) {
+    rb->velocity = platform::Vec3(0);
+    rb->angularVelocity = platform::Vec3(0);
+  }
   world().tweens().Scale(transform(), scaleUpTo, scaleUpDur);
 }
 

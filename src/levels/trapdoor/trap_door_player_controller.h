@@ -15,7 +15,8 @@ namespace quizdown {
 
 // The player's contestant in a trap-door round. A drag anywhere on the screen steers it like a joystick
 // centred where the finger went down: the drag's direction is the walking direction (screen right is world
-// +x, screen up world +z) and its length the speed. When the doors drop, a growing pull drags it down.
+// +x, screen up world +z) and its length the speed. It steers from the round's start until the time is up;
+// when the doors drop, a growing pull drags it down.
 class TrapDoorPlayerController : public platform::Component {
  public:
   // Scene data.
@@ -30,6 +31,7 @@ class TrapDoorPlayerController : public platform::Component {
   bool hasLost = false;  // entered the fall zone
   bool hasWon = false;   // stops every steering and movement step
   bool canMove = false;  // set by the round at its start
+  bool timeIsUp = false;  // set by the round when its clock runs out: hands off
   bool mouseDown = false;
   platform::Vec2 mouseDownPos{0};  // pixels
   platform::Vec3 currentMoveDirection{0};  // on the ground plane, unit length or zero
@@ -56,6 +58,9 @@ class TrapDoorPlayerController : public platform::Component {
   void OnPointerUp(const platform::PointerEvent& event) override;
 
   void StartRound() { canMove = true; }
+  // The clock has run out: the finger no longer steers, and the contestant stands where it is (or falls).
+  void OnTimeUp();
+  bool steering() const { return canMove && !timeIsUp; }
   // The drop: begins the growing pull.
   void OnDrop();
   void OnWin();

@@ -116,6 +116,8 @@ void TrapDoorsBehavior::Update() {
 }
 
 void TrapDoorsBehavior::OnTimeExpired() {
+  // "TIME IS UP!" means hands off: whoever stands on the right door now is not walked off it.
+  if (player) player->OnTimeUp();
   for (size_t door = 0; door < trapDoorObjects.size(); ++door) {
     if (static_cast<int>(door) == currentCorrectDoorIndex || !trapDoorObjects[door]) continue;
     trapDoorObjects[door]->AddComponent<platform::Rigidbody>().useGravity = true;

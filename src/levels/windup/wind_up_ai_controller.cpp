@@ -36,7 +36,7 @@ void WindUpAiController::StartRound() {
 }
 
 void WindUpAiController::GetNewQuestion() {
-  currentQuestion = QuestionManager::Instance ? QuestionManager::Instance->GetQuestion() : nullptr;
+  currentQuestion = QuestionManager::Instance ? QuestionManager::Instance->GetOpponentQuestion() : nullptr;
   Answer();
 }
 

@@ -31,9 +31,6 @@ class WindUpAiController : public WindUpFlyer {
   // The chance in a hundred of a right answer at a difficulty; 0 for a difficulty outside 1 to 3.
   static int RightAnswerChance(int difficulty);
 
- protected:
-  std::string PostedName() const override { return playerName; }
-
  private:
   void GetNewQuestion();
   void Answer();

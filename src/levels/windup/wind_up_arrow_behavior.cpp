@@ -4,6 +4,8 @@
 
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/box_shape.h"
+#include "platform/world.h"
 
 namespace quizdown {
 
@@ -28,6 +30,19 @@ void WindUpArrowBehavior::OnTriggerEnter(platform::BoxCollider& other) {
 void WindUpArrowBehavior::OnTriggerExit(platform::BoxCollider& other) {
   // Leaving any zone means pointing at none: zones do not overlap.
   if (ZoneOfTag(other.gameObject().tag()) >= 0) currentlyPointedAt = -1;
+}
+
+int WindUpArrowBehavior::ZoneUnderTip() {
+  const platform::BoxCollider* tip = gameObject().GetComponent<platform::BoxCollider>();
+  if (!tip || !tip->enabled()) return currentlyPointedAt;
+  int zone = -1;
+  world().ForEachObjectOfType<platform::BoxCollider>([&](const platform::BoxCollider* other) {
+    if (zone >= 0 || other == tip || !other->enabled()) return;
+    const int candidate = ZoneOfTag(other->gameObject().tag());
+    if (candidate >= 0 && platform::BoxesOverlap(tip->worldBox(), other->worldBox(), 0)) zone = candidate;
+  });
+  currentlyPointedAt = zone;
+  return zone;
 }
 
 }  // namespace quizdown

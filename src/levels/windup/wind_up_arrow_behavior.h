@@ -11,6 +11,10 @@ class WindUpArrowBehavior : public platform::Component {
   void OnTriggerEnter(platform::BoxCollider& other) override;
   void OnTriggerExit(platform::BoxCollider& other) override;
 
+  // The zone the tip's volume is in as the dial stands now. The trigger's record is as old as the last
+  // physics step, and a frame may have none (most frames at 120 Hz): a release is judged by this.
+  int ZoneUnderTip();
+
   // The zone a tag names ("Wind Up Answer 0" to "Wind Up Answer 3"), or -1 for any other tag.
   static int ZoneOfTag(const std::string& tag);
 };

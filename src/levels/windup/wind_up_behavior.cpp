@@ -121,10 +121,17 @@ int WindUpBehavior::FartherThanPlayer(float playerDistance, const std::vector<fl
 }
 
 void WindUpBehavior::EndRound() {
-  std::vector<float> distances;
-  for (auto& ai : ais)
-    if (ai) distances.push_back(ai->GetDistance());
-  const int position = FartherThanPlayer(player ? player->GetDistance() : 0.0f, distances);
+  // The place is the one the scoreboard shows, so the rows and the qualification always agree.
+  const WindUpScoreboardBehavior* board = scoreboard ? scoreboard->GetComponent<WindUpScoreboardBehavior>() : nullptr;
+  int position = 0;
+  if (board) {
+    position = board->AisAheadOfPlayer();
+  } else {
+    std::vector<float> distances;
+    for (auto& ai : ais)
+      if (ai) distances.push_back(ai->GetDistance());
+    position = FartherThanPlayer(player ? player->GetDistance() : 0.0f, distances);
+  }
   if (GameManager::Instance) GameManager::Instance->OnWindUpLevelEnded(playerWon, position);
 }
 
@@ -138,12 +145,14 @@ void WindUpBehavior::OnRoundSettled(const RoundOutcome& outcome) {
     for (auto& ai : ais)
       if (ai) PlayOn(ai->animator, "Defeat");
   } else {
-    if (player) PlayOn(player->animator, "Defeat");
-    const std::string winner = WindUpScoreboardBehavior::Instance ? WindUpScoreboardBehavior::Instance->winningPlayerName : "";
+    // A player who qualifies behind the winner celebrates too; the winner is known by its flyer, not its
+    // name, which another flyer may share.
+    if (player) PlayOn(player->animator, outcome.playerQualified ? "Victory" : "Defeat");
+    const WindUpAiController* winner =
+        WindUpScoreboardBehavior::Instance ? WindUpScoreboardBehavior::Instance->winningAi.Get() : nullptr;
     for (auto& ai : ais)
-      if (ai) PlayOn(ai->animator, ai->playerName == winner ? "Victory" : "Defeat");
+      if (ai) PlayOn(ai->animator, ai.Get() == winner ? "Victory" : "Defeat");
   }
-  if (!outcome.playerQualified && player) PlayOn(player->animator, "Defeat");
 }
 
 std::optional<platform::Vec3> WindUpBehavior::PlayerPosition() const {

@@ -127,7 +127,7 @@ void WindUpFlyer::OnLanded() {
   if (animator) animator->SetTrigger("land");
   const platform::Vec3 at = transform().position() + platform::Vec3(0, groundParticleOffsetY, groundParticleOffsetZ);
   world().pool().Spawn("Ground Hit", at);
-  if (WindUpScoreboardBehavior::Instance) WindUpScoreboardBehavior::Instance->PostDistance(PostedName(), GetDistance());
+  if (WindUpScoreboardBehavior::Instance) WindUpScoreboardBehavior::Instance->PostDistance(*this, GetDistance());
   OnDistancePosted();
 }
 

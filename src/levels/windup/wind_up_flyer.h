@@ -68,8 +68,6 @@ class WindUpFlyer : public platform::Component {
   bool hasLanded() const { return hasLanded_; }
 
  protected:
-  // The name the scoreboard is told at the landing.
-  virtual std::string PostedName() const = 0;
   // What only the player does at its landing: a haptic as it touches down, quest progress once posted.
   virtual void OnTouchDown() {}
   virtual void OnDistancePosted() {}

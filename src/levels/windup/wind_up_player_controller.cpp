@@ -21,8 +21,6 @@ void WindUpPlayerController::PlayConfetti() {
     if (cannon) cannon->Play();
 }
 
-std::string WindUpPlayerController::PostedName() const { return DIP::Player::playerName; }
-
 void WindUpPlayerController::OnTouchDown() { world().haptics().Play(platform::HapticKind::MediumImpact); }
 
 void WindUpPlayerController::OnDistancePosted() {

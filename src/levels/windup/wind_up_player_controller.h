@@ -15,7 +15,6 @@ class WindUpPlayerController : public WindUpFlyer {
   void PlayConfetti();
 
  protected:
-  std::string PostedName() const override;
   void OnTouchDown() override;
   void OnDistancePosted() override;
 };

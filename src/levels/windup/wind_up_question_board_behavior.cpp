@@ -105,7 +105,8 @@ void WindUpQuestionBoardBehavior::MouseDrag() {
 
 void WindUpQuestionBoardBehavior::CheckSelectedAnswer() {
   if (!isShowing || !canCheckAnswer) return;
-  const int pointedAt = arrowHitbox ? arrowHitbox->currentlyPointedAt : -1;
+  // Judged by where the player sees the arrow, not by the last physics step's record of it.
+  const int pointedAt = arrowHitbox ? arrowHitbox->ZoneUnderTip() : -1;
   if (currentCorrectAnswerIndex == pointedAt)
     GotCorrectAnswer();
   else

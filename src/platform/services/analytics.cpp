@@ -6,6 +6,7 @@
 
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
+#include "platform/services/save_failure_notice.h"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ void Analytics::Record(Event event) {
 }
 
 void Analytics::Append(const std::string& line) {
+  if (folderCheck_ && !folderCheck_()) return;
   if (!fileBytes_) {
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(path_, missing);
@@ -46,14 +48,11 @@ void Analytics::Append(const std::string& line) {
   }
   if (!AppendToFile(path_, line, &error)) return Warn(error);
   *fileBytes_ += line.size();
-  lastFailure_.clear();
+  SaveFailureNotice::Saved(path_);
 }
 
 void Analytics::Warn(const std::string& error) {
-  // A file that cannot take events fails the same way for every event: told once per reason.
-  if (error == lastFailure_) return;
-  lastFailure_ = error;
-  Log::Warning("Analytics event not saved: " + error);
+  if (SaveFailureNotice::IsNew(path_, error)) Log::Warning("Analytics event not saved: " + error + kToldOnce);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,15 +45,19 @@ class Analytics {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   const std::vector<Event>& events() const { return events_; }
 
+  // Asked before every write: false means the data folder is no longer this process's (see
+  // DataFolderLock::Keep), and nothing is written.
+  void SetFolderCheck(std::function<bool()> check) { folderCheck_ = std::move(check); }
+
  private:
   friend class LevelProgress;
   void Record(Event event);
   void Append(const std::string& line);
   void Warn(const std::string& error);
   std::string path_;
+  std::function<bool()> folderCheck_;
   std::uintmax_t maxFileBytes_;
   std::optional<std::uintmax_t> fileBytes_;  // the file's size, read at the first event
-  std::string lastFailure_;
   bool enabled_ = true;
   std::map<int, std::unique_ptr<LevelProgress>> levels_;
   std::vector<Event> events_;

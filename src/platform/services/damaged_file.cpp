@@ -29,9 +29,11 @@ std::vector<Aside> ListAside(const std::string& path) {
        !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-    char* end = nullptr;
-    const long number = std::strtol(name.c_str() + prefix.size(), &end, 10);
-    if (*end != '\0' || number <= 0) continue;
+    // Numbers beyond any this game gives are someone else's files: left alone, and never counted on from.
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long number = std::strtol(digits.c_str(), nullptr, 10);
+    if (number <= 0) continue;
     found.push_back({number, it->path()});
   }
   std::sort(found.begin(), found.end(), [](const Aside& a, const Aside& b) { return a.number > b.number; });

@@ -1,11 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace platform {
 
 // One process at a time keeps its game in a data folder: two writing the same files would lose each
 // other's changes. The lock is an advisory lock on <folder>/.lock, held while this object lives and
-// dropped by the system when the process ends, however it ends.
+// dropped by the system when the process ends, however it ends. The lock belongs to the lock file, so the
+// stores ask Keep() before each write: a folder removed while the game runs takes its lock with it.
 class DataFolderLock {
  public:
   enum class State {
@@ -19,11 +21,22 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   State state() const { return state_; }
+  // Whether this process may write the folder now. When the lock file is no longer the one held (the
+  // folder was removed or replaced), the folder is made again and the lock taken anew; when another
+  // process has it by then, false for good, with one warning. True when no lock can be taken at all: the
+  // writes then fail, and are told, on their own.
+  bool Keep();
+  // Keep() as the stores take it.
+  std::function<bool()> Check() {
+    return [this] { return Keep(); };
+  }
   // The other process's id as it wrote it into the lock file (0 when not known), for the message.
   long holder() const { return holder_; }
   const std::string& path() const { return path_; }
 
  private:
+  void Take();
+  std::string folder_;
   std::string path_;
   int fd_ = -1;
   State state_ = State::Unavailable;

@@ -6,6 +6,7 @@
 #include "platform/services/damaged_file.h"
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
+#include "platform/services/save_failure_notice.h"
 
 namespace platform {
 namespace {
@@ -89,18 +90,25 @@ void FilePreferenceStore::SetAside(const std::string& file, const std::string& r
 void FilePreferenceStore::Write() {
   pending_ = false;
   if (!saving_) return;
-  const std::string text = PreferencesDocument::Serialize(values_);
+  if (folderCheck_ && !folderCheck_()) {
+    saving_ = false;
+    return;
+  }
+  const std::string text =
+      PreferencesDocument::SerializeToSave(values_, rules_, "Preferences file " + path_, [this](const std::string& whole) {
+        std::string aside, ignored;
+        return DamagedFiles::KeepCopy(path_, whole, aside, ignored) ? aside : "";
+      });
 
   std::string error;
   const std::string folder = FolderOf(path_);
   if (!folder.empty()) CreateDirectories(folder);  // it may have been removed since the start
   saved_ = WriteWholeFileAtomic(path_, text, &error);
   if (saved_) {
-    lastFailure_.clear();
-  } else if (error != lastFailure_) {
-    // An unwritable folder fails the same way at every change: say so once, and again when the reason changes.
-    lastFailure_ = error;
-    Log::Warning("Preferences not saved to " + path_ + " (" + error + "); the change is kept for this session only.");
+    SaveFailureNotice::Saved(path_);
+  } else if (SaveFailureNotice::IsNew(path_, error)) {
+    Log::Warning("Preferences not saved to " + path_ + " (" + error + "); changes are kept for this session only" +
+                 kToldOnce);
   }
 }
 

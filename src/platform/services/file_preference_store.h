@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/services/preference_rules.h"
@@ -10,13 +11,15 @@ namespace platform {
 // over a frame and written once, durably and atomically, at its end (EndFrame), or at once on Save (an
 // explicit save, quit, pause, hide) and when the store goes; a frame that changes nothing writes nothing.
 // A symbolic link at the path is followed both ways: the file it names is read and replaced.
-// Reading keeps what is good: a value that is not a whole number or text, or breaks its key's rule, is
-// dropped with a warning and the rest kept (the file as it was is copied aside). A file that is no
+// Reading keeps what is good: a value that is not a whole number or text, breaks its key's rule or is
+// written twice under one key is dropped with a warning and the rest kept (the file as it was is copied
+// aside). Writing never makes a file larger than a start reads: values are left out instead, the largest
+// unknown ones first, with one warning and the whole document copied aside. A file that is no
 // document, is larger than PreferencesDocument::kMostBytes or is not a regular file is renamed aside to
 // <path>.damaged-<n> (the newest few kept) with a warning, and the store starts empty. A file that is
 // there but cannot be read is left alone: the game plays on without saving, as it does when `saving` is
-// false (another process holds the data folder). A failed write logs a warning (once per reason) and
-// keeps the values in memory; the next change or save tries again.
+// false (another process holds the data folder). A failed write logs a warning (once per folder and
+// cause, SaveFailureNotice) and keeps the values in memory; the next change or save tries again.
 class FilePreferenceStore : public MemoryPreferenceStore {
  public:
   static constexpr int kVersion = PreferencesDocument::kVersion;
@@ -30,6 +33,10 @@ class FilePreferenceStore : public MemoryPreferenceStore {
   bool saved() const { return saved_; }
   // Whether there are changes that no write has tried to store yet.
   bool pending() const { return pending_; }
+
+  // Asked before every write: false means the data folder is no longer this process's (see
+  // DataFolderLock::Keep), and nothing is written.
+  void SetFolderCheck(std::function<bool()> check) { folderCheck_ = std::move(check); }
 
   void EndFrame() override;
   void Save() override;
@@ -46,7 +53,7 @@ class FilePreferenceStore : public MemoryPreferenceStore {
   bool saving_ = true;
   bool saved_ = true;
   bool pending_ = false;
-  std::string lastFailure_;  // the reason of the last failed write, so one reason is told once
+  std::function<bool()> folderCheck_;
 };
 
 }  // namespace platform

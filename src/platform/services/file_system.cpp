@@ -72,7 +72,8 @@ FileRead ReadFile(const std::string& path, std::size_t maxBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     const int e = errno;
-    if (e == ENOENT) return fail(FileRead::Status::Missing, "there is no file " + path);
+    // ENOTDIR: a file stands where a folder of the path belongs, so nothing can be there.
+    if (e == ENOENT || e == ENOTDIR) return fail(FileRead::Status::Missing, "there is no file " + path);
     if (e == ELOOP) return fail(FileRead::Status::NotAFile, "it is a loop of links, not a file");
     if (e == ENXIO) return fail(FileRead::Status::NotAFile, "it is a socket or device, not a file");
     return fail(FileRead::Status::Unreadable, "cannot open " + path + ": " + std::strerror(e));
@@ -161,20 +162,20 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, 
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) {
-    SetError(error, "cannot create " + temp + ": " + Reason());
+    SetError(error, "cannot create a file beside " + target + ": " + Reason());
     return false;
   }
   // The new file keeps the permissions the player gave the old one.
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
   if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
-    SetError(error, "cannot write " + temp + ": " + Reason());
+    SetError(error, "cannot write " + target + ": " + Reason());
     ::close(fd);
     ::unlink(temp.c_str());
     return false;
   }
   if (::close(fd) != 0) {  // some file systems report a failed write only here
-    SetError(error, "cannot write " + temp + ": " + Reason());
+    SetError(error, "cannot write " + target + ": " + Reason());
     ::unlink(temp.c_str());
     return false;
   }
@@ -232,6 +233,18 @@ bool AppendToFile(const std::string& path, const std::string& contents, std::str
   return ok;
 }
 
+bool MayWrite(const std::string& path, std::string* error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return true;
+  const bool allowed = ::geteuid() == 0 ? (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0
+                                        : ::access(path.c_str(), W_OK) == 0;
+  if (allowed) return true;
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+  SetError(error, path + " is not writable (mode " + mode + ")");
+  return false;
+}
+
 bool CreateDirectories(const std::string& path, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
@@ -265,6 +278,7 @@ namespace {
 
 const char* KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
+  if (S_ISREG(mode)) return "a file";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
@@ -272,6 +286,14 @@ const char* KindOf(mode_t mode) {
 }
 
 }  // namespace
+
+std::optional<std::string> NotAFolder(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0)
+    return S_ISDIR(info.st_mode) ? std::nullopt : std::optional<std::string>(std::string(KindOf(info.st_mode)) + ", not a folder");
+  if (errno == ELOOP) return std::string("a link that leads round in a loop");
+  return std::nullopt;
+}
 
 std::optional<std::string> NotAPlainFile(const std::string& path) {
   struct stat info {};

@@ -34,6 +34,10 @@ void RemoveStaleTemporaryFiles(const std::string& path);
 std::uint64_t DurableWriteCount();
 // Appends to a regular file (made when missing); anything else at the path is refused.
 bool AppendToFile(const std::string& path, const std::string& contents, std::string* error = nullptr);
+// False, with a reason, when the permissions of the file at `path` (links followed) keep this user from
+// writing it; a replacing write would otherwise succeed through the folder's permissions alone. Nothing at
+// the path may be written. Root honours a file that no one may write.
+bool MayWrite(const std::string& path, std::string* error = nullptr);
 bool CreateDirectories(const std::string& path, std::string* error = nullptr);
 bool FileExists(const std::string& path);
 // Renames a file aside; returns false with a reason when it cannot.
@@ -48,5 +52,7 @@ std::string DefaultDataDirectory();
 // file", "a link that leads round in a loop", "a link that leads nowhere"); nothing when it is a plain
 // file or there is nothing at all by that name. Asking never opens it, so a FIFO cannot hold the caller up.
 std::optional<std::string> NotAPlainFile(const std::string& path);
+// The same for a folder: "a file, not a folder" and the like; nothing for a folder or for nothing at all.
+std::optional<std::string> NotAFolder(const std::string& path);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
+#include "platform/services/save_failure_notice.h"
 
 namespace platform {
 namespace {
@@ -109,13 +110,17 @@ void LocalLeaderboard::SetLocalProfile(const std::string& playerName, const std:
 }
 
 void LocalLeaderboard::Save() const {
-  if (path_.empty() || !saving_) return;
+  if (path_.empty() || !saving_ || (folderCheck_ && !folderCheck_())) return;
   nlohmann::json data = {{"scores", nlohmann::json::object()}};
   for (auto& [id, best] : scores_) data["scores"][id] = best;
   // Bad UTF-8 in an id is replaced rather than making dump() throw.
   const std::string text = data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string error;
-  if (!WriteWholeFileAtomic(path_, text, &error)) Log::Warning("Leaderboard not saved: " + error);
+  if (WriteWholeFileAtomic(path_, text, &error)) {
+    SaveFailureNotice::Saved(path_);
+  } else if (SaveFailureNotice::IsNew(path_, error)) {
+    Log::Warning("Leaderboard not saved: " + error + "; scores are kept for this session only" + kToldOnce);
+  }
 }
 
 }  // namespace platform

@@ -46,6 +46,10 @@ class LocalLeaderboard : public Leaderboard {
   std::vector<Entry> Entries(const std::string& leaderboardId) const override;
   void SetLocalProfile(const std::string& playerName, const std::string& countryId) override;
   bool saving() const { return saving_; }
+  // Asked before every write: false means the data folder is no longer this process's (see
+  // DataFolderLock::Keep), and nothing is written.
+  void SetFolderCheck(std::function<bool()> check) { folderCheck_ = std::move(check); }
+
 
  private:
   void Load();
@@ -53,6 +57,7 @@ class LocalLeaderboard : public Leaderboard {
   void Save() const;
   std::string path_;
   bool saving_ = true;
+  std::function<bool()> folderCheck_;
   bool signedIn_ = false;
   bool viewRequested_ = false;
   std::string playerName_, countryId_;

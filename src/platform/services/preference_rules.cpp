@@ -1,5 +1,9 @@
 #include "platform/services/preference_rules.h"
 
+#include <algorithm>
+
+#include "platform/ui/utf8.h"
+
 namespace platform {
 namespace {
 
@@ -13,7 +17,8 @@ std::int64_t CharacterCount(const std::string& utf8) {
 std::string Describe(const PreferenceRule& rule) {
   const std::string range = "from " + std::to_string(rule.min) + " to " + std::to_string(rule.max);
   if (rule.kind == PreferenceRule::Kind::Integer) return "a whole number " + range;
-  return "text of " + std::to_string(rule.min) + " to " + std::to_string(rule.max) + " characters";
+  return "text of " + std::to_string(rule.min) + " to " + std::to_string(rule.max) + (rule.character ? " allowed" : "") +
+         " characters";
 }
 
 }  // namespace
@@ -25,8 +30,14 @@ std::string PreferenceRules::Check(const std::string& key, const PreferenceValue
   if (const int* number = std::get_if<int>(&value)) {
     if (rule.kind == PreferenceRule::Kind::Integer && *number >= rule.min && *number <= rule.max) return "";
   } else if (rule.kind == PreferenceRule::Kind::Text) {
-    const std::int64_t length = CharacterCount(std::get<std::string>(value));
-    if (length >= rule.min && length <= rule.max) return "";
+    const std::string& text = std::get<std::string>(value);
+    const std::int64_t length = CharacterCount(text);
+    // Malformed bytes decode as U+FFFD, which a character rule does not take either.
+    const auto allowed = [&] {
+      const std::u32string characters = DecodeUtf8(text);
+      return std::all_of(characters.begin(), characters.end(), rule.character);
+    };
+    if (length >= rule.min && length <= rule.max && (!rule.character || allowed())) return "";
   }
   return Describe(rule);
 }

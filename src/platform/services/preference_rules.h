@@ -10,12 +10,14 @@
 namespace platform {
 
 // What may be stored under a key: a whole number in a range, or text whose length in characters lies in
-// a range. Saved preferences are checked against them as they are read, one key at a time.
+// a range (and, when `character` is set, every character of which it takes). Saved preferences are
+// checked against them as they are read, one key at a time.
 struct PreferenceRule {
   enum class Kind { Integer, Text };
   Kind kind = Kind::Integer;
   std::int64_t min = INT_MIN;
   std::int64_t max = INT_MAX;
+  bool (*character)(char32_t) = nullptr;
 };
 
 class PreferenceRules {

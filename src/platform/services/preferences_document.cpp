@@ -1,8 +1,10 @@
 #include "platform/services/preferences_document.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -48,13 +50,63 @@ std::optional<PreferenceValue> Stored(const nlohmann::json& value) {
   return std::nullopt;
 }
 
+// Keys written more than once in one object, watched while the text is read. The JSON reader keeps the
+// last silently; here the top level's and the "values" object's are listed, so that a repeated key is
+// told as damage instead of guessed at.
+class RepeatedKeys {
+ public:
+  std::set<std::string> top;
+  std::set<std::string> values;
+
+  nlohmann::json::parser_callback_t Watch() {
+    return [this](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+      using Event = nlohmann::json::parse_event_t;
+      switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+          ++level_;
+          if (level_ == 2) inValues_ = event == Event::object_start && topKey_ == "values";
+          break;
+        case Event::object_end:
+        case Event::array_end: --level_; break;
+        case Event::key: {
+          const std::string& key = parsed.get_ref<const std::string&>();
+          if (level_ == 1) {
+            topKey_ = key;
+            if (!seenTop_.insert(key).second) top.insert(key);
+          } else if (level_ == 2 && inValues_ && !seenValues_.insert(key).second) {
+            values.insert(key);
+          }
+          break;
+        }
+        case Event::value: break;
+      }
+      return true;
+    };
+  }
+
+ private:
+  std::set<std::string> seenTop_, seenValues_;
+  int level_ = 0;          // open objects and lists
+  bool inValues_ = false;  // the object open at level 2 is the top level's "values"
+  std::string topKey_;
+};
+
+// Roughly what a value adds to the compact document: its key, its value, quotes and separators.
+size_t EntryBytes(const std::string& key, const PreferenceValue& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  return key.size() + (text ? text->size() : 11) + 6;
+}
+
 }  // namespace
 
 std::string PreferencesDocument::Parse(const std::string& text, std::map<std::string, PreferenceValue>& values,
                                        const PreferenceRules& rules, std::vector<Dropped>* dropped) {
-  const auto data = nlohmann::json::parse(text, nullptr, false);
+  RepeatedKeys repeated;
+  const auto data = nlohmann::json::parse(text, repeated.Watch(), false);
   if (data.is_discarded()) return text.empty() ? "the file is empty" : "not valid JSON";
   if (!data.is_object()) return "not a JSON object";
+  if (!repeated.top.empty()) return "the key " + Shown(*repeated.top.begin()) + " is written more than once";
   const auto version = data.find("version");
   if (version == data.end() || !version->is_number_integer()) return "no version number";
   if (*version != kVersion) return "unknown version " + version->dump();
@@ -62,6 +114,11 @@ std::string PreferencesDocument::Parse(const std::string& text, std::map<std::st
   if (entries == data.end() || !entries->is_object()) return "no \"values\" object";
 
   for (const auto& [key, value] : entries->items()) {
+    if (repeated.values.count(key)) {
+      // Which of its values was meant cannot be told: neither is kept.
+      if (dropped) dropped->push_back({key, "more than one value", "one value"});
+      continue;
+    }
     const std::optional<PreferenceValue> stored = Stored(value);
     std::string expected = stored ? rules.Check(key, *stored) : rules.Expected(key);
     if (!stored && expected.empty()) expected = "a whole number from " + std::to_string(INT_MIN) + " to " +
@@ -93,6 +150,42 @@ std::string PreferencesDocument::Serialize(const std::map<std::string, Preferenc
   std::string text = data.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
   // Indenting a document of many values read from outside could take it past the size a start accepts.
   if (text.size() > kMostBytes) text = data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  return text;
+}
+
+std::string PreferencesDocument::SerializeToSave(std::map<std::string, PreferenceValue>& values,
+                                                const PreferenceRules& rules, const std::string& where,
+                                                const std::function<std::string(const std::string&)>& keepAside) {
+  std::string text = Serialize(values);
+  if (text.size() <= kMostBytes) return text;
+  const std::string keptAs = keepAside(text);
+  std::vector<std::string> left;
+  while (text.size() > kMostBytes && !values.empty()) {
+    // Values the game does not know go first, the largest first; it takes one more pass at most when the
+    // estimate falls short.
+    std::vector<std::map<std::string, PreferenceValue>::iterator> order;
+    for (auto it = values.begin(); it != values.end(); ++it) order.push_back(it);
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+      const bool aKnown = !rules.Expected(a->first).empty(), bKnown = !rules.Expected(b->first).empty();
+      if (aKnown != bKnown) return bKnown;
+      return EntryBytes(a->first, a->second) > EntryBytes(b->first, b->second);
+    });
+    size_t freed = 0;
+    const size_t excess = text.size() - kMostBytes;
+    for (const auto& it : order) {
+      if (freed >= excess) break;
+      freed += EntryBytes(it->first, it->second);
+      left.push_back(it->first);
+      values.erase(it);
+    }
+    text = Serialize(values);
+  }
+  std::string keys;
+  for (size_t i = 0; i < left.size() && i < kMostWarnings; ++i) keys += (i ? ", " : "") + Shown(left[i]);
+  if (left.size() > kMostWarnings) keys += " and " + std::to_string(left.size() - kMostWarnings) + " more";
+  Log::Warning(where + ": the preferences would exceed " + std::to_string(kMostBytes) + " bytes, more than a start reads; " +
+               keys + (left.size() == 1 ? " is" : " are") + " left out of the save" +
+               (keptAs.empty() ? "" : " (all of it is kept in " + keptAs + ")") + ".");
   return text;
 }
 

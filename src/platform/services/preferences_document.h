@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,11 +26,18 @@ struct PreferencesDocument {
   };
 
   // Empty when the text is a document; otherwise why not, and `values` is to be ignored. A value that is
-  // not a whole number or text, or that breaks its key's rule, is left out and listed in `dropped`; every
-  // other value is kept.
+  // not a whole number or text, breaks its key's rule, or is written twice under one key is left out and
+  // listed in `dropped`; every other value is kept. A repeated key at the top level ("values" twice, say)
+  // makes the text no document.
   static std::string Parse(const std::string& text, std::map<std::string, PreferenceValue>& values,
                            const PreferenceRules& rules = {}, std::vector<Dropped>* dropped = nullptr);
   static std::string Serialize(const std::map<std::string, PreferenceValue>& values);
+  // The document to write, never larger than a start reads. When it would be, values are taken out of
+  // `values` (those without a rule first, the largest first), the whole document is handed to `keepAside`
+  // (which returns where it kept it, or nothing), and one warning naming `where` says what was left out.
+  static std::string SerializeToSave(std::map<std::string, PreferenceValue>& values, const PreferenceRules& rules,
+                                     const std::string& where,
+                                     const std::function<std::string(const std::string& whole)>& keepAside);
   // Warns once per dropped value (the first few, then how many more), naming `where` they were read and
   // where the document as it was is kept (`keptAs`, empty when it could not be kept).
   static void WarnDropped(const std::string& where, const std::vector<Dropped>& dropped, const std::string& keptAs);

@@ -96,7 +96,13 @@ void StoragePreferenceStore::Write() {
   pending_ = false;
   if (!saving_) return;
   std::string error;
-  saved_ = storage_->Write(key_, PreferencesDocument::Serialize(values_), &error);
+  const std::string text = PreferencesDocument::SerializeToSave(
+      values_, rules_, "Saved preferences \"" + key_ + "\"", [this](const std::string& whole) {
+        std::string ignored;
+        const std::string aside = KeepAside(whole, ignored);
+        return aside.empty() ? aside : "\"" + aside + "\"";
+      });
+  saved_ = storage_->Write(key_, text, &error);
   if (!saved_) Log::Warning("Preferences not saved (" + error + "); the change is kept for this session only.");
 }
 

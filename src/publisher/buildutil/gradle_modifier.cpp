@@ -53,17 +53,24 @@ GradleModifier GradleModifier::FromText(const std::string& text) {
   return modifier;
 }
 
+void GradleModifier::AddLine(const std::string& text) {
+  // Not AppendContentNode: a line written twice in a file stays twice.
+  if (!text.empty()) _curNode->AppendChildNode(std::make_unique<GradleContentNode>(text, _curNode));
+}
+
 void GradleModifier::EndLine(std::string& buffer) {
-  const std::string text = Trimmed(buffer);
-  if (!text.empty()) _curNode->AppendContentNode(text);
+  AddLine(Trimmed(buffer));
   buffer.clear();
 }
 
 void GradleModifier::Parse(const std::string& text) {
   _root = std::make_unique<GradleNode>("root", nullptr);
   _curNode = _root.get();
+  unkept_ = UnkeptConstructs::In(text);
   std::string buffer;
   char previous = 0;
+  int depth = 0;
+  int line = 1;
   const size_t n = text.size();
   for (size_t i = 0; i < n && text[i] != '\0'; ++i) {
     const char c = text[i];
@@ -72,26 +79,35 @@ void GradleModifier::Parse(const std::string& text) {
     const size_t j = NextSignificant(text, i + 1);
     const char next = j < n ? text[j] : '\0';
     switch (c) {
-      case '\n': EndLine(buffer); break;
+      case '\n':
+        EndLine(buffer);
+        ++line;
+        break;
       case '{': {
         const std::string name = Trimmed(buffer);
-        if (!name.empty()) _curNode = &_curNode->AppendChildNode(std::make_unique<GradleNode>(name, _curNode));
         buffer.clear();
+        if (name.empty()) break;
+        if (++depth > kMostDepth) {
+          // Deeper than any real build file; the tree, its printing and its freeing stay shallow.
+          error_ = "line " + std::to_string(line) + ": blocks nest deeper than " + std::to_string(kMostDepth);
+          _root = std::make_unique<GradleNode>("root", nullptr);
+          _curNode = _root.get();
+          return;
+        }
+        _curNode = &_curNode->AppendChildNode(std::make_unique<GradleNode>(name, _curNode));
         break;
       }
-      case '}': {
-        const std::string last = Trimmed(buffer);
-        if (!last.empty()) _curNode->AppendContentNode(last);
-        buffer.clear();
+      case '}':
+        EndLine(buffer);
         if (_curNode->Parent()) {
           _curNode = _curNode->Parent();
+          --depth;
         } else {
           // A brace that closes nothing is kept as a line of the root, so nothing of the file is lost and it
           // prints back as it was read.
-          _curNode->AppendContentNode("}");
+          AddLine("}");
         }
         break;
-      }
       case '/':
         if (next == '/' && previous != '/' && previous != ':') {
           // Text before the comment is a line of its own: joined to the next line it would change the file.
@@ -105,6 +121,7 @@ void GradleModifier::Parse(const std::string& text) {
           _curNode->AppendChildNode(std::make_unique<GradleCommentNode>(comment, _curNode));
           // The line break goes with the comment (the loop's step moves past it); a NUL ends the text.
           i = nul == std::string::npos ? end : n;
+          ++line;
           // What comes next starts a line: a comment on the next line is a comment too.
           previous = '\n';
           continue;
@@ -131,8 +148,12 @@ bool GradleModifier::Save(const std::optional<std::string>& path) {
     error_ = "no file to save to";
     return false;
   }
+  if (!unkept_.empty()) {
+    error_ = "the tree cannot keep what the file says at " + unkept_.Summary();
+    return false;
+  }
   std::string why;
-  if (!platform::WriteWholeFileAtomic(target, Print(), &why)) {
+  if (!platform::MayWrite(target, &why) || !platform::WriteWholeFileAtomic(target, Print(), &why)) {
     error_ = why;
     return false;
   }

@@ -18,6 +18,7 @@
 #include "platform/ui/world_text.h"
 #include "presentation/player_nameplate.h"
 #include "state/dip.h"
+#include "platform/ui/visibility_group.h"
 #include "platform/world.h"
 #include "scenes/dash_scenes.h"
 #include "scenes/dash_templates.h"
@@ -119,9 +120,8 @@ TEST_F(DashScene, OpenedDirectlyItUsesTheStoredPlayerState) {
 }
 
 // A beaten player who stays on the result while the rest of the field crosses the line: the round is
-// settled once, so one buzz, one end panel with one players-left draw, and never a count below zero.
+// settled once, so one buzz and one result, the lose content alone, with no players-left draw.
 TEST_F(DashScene, AnEliminatedPlayerWhoWaitsSeesOneResult) {
-  quizdown::LevelManager::PlayersLeft = 300;
   quizdown::SimRunner runner(w.world(), {0.0, false});
   runner.bot().panelDelay = 1e6f;  // looks at the result and never presses a button
   const quizdown::RoundResult round = runner.PlayRound(scenes::kDash4QScene);
@@ -129,13 +129,12 @@ TEST_F(DashScene, AnEliminatedPlayerWhoWaitsSeesOneResult) {
   ASSERT_FALSE(round.qualified);
   auto* race = dynamic_cast<quizdown::DashRace*>(quizdown::GameManager::Instance->levelKind.Get());
   std::vector<int> counts{quizdown::LevelManager::PlayersLeft};
-  std::vector<std::string> shown;
+  int panelFrames = 0;
   const double until = w->time().unscaledTime + 10;
   while (w->time().unscaledTime < until) {
     w.Step();
     if (quizdown::LevelManager::PlayersLeft != counts.back()) counts.push_back(quizdown::LevelManager::PlayersLeft);
-    const std::string text = quizdown::GameUi::Instance->tPlayersLeft->text;
-    if (shown.empty() || shown.back() != text) shown.push_back(text);
+    if (quizdown::GameUi::Instance->endGamePanel->activeSelf()) ++panelFrames;
   }
   // Every AI has crossed by now and asked the director again.
   int finished = 0;
@@ -144,11 +143,9 @@ TEST_F(DashScene, AnEliminatedPlayerWhoWaitsSeesOneResult) {
   int buzzes = 0;
   for (const auto& played : w.haptics().played()) buzzes += played.kind == platform::HapticKind::SoftImpact;
   EXPECT_EQ(buzzes, 1);
-  ASSERT_EQ(counts.size(), 2u);
-  EXPECT_GE(counts[1], 300 - 211);
-  EXPECT_LE(counts[1], 300 - 186);
-  for (const std::string& text : shown) EXPECT_EQ(text.find('-'), std::string::npos) << text;
-  EXPECT_EQ(shown.back(), quizdown::GameUi::PlayersLeftText(counts[1]));
+  EXPECT_EQ(counts.size(), 1u);
+  EXPECT_EQ(panelFrames, 0);
+  EXPECT_EQ(quizdown::GameUi::Instance->cgLose->alpha, 1);
 }
 
 }  // namespace

@@ -166,14 +166,35 @@ TEST_F(RapidFireRound, APressIsJudgedOnlyWhileTheBoardShowsAndTheNextQuestionFol
   EXPECT_EQ(colorOf(RightSlot()), board->cCorrect);
 }
 
-TEST_F(RapidFireRound, TwoPressesWithinTheLiveMomentAreBothJudged) {
+// A double tap, or a second answer while the first still flashes, is no second answer: the question is
+// judged by the first press, once, and one question follows.
+TEST_F(RapidFireRound, AQuestionIsJudgedOnceHoweverOftenItIsPressed) {
   StepToFirstQuestion();
   const int right = RightSlot();
   Press(right);
-  w.Step(2);  // still within 0.2 s of the first press
+  w.Step(2);  // still within 0.2 s of the first press, the board still up
   ASSERT_TRUE(board->isShowing);
   Press(right);
-  EXPECT_EQ(PlayerScore(), 2);
+  Press(WrongSlot());
+  EXPECT_EQ(PlayerScore(), 1);
+  EXPECT_EQ(round->player->animator->currentState(), "Yes");
+
+  const quizdown::QuestionRef first = board->currentQuestion;
+  w.StepSeconds(RapidFireBehavior::setNewQuestionDelay + 1.0);
+  ASSERT_TRUE(board->isShowing);
+  EXPECT_NE(board->currentQuestion, first);
+  const quizdown::QuestionRef second = board->currentQuestion;
+  // Without a second answer no further question comes.
+  w.StepSeconds(RapidFireBehavior::setNewQuestionDelay + 1.0);
+  EXPECT_EQ(board->currentQuestion, second);
+
+  // Wrong first, right after: the wrong press stands.
+  Press(WrongSlot());
+  const int afterWrong = PlayerScore();
+  w.Step(2);
+  Press(RightSlot());
+  EXPECT_EQ(PlayerScore(), afterWrong);
+  EXPECT_EQ(round->player->animator->currentState(), "No");
 }
 
 TEST_F(RapidFireRound, ARightAnswerJustBeforeTimeUpScoresButNoQuestionFollows) {
@@ -202,6 +223,7 @@ TEST_F(RapidFireRound, ARightAnswerCountsForTheAnyAndTheRapidFireQuestsAWrongOne
   quests.questC = quest(2, quizdown::Quest::Unit::QUESTIONS_DASH);
   StepToFirstQuestion();
   Press(WrongSlot());
+  ASSERT_TRUE(w.StepUntil([&] { return !board->isShowing; }, 60));
   ASSERT_TRUE(w.StepUntil([&] { return board->isShowing; }, 240));
   Press(RightSlot());
   EXPECT_EQ(quests.questA->progress, 1);

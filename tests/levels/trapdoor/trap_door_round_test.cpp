@@ -62,8 +62,8 @@ TEST_F(TrapDoorTest, LabelsBreakLongAnswersIntoLinesAndShrinkForAWordLongerThanA
   EXPECT_NEAR(round.trapDoorAnswerTexts[0]->fontSize, 0.6f * 10 / 21, 1e-5f);
   EXPECT_EQ(round.trapDoorAnswerTexts[1]->PlainText(), "Great\nPyramid of\nGiza");
   EXPECT_FLOAT_EQ(round.trapDoorAnswerTexts[1]->fontSize, 0.6f);
-  // The next deal starts from the authored size.
-  w.random().QueueInt(0);
+  // The next deal starts from the authored size. The bank's one question has been asked: it comes again
+  // as the one asked longest ago, with no draw.
   for (int entry : {2, 0, 0}) w.random().QueueInt(entry);
   quizdown::QuestionManager::Instance->InitQuestions();
   round.InitTrapDoorsLevel();
@@ -79,8 +79,10 @@ TEST_F(TrapDoorTest, DealOverManySeedsCoversTheSixOrdersAboutEvenly) {
   constexpr int kDeals = 6000;
   platform::Random random(42);
   for (int i = 0; i < kDeals; ++i) {
-    // Draw with a real generator through the scripted one, so the round's own draws decide.
-    w.random().QueueInt(0);
+    // Draw with a real generator through the scripted one, so the round's own draws decide. The bank's
+    // one question is drawn from the unasked the first time only; then, asked already, it comes back
+    // as the oldest with no draw.
+    if (i == 0) w.random().QueueInt(0);
     quizdown::QuestionManager::Instance->InitQuestions();
     for (int k = 3; k > 0; --k) w.random().QueueInt(random.Range(0, k));
     round.InitTrapDoorsLevel();

@@ -15,6 +15,7 @@
 #include "platform/camera/camera.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
 #include "platform/ui/visibility_group.h"
 #include "platform/ui/world_text.h"
@@ -112,6 +113,54 @@ TEST_P(TrapDoorScenes, RailsKeepThePlayerOnTheStageWhereverItIsDragged) {
     w.Step();
   }
   EXPECT_TRUE(round.isTicking);
+}
+
+// A finger held on the screen moves the player only in the round: not on the spot during the intro, and
+// not once the time is up, when whoever stands on the right door stays there. The winner then stands still.
+TEST_P(TrapDoorScenes, AFingerStillDownSteersNeitherBeforeTheRoundNorAfterTheTimeIsUp) {
+  ASSERT_TRUE(w.LoadScene(GetParam().name));
+  w.Step();
+  TrapDoorsBehavior& round = Round();
+  quizdown::TrapDoorPlayerController& player = *round.player;
+  const Vec2 press = w->screenSize() * 0.5f;
+  w.PointerDown(press);
+  w.Step();
+  w.PointerMove(press + Vec2(400, 0));
+  w.Step(30);
+  EXPECT_FALSE(round.isTicking);
+  EXPECT_EQ(player.currentMoveSpeed, 0);
+  EXPECT_EQ(player.animator->currentState(), "Idle");
+  w.PointerUp(press + Vec2(400, 0));
+  w.Step();
+
+  // On the middle of the right door just before the time runs out, then hard towards a wrong one, and
+  // held down through the drop and the result.
+  ASSERT_TRUE(w.StepUntil([&] { return round.isTicking && w->time().timeScale > 0; }, 1000));
+  const size_t right = static_cast<size_t>(round.currentCorrectDoorIndex);
+  const platform::Bounds door = round.trapDoorObjects[right]->GetComponent<platform::BoxCollider>()->bounds();
+  player.transform().SetPosition({door.center.x, door.max().y, door.center.z});
+  const float towardsWrong = right == 0 ? 1.0f : -1.0f;
+  ASSERT_TRUE(w.StepUntil([&] { return round.clockTimeLeft < 0.1f; }, 60 * 15));
+  w.PointerDown(press);
+  w.Step();
+  w.PointerMove(press + Vec2(400 * towardsWrong, 0));
+  ASSERT_TRUE(w.StepUntil([&] { return round.dropped(); }, 60));
+  EXPECT_EQ(round.tTimeLeft->PlainText(), "TIME IS UP!");
+  const Vec3 atTimeUp = player.transform().position();
+  ASSERT_TRUE(w.StepUntil([&] { return player.hasWon || player.hasLost; }, 60 * 5));
+  EXPECT_TRUE(player.hasWon);
+  EXPECT_FALSE(player.hasLost);
+  EXPECT_NEAR(player.transform().position().x, atTimeUp.x, 1e-3f);
+  EXPECT_EQ(player.currentMoveSpeed, 0);
+
+  w.StepSeconds(2);
+  EXPECT_EQ(player.rb->velocity, Vec3(0));
+  const Vec3 at = player.transform().position();
+  EXPECT_NEAR(at.x, atTimeUp.x, 1e-3f);
+  EXPECT_NEAR(at.y, door.max().y, 0.05f);
+  EXPECT_EQ(player.animator->currentState(), "Victory");
+  w.PointerUp(press);
+  w.Step();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TrapDoorScenes, ::testing::ValuesIn(kScenes));

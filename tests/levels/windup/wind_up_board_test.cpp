@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "levels/windup/wind_up_behavior.h"
 #include "levels/windup/wind_up_player_controller.h"
@@ -124,6 +125,32 @@ TEST_F(WindUpBoard, AWrongAnswerFlashesRedAndTheRightOneStillScoresOnce) {
   w.StepSeconds(1.3);
   EXPECT_TRUE(board->isShowing);
   EXPECT_NEAR(std::min(ArrowYaw(), 360 - ArrowYaw()), 0, 0.01f);
+}
+
+// A flick lands the arrow on an answer in one frame and lets go on the next, which may run no physics
+// step (one frame in six at 60 Hz, most at 120 Hz): the release is judged by where the arrow stands, not
+// by the zone the tip's trigger saw at the last step. From a wrong answer, at every phase of the steps.
+TEST_F(WindUpBoard, AFlickIsJudgedByTheAnswerTheArrowShowsAtAnyFrameRate) {
+  auto& player = *WindUpBehavior::Instance->player;
+  for (const float frame : {1.0f / 60.0f, 1.0f / 120.0f}) {
+    for (int phase = 0; phase < 6; ++phase) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(std::lround(1 / frame))) + " Hz, phase " + std::to_string(phase));
+      ASSERT_TRUE(w.StepUntil([&] { return board->isShowing && board->canCheckAnswer; }, 600, frame));
+      const int right = board->currentCorrectAnswerIndex;
+      const int wrong = (right + 1) % 4;
+      TurnTo(ZoneYaw(wrong));  // settled on the wrong answer, still held
+      w.Step(phase, frame);
+      const int before = player.levelScore;
+      w.PointerMove(At(ZoneYaw(right)));
+      w.Step(1, frame);
+      w.PointerUp(At(ZoneYaw(right)));
+      w.Step(1, frame);
+      EXPECT_FALSE(board->canCheckAnswer);
+      EXPECT_EQ(player.levelScore, before + board->currentQuestion->difficulty);
+      w.StepSeconds(0.1, frame);  // into a flash's hold, had there been one
+      EXPECT_NE(board->answerTexts[static_cast<size_t>(wrong)]->color, (platform::Color{1, 0, 0, 1}));
+    }
+  }
 }
 
 }  // namespace

@@ -290,7 +290,8 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   ASSERT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Preferences not saved to " + path + " (cannot replace " + path + ": " +
                                                   std::strerror(EISDIR) +
-                                                  "); the change is kept for this session only."))
+                                                  "); changes are kept for this session only; told once while the "
+                                                  "folder takes no writes."))
       << log.lines().front().message;
   EXPECT_EQ(CountNamed(tmp.path(), ".tmp"), 0);  // no temporary file left beside it
 

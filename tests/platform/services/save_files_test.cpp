@@ -310,7 +310,9 @@ TEST(SaveFileLeftovers, OnlyTheNewestDamagedFilesAreKept) {
   for (int n = 1; n <= 5; ++n) WriteBytes(path + ".damaged-" + std::to_string(n), "old " + std::to_string(n));
   fs::remove(path + ".damaged-2");
   fs::create_directory(path + ".damaged-2");  // a folder set aside is never emptied
-  WriteBytes(path + ".damaged-x", "not one of ours");
+  // Not ours either: numbers past any the game gives, which counting on from would overflow.
+  for (const char* name : {".damaged-x", ".damaged-99999999999999999999", ".damaged-9223372036854775807"})
+    WriteBytes(path + name, "not one of ours");
   for (int round = 6; round <= 7; ++round) {
     WriteBytes(path, "{broken " + std::to_string(round));
     LogCapture log;
@@ -323,7 +325,9 @@ TEST(SaveFileLeftovers, OnlyTheNewestDamagedFilesAreKept) {
                                                          {"prefs.json.damaged-5", fs::file_type::regular},
                                                          {"prefs.json.damaged-6", fs::file_type::regular},
                                                          {"prefs.json.damaged-7", fs::file_type::regular},
-                                                         {"prefs.json.damaged-x", fs::file_type::regular}};
+                                                         {"prefs.json.damaged-x", fs::file_type::regular},
+                                                         {"prefs.json.damaged-99999999999999999999", fs::file_type::regular},
+                                                         {"prefs.json.damaged-9223372036854775807", fs::file_type::regular}};
   EXPECT_EQ(left, expected);
   EXPECT_EQ(ReadBytes(path + ".damaged-7"), "{broken 7");
 }

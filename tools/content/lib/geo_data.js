@@ -44,6 +44,7 @@ const NAME_IN_SENTENCE = {
   AE: 'the United Arab Emirates',
   CD: 'the Democratic Republic of the Congo',
   CG: 'the Republic of the Congo',
+  FM: 'the Federated States of Micronesia',
 };
 
 // Plural names that read better with "are".
@@ -52,12 +53,12 @@ const PLURAL_NAME = new Set(['MH', 'SB', 'PH', 'MV', 'BS']);
 // Typed variants of country names for free-entry answers.
 const COUNTRY_VARIANTS = {
   GB: ['UK', 'U.K.', 'BRITAIN', 'GREAT BRITAIN', 'THE UK', 'THE UNITED KINGDOM'],
-  DO: ['THE DOMINICAN REPUBLIC', 'DOMINICAN REP'],
-  ZA: ['RSA', 'REPUBLIC OF SOUTH AFRICA'],
-  KP: ['DPRK', "DEMOCRATIC PEOPLE'S REPUBLIC OF KOREA"],
+  DO: ['DOMINICAN REP'],
+  ZA: ['RSA'],
+  KP: ['DPRK'],
   ES: ['ESPAÑA'],
   IT: ['ITALIA'],
-  SA: ['KSA', 'KINGDOM OF SAUDI ARABIA'],
+  SA: ['KSA'],
 };
 
 // Capitals never asked: several capitals, seat of government elsewhere,
@@ -251,7 +252,9 @@ const CAPITAL_VARIANTS = {
   CN: ['PEKING'],
   IN: ['DELHI'],
   US: ['WASHINGTON', 'WASHINGTON DC', 'WASHINGTON D.C.', 'WASHINGTON, DC'],
-  MN: ['ULAN BATOR', 'ULAN-BATOR', 'ULANBATAR', 'ULAAN BAATAR', 'ULAN BAATAR', 'ULANBATOR'],
+  MN: ['ULAN BATOR', 'ULAN-BATOR', 'ULANBATAR', 'ULAAN BAATAR', 'ULAN BAATAR', 'ULANBATOR', 'ULAAN BATOR',
+    'ULAANBATOR', 'ULANBAATAR'],
+  GY: ['GEORGE TOWN'],
   BD: ['DACCA'],
   IQ: ['BAGDAD'],
   JP: ['TOKIO'],

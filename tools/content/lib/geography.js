@@ -22,6 +22,11 @@ const QUOTA = {
   free: { 1: 75, 2: 45, 3: 30 },
 };
 
+// Questions one kind may put in one file: each kind asks in one wording, and a player who meets the same
+// wording again and again tires of it. check-content holds every wording to 3 % of the whole bank
+// (about 1,400 questions).
+const KIND_CAP = 42;
+
 // When a difficulty bucket has more facts than its quota, each kind gets a
 // share in proportion to its weight (capitals are the classic question).
 const KIND_WEIGHT = {
@@ -106,12 +111,14 @@ function pickWrong(right, candidates, count) {
 
 // Accepted variants for typed answers: given extras plus accent-free and
 // hyphen/space forms, minus anything equal to the answer after upper-casing.
+// A variant longer than the answer field could never be typed whole, so it
+// is left out.
 function acceptedVariants(answer, extras) {
   const base = [upper(answer), ...extras.map(upper)];
   const out = [];
   for (const v of base) {
     for (const w of [v, stripAccents(v), v.replace(/-/g, ' '), stripAccents(v).replace(/-/g, ' ')]) {
-      if (w !== upper(answer) && !out.includes(w) && isLatin1Printable(w)) out.push(w);
+      if (w !== upper(answer) && !out.includes(w) && isLatin1Printable(w) && w.length <= FE_MAX_ANSWER) out.push(w);
     }
   }
   return out;
@@ -425,6 +432,7 @@ function allocate(facts) {
     }
   }
   for (const file of ['free', 'multi']) {
+    const perKind = new Map();
     for (const d of [1, 2, 3]) {
       const queues = new Map();
       for (const kind of Object.keys(KIND_WEIGHT[file])) {
@@ -436,7 +444,7 @@ function allocate(facts) {
         // cut does not always fall on the end of the alphabet.
         queues.set(kind, shuffled(list, rng(1000 * d + kind.length)));
       }
-      for (const f of weightedRoundRobin(queues, KIND_WEIGHT[file], QUOTA[file][d])) {
+      for (const f of weightedRoundRobin(queues, KIND_WEIGHT[file], QUOTA[file][d], perKind)) {
         taken.add(f.key);
         out[file].push(f);
       }
@@ -446,17 +454,20 @@ function allocate(facts) {
 }
 
 // Takes `count` items from the queues, each kind in proportion to its
-// weight; a kind that runs out leaves its share to the others.
-function weightedRoundRobin(queues, weights, count) {
+// weight; a kind that runs out, or reaches KIND_CAP in `perKind` (the
+// file's count so far, updated), leaves its share to the others.
+function weightedRoundRobin(queues, weights, count, perKind) {
   const credit = new Map([...queues.keys()].map((k) => [k, 0]));
   const picked = [];
   while (picked.length < count) {
-    const live = [...queues.keys()].filter((k) => queues.get(k).length > 0);
+    const live = [...queues.keys()]
+      .filter((k) => queues.get(k).length > 0 && (perKind.get(k) || 0) < KIND_CAP);
     if (live.length === 0) break;
     const total = live.reduce((s, k) => s + weights[k], 0);
     for (const k of live) credit.set(k, credit.get(k) + weights[k]);
     const best = live.reduce((a, b) => (credit.get(b) > credit.get(a) ? b : a));
     credit.set(best, credit.get(best) - total);
+    perKind.set(best, (perKind.get(best) || 0) + 1);
     picked.push(queues.get(best).shift());
   }
   return picked;

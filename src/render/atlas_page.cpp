@@ -1,27 +1,26 @@
 #include "render/atlas_page.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace render {
 
-void AtlasPage::MarkRows(int first, int end) {
-  if (end <= first) return;
-  // The gap rows around an item go too: the texture starts undefined, and filtering reads just past the edge.
-  first = std::max(0, first - kEdgeRows);
-  end = std::min(kSize, end + kEdgeRows);
-  if (dirtyFirst_ == dirtyEnd_) {
-    dirtyFirst_ = first;
-    dirtyEnd_ = end;
-  } else {
-    dirtyFirst_ = std::min(dirtyFirst_, first);
-    dirtyEnd_ = std::max(dirtyEnd_, end);
-  }
+AtlasPage::Block& AtlasPage::Draw(AtlasPacker::Place place, int w, int h) {
+  constexpr int edge = kGap / 2;
+  Block& b = blocks_.emplace_back();
+  b.x = place.x - edge;
+  b.y = place.y - edge;
+  b.width = w + 2 * edge;
+  b.height = h + 2 * edge;
+  b.pixels.assign(static_cast<size_t>(b.width) * static_cast<size_t>(b.height) * static_cast<size_t>(channels_), 0);
+  return b;
 }
 
-std::pair<int, int> AtlasPage::TakeDirtyRows() {
-  const auto rows = std::make_pair(dirtyFirst_, dirtyEnd_);
-  dirtyFirst_ = dirtyEnd_ = 0;
-  return rows;
+std::uint8_t* AtlasPage::Pixel(Block& block, int x, int y) const {
+  constexpr int edge = kGap / 2;
+  const size_t at = static_cast<size_t>(y + edge) * static_cast<size_t>(block.width) + static_cast<size_t>(x + edge);
+  return &block.pixels[at * static_cast<size_t>(channels_)];
 }
+
+std::vector<AtlasPage::Block> AtlasPage::TakeBlocks() { return std::exchange(blocks_, {}); }
 
 }  // namespace render

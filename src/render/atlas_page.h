@@ -1,50 +1,46 @@
 #pragma once
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <new>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "render/atlas_packer.h"
 
 namespace render {
 
-// The one RGBA texture that pictures and letters share, so the interface and the world draw from a
-// single texture: its pixels on the CPU, where items go, and which rows changed since the last upload.
+// One texture of the atlas: where items go on it, and the items drawn since the last upload, each a
+// small block of its own. Nothing of the page is kept on the CPU once a block has been sent: the GPU's
+// copy is the only one. Letters and the built-in icons are distance fields and take one channel;
+// pictures take four (RGBA, premultiplied).
 class AtlasPage {
  public:
-  static constexpr int kSize = 2048;
-  static constexpr int kEdgeRows = 2;  // the packer's gap
+  static constexpr int kGap = 2;  // the packer's gap: an item owns kGap / 2 pixels all round
 
-  // The pixels start as zeros that take no memory until something is drawn there: most of the page
-  // stays empty in a run, and a page of 16 MB touched whole would cost that much at once.
-  AtlasPage() : pixels_(Zeros()), packer_(kSize, kSize, 2) {}
+  // A block to send: the item and the gap around it, zeros there, as filtering reads just past the
+  // item's edge and the texture starts undefined.
+  struct Block {
+    int x = 0, y = 0, width = 0, height = 0;  // on the page, gap included
+    std::vector<std::uint8_t> pixels;         // width x height x channels, rows from the top
+  };
+
+  AtlasPage(int width, int height, int channels) : packer_(width, height, kGap), channels_(channels) {}
 
   // Room for a w x h item; empty when the page is full.
   std::optional<AtlasPacker::Place> Reserve(int w, int h) { return packer_.Add(w, h); }
-  std::uint8_t* Pixel(int x, int y) { return &pixels_.get()[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4]; }
-  void MarkRows(int first, int end);
+  // A zeroed w x h item at `place` (from Reserve), to be written through Pixel before the next upload.
+  Block& Draw(AtlasPacker::Place place, int w, int h);
+  // The pixel (x, y) of the item a block holds, x and y from its top left.
+  std::uint8_t* Pixel(Block& block, int x, int y) const;
+  // The blocks drawn since the last call, oldest first.
+  std::vector<Block> TakeBlocks();
 
-  // kSize x kSize RGBA, rows from the top.
-  const std::uint8_t* pixels() const { return pixels_.get(); }
-  // Rows changed since the last call, as [first, end); {0, 0} when none.
-  std::pair<int, int> TakeDirtyRows();
+  int width() const { return packer_.width(); }
+  int height() const { return packer_.height(); }
+  int channels() const { return channels_; }
 
  private:
-  struct Free {
-    void operator()(std::uint8_t* p) const { std::free(p); }
-  };
-  static std::unique_ptr<std::uint8_t, Free> Zeros() {
-    // calloc: large zeroed blocks come straight from the system, mapped only as they are written.
-    auto* p = static_cast<std::uint8_t*>(std::calloc(static_cast<size_t>(kSize) * kSize, 4));
-    if (!p) throw std::bad_alloc();
-    return std::unique_ptr<std::uint8_t, Free>(p);
-  }
-  std::unique_ptr<std::uint8_t, Free> pixels_;
   AtlasPacker packer_;
-  int dirtyFirst_ = 0, dirtyEnd_ = 0;
+  int channels_;
+  std::vector<Block> blocks_;
 };
 
 }  // namespace render

@@ -1,12 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
+#include "render/atlas_page.h"
 #include "render/gl.h"
 
 namespace render {
 
-// A square RGBA texture kept in step with pixels held on the CPU (the atlas page).
+// The texture of one atlas page, one channel (R8) or four (RGBA8), filled block by block as the page's
+// items are drawn.
 class GlTexture {
  public:
   GlTexture() = default;
@@ -14,15 +13,15 @@ class GlTexture {
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
 
-  // An empty texture (no pixels are sent: the page's used rows follow with UpdateRows).
-  void Create(int size);
-  // Sends rows [first, end) of `rgba`, a size x size RGBA image.
-  void UpdateRows(const std::uint8_t* rgba, int first, int end);
+  // An empty texture of the page's size and channels (no pixels are sent: the blocks follow with Send).
+  void Create(const AtlasPage& page);
+  // Sends the blocks drawn on the page since the last call; the page keeps none of them.
+  void Send(AtlasPage& page);
   void Bind(int unit) const;
 
  private:
   GLuint id_ = 0;
-  int size_ = 0;
+  GLenum format_ = GL_RGBA;
 };
 
 }  // namespace render

@@ -1,6 +1,5 @@
 #include "render/glyph_atlas.h"
 
-
 #include "platform/services/log.h"
 
 namespace render {
@@ -59,21 +58,18 @@ GlyphQuad GlyphAtlas::Place(std::pair<int, char32_t> key, const Font::Bitmap* bi
       warnedFull_ = true;
       return quad;
     }
+    AtlasPage::Block& block = page_.Draw(*place, bitmap->width, bitmap->height);
     for (int row = 0; row < bitmap->height; ++row)
-      for (int col = 0; col < bitmap->width; ++col) {
-        std::uint8_t* px = page_.Pixel(place->x + col, place->y + row);
-        px[0] = px[1] = px[2] = 255;
-        px[3] = bitmap->pixels[static_cast<size_t>(row) * static_cast<size_t>(bitmap->width) + static_cast<size_t>(col)];
-      }
-    page_.MarkRows(place->y, place->y + bitmap->height);
-    constexpr float kSize = AtlasPage::kSize;
+      for (int col = 0; col < bitmap->width; ++col)
+        *page_.Pixel(block, col, row) = bitmap->pixels[static_cast<size_t>(row) * static_cast<size_t>(bitmap->width) + static_cast<size_t>(col)];
+    const float sizeX = static_cast<float>(page_.width()), sizeY = static_cast<float>(page_.height());
     const float inv = 1.0f / kBakeSize;
     quad.visible = true;
     quad.planeMin = {static_cast<float>(bitmap->left) * inv, -static_cast<float>(bitmap->top + bitmap->height) * inv};
     quad.planeMax = {static_cast<float>(bitmap->left + bitmap->width) * inv, -static_cast<float>(bitmap->top) * inv};
     // Row 0 of the pixels is the glyph's top; textures are sampled with v growing along the rows.
-    quad.uvMin = {static_cast<float>(place->x) / kSize, static_cast<float>(place->y + bitmap->height) / kSize};
-    quad.uvMax = {static_cast<float>(place->x + bitmap->width) / kSize, static_cast<float>(place->y) / kSize};
+    quad.uvMin = {static_cast<float>(place->x) / sizeX, static_cast<float>(place->y + bitmap->height) / sizeY};
+    quad.uvMax = {static_cast<float>(place->x + bitmap->width) / sizeX, static_cast<float>(place->y) / sizeY};
   }
   glyphs_[key] = quad;
   return quad;

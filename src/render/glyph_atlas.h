@@ -11,14 +11,15 @@
 
 namespace render {
 
-// The faces, and their distance-field glyphs on the shared atlas page (in the alpha channel), baked as
-// text first needs them.
+// The faces, and their distance-field glyphs on the single-channel atlas page, baked as text first
+// needs them.
 class GlyphAtlas final : public GlyphSource {
  public:
   static constexpr float kBakeSize = 56;   // pixels from lowest descender to highest ascender
   static constexpr int kPadding = 10;      // pixels of field around each glyph
   static constexpr float kDistanceScale = 128.0f / kPadding;  // field value per pixel of distance
 
+  // `page` has one channel.
   explicit GlyphAtlas(AtlasPage& page) : page_(page) {}
   // Either face may fail to load; text then falls back to the other one, or draws nothing.
   void SetFace(FontFace face, std::unique_ptr<Font> font);

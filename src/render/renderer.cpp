@@ -68,8 +68,8 @@ void PremultipliedBlend() {
 
 struct Renderer::State {
   explicit State(const platform::ContentStore& content)
-      : sprites(page, [&content](const std::string& name) { return content.Read(name); }),
-        glyphs(page),
+      : sprites(pictures, fields, [&content](const std::string& name) { return content.Read(name); }),
+        glyphs(fields),
         collector(sprites, glyphs),
         ui(sprites, glyphs) {}
 
@@ -86,7 +86,14 @@ struct Renderer::State {
   void DrawScene(const Mat4& canvasMatrix, FrameStats& stats);
   void DrawInterface(const Mat4& canvasMatrix, FrameStats& stats);
 
-  AtlasPage page;
+  void SendAtlas();
+  void BindAtlas() const;
+
+  // Pictures need colour; letters and the built-in icons are distance fields and need one channel. Every
+  // small flag (1.2 M pixels with their gaps) fits the pictures' page; the printable letters of both
+  // faces and every built-in icon take under half of the fields' page.
+  AtlasPage pictures{2048, 1024, 4};
+  AtlasPage fields{2048, 1024, 1};
   SpriteAtlas sprites;
   GlyphAtlas glyphs;
   SceneCollector collector;
@@ -105,7 +112,7 @@ struct Renderer::State {
   GlProgram flat[kFlatProgramCount];
   GlMeshes meshes;
   GlQuads quadBuffer;
-  GlTexture atlas;
+  GlTexture picturesTexture, fieldsTexture;
   GlSky sky;
   GlPostProcess post;
 };
@@ -128,8 +135,9 @@ bool Renderer::Init(const platform::ContentStore& content) {
   if (!s->post.Create()) platform::Log::Warning("Full-screen passes are not available on this GL; they are skipped.");
   s->meshes.Create();
   s->quadBuffer.Create();
-  s->atlas.Create(AtlasPage::kSize);
-  if (const auto rows = s->page.TakeDirtyRows(); rows.second > rows.first) s->atlas.UpdateRows(s->page.pixels(), rows.first, rows.second);
+  s->picturesTexture.Create(s->pictures);
+  s->fieldsTexture.Create(s->fields);
+  s->SendAtlas();
   state_ = std::move(s);
   return true;
 }
@@ -192,6 +200,16 @@ void Renderer::State::Gather(platform::World& world, Vec2 pixels) {
   ranges.end = quads.size();
 }
 
+void Renderer::State::SendAtlas() {
+  picturesTexture.Send(pictures);
+  fieldsTexture.Send(fields);
+}
+
+void Renderer::State::BindAtlas() const {
+  picturesTexture.Bind(0);
+  fieldsTexture.Bind(1);
+}
+
 void Renderer::State::SetLit(const GlProgram& p) const {
   const Environment& env = view.environment;
   p.Use();
@@ -211,6 +229,7 @@ void Renderer::State::DrawRun(int program, size_t first, size_t count, const Mat
   p.Use();
   glUniformMatrix4fv(p.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
   glUniform1i(p.Uniform("uAtlas"), 0);
+  glUniform1i(p.Uniform("uFields"), 1);
   glUniform1f(p.Uniform("uFieldScale"), 255.0f / GlyphAtlas::kDistanceScale);
   stats.drawCalls += quadBuffer.Draw(first, count);
 }
@@ -310,7 +329,7 @@ void Renderer::State::DrawInterface(const Mat4& canvasMatrix, FrameStats& stats)
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   PremultipliedBlend();
-  atlas.Bind(0);
+  BindAtlas();
   for (const QuadBatch& batch : uiBatches) DrawRun(batch.kind, batch.first, batch.count, canvasMatrix, stats);
 }
 
@@ -323,7 +342,7 @@ Renderer::FrameStats Renderer::Render(platform::World& world, Vec2 pixels) {
 
   // Everything is gathered first: this is where new pictures and letters enter the atlas.
   s.Gather(world, pixels);
-  if (const auto rows = s.page.TakeDirtyRows(); rows.second > rows.first) s.atlas.UpdateRows(s.page.pixels(), rows.first, rows.second);
+  s.SendAtlas();
 
   // The full-screen passes of the camera that looks, when they change the picture.
   std::vector<platform::MaterialRef> passes;
@@ -344,7 +363,7 @@ Renderer::FrameStats Renderer::Render(platform::World& world, Vec2 pixels) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   s.quadBuffer.Upload(s.quads);
-  s.atlas.Bind(0);
+  s.BindAtlas();
   const Vec2 canvas = platform::CanvasSize(world);
   const Mat4 canvasMatrix = glm::translate(Mat4(1), Vec3(-1, -1, 0)) * glm::scale(Mat4(1), Vec3(2 / canvas.x, 2 / canvas.y, 1));
   if (s.has3d) s.DrawScene(canvasMatrix, stats);

@@ -163,6 +163,7 @@ void main() {
   "in vec4 vColor;\n" \
   "in vec4 vColor2;\n" \
   "uniform sampler2D uAtlas;\n" \
+  "uniform sampler2D uFields;\n" \
   "uniform float uFieldScale;\n" \
   "out vec4 outColor;\n" \
   "vec4 Premultiplied(vec4 c) { return vec4(c.rgb * c.a, c.a); }\n" \
@@ -191,12 +192,14 @@ const char* const kRadialFragment = QUAD_INPUTS R"(
 void main() {
   float d = RoundBox(vLocal, vShape.xy, max(vShape.z, 0.0));
   float aa = max(fwidth(d), 1e-4);
-  vec4 tex = texture(uAtlas, vUv);
+  vec4 tex;
   if (vShape.w < 0.0) {
-    // A distance-field sprite: its alpha is the distance to the outline, as in the letters.
-    float dist = (tex.a - 0.502) * uFieldScale;
+    // A distance-field sprite: the distance to the outline, as in the letters.
+    float dist = (texture(uFields, vUv).r - 0.502) * uFieldScale;
     float w = max(fwidth(dist) * 0.75, 0.02);
     tex = vec4(smoothstep(-w, w, dist));
+  } else {
+    tex = texture(uAtlas, vUv);
   }
   vec4 c = Premultiplied(vColor) * tex;
   float up = vLocal.y, right = vLocal.x;
@@ -208,10 +211,10 @@ void main() {
 }
 )";
 
-// The alpha is the distance to the letter's outline, positive inside.
+// The field is the distance to the letter's outline, positive inside.
 const char* const kTextFragment = QUAD_INPUTS R"(
 void main() {
-  float dist = (texture(uAtlas, vUv).a - 0.502) * uFieldScale;
+  float dist = (texture(uFields, vUv).r - 0.502) * uFieldScale;
   float w = max(fwidth(dist) * 0.75, 0.02) + vShape.w;
   float fill = smoothstep(-w, w, dist);
   vec4 main = Premultiplied(vColor);

@@ -108,12 +108,29 @@ float Note(Vec2 p, bool off) {
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(AtlasPage& page, Reader reader) : reader_(std::move(reader)), page_(page) {
+SpriteAtlas::SpriteAtlas(AtlasPage& pictures, AtlasPage& fields, Reader reader)
+    : reader_(std::move(reader)), pictures_(pictures), fields_(fields) {
   const std::vector<std::uint8_t> white(8 * 8 * 4, 255);
   white_ = AddPixels("builtin/white", 8, 8, white.data());
   // Sample the middle of the patch so filtering never reaches its border.
   const Vec2 mid = (white_.uvMin + white_.uvMax) * 0.5f;
   white_.uvMin = white_.uvMax = mid;
+}
+
+AtlasPage::Block* SpriteAtlas::Put(AtlasPage& page, const std::string& name, int width, int height, SpriteInfo& info) {
+  info = SpriteInfo{};
+  const auto place = page.Reserve(width, height);
+  if (!place) {
+    platform::Log::Warning("The atlas is full; '" + name + "' is not shown.");
+    return nullptr;
+  }
+  const float sizeX = static_cast<float>(page.width()), sizeY = static_cast<float>(page.height());
+  info.found = true;
+  // Row 0 (the picture's top) is at v = y / size.
+  info.uvMin = {static_cast<float>(place->x) / sizeX, static_cast<float>(place->y + height) / sizeY};
+  info.uvMax = {static_cast<float>(place->x + width) / sizeX, static_cast<float>(place->y) / sizeY};
+  info.pixelSize = {static_cast<float>(width), static_cast<float>(height)};
+  return &page.Draw(*place, width, height);
 }
 
 bool SpriteAtlas::AddBuiltin(const std::string& name) {
@@ -154,7 +171,9 @@ bool SpriteAtlas::AddBuiltin(const std::string& name) {
   // edge read the shape's own field, not the empty gap around it (that showed as a faint line).
   constexpr int kPad = 8;
   constexpr int kStored = kBuiltinSize + 2 * kPad;
-  std::vector<std::uint8_t> rgba(static_cast<size_t>(kStored) * kStored * 4);
+  SpriteInfo& info = sprites_[name];
+  AtlasPage::Block* block = Put(fields_, name, kStored, kStored, info);
+  if (!block) return true;
   for (int y = 0; y < kStored; ++y)
     for (int x = 0; x < kStored; ++x) {
       // Row 0 is the top; -1..1 spans the drawn square.
@@ -163,45 +182,28 @@ bool SpriteAtlas::AddBuiltin(const std::string& name) {
       const float d = distance(p) * kBuiltinSize * 0.5f;  // in pixels, negative inside
       // Stored as the letters' fields are: the outline at the middle value, inside above it.
       const float field = 128.0f - d * GlyphAtlas::kDistanceScale;
-      std::uint8_t* px = &rgba[(static_cast<size_t>(y) * kStored + static_cast<size_t>(x)) * 4];
-      px[0] = px[1] = px[2] = 255;
-      px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(field, 0.0f, 255.0f)));
+      *fields_.Pixel(*block, x, y) = static_cast<std::uint8_t>(std::lround(std::clamp(field, 0.0f, 255.0f)));
     }
-  SpriteInfo& info = sprites_[name] = AddPixels(name, kStored, kStored, rgba.data());
-  if (!info.found) return true;
-  constexpr float pad = static_cast<float>(kPad) / AtlasPage::kSize;
-  info.uvMin += Vec2(pad, -pad);  // bottom left
-  info.uvMax += Vec2(-pad, pad);  // top right
+  info.uvMin += Vec2(static_cast<float>(kPad) / static_cast<float>(fields_.width()), -static_cast<float>(kPad) / static_cast<float>(fields_.height()));  // bottom left
+  info.uvMax += Vec2(-static_cast<float>(kPad) / static_cast<float>(fields_.width()), static_cast<float>(kPad) / static_cast<float>(fields_.height()));  // top right
   info.pixelSize = Vec2(kBuiltinSize);
   info.distanceField = true;
   return true;
 }
 
 SpriteInfo SpriteAtlas::AddPixels(const std::string& name, int width, int height, const std::uint8_t* rgba) {
-  SpriteInfo info;
-  const auto place = page_.Reserve(width, height);
-  if (!place) {
-    platform::Log::Warning("The atlas is full; '" + name + "' is not shown.");
-    sprites_[name] = info;
-    return info;
-  }
+  SpriteInfo& info = sprites_[name];
+  AtlasPage::Block* block = Put(pictures_, name, width, height, info);
+  if (!block) return info;
   for (int row = 0; row < height; ++row) {
     for (int col = 0; col < width; ++col) {
       const std::uint8_t* src = rgba + (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)) * 4;
-      std::uint8_t* dst = page_.Pixel(place->x + col, place->y + row);
+      std::uint8_t* dst = pictures_.Pixel(*block, col, row);
       const unsigned a = src[3];
       for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>((src[c] * a + 127) / 255);
       dst[3] = src[3];
     }
   }
-  page_.MarkRows(place->y, place->y + height);
-  constexpr float size = AtlasPage::kSize;
-  info.found = true;
-  // Row 0 (the picture's top) is at v = y / size.
-  info.uvMin = {static_cast<float>(place->x) / size, static_cast<float>(place->y + height) / size};
-  info.uvMax = {static_cast<float>(place->x + width) / size, static_cast<float>(place->y) / size};
-  info.pixelSize = {static_cast<float>(width), static_cast<float>(height)};
-  sprites_[name] = info;
   return info;
 }
 

@@ -82,13 +82,13 @@ Told PlayAndWatch(const char* scene, double skill) {
 struct Case {
   const char* scene;
   const char* right;  // how a right answer is told
-  const char* wrong;  // null where a wrong answer is not judged aloud
+  const char* wrong;
 };
 
 // Everywhere an answer is judged, a tick or a cross and a word come with the colour.
 TEST(Verdict, EveryJudgedAnswerIsToldByAMarkAndAWord) {
   const Case cases[] = {
-      {"Dash 3Q", "RIGHT! tick", "WRONG! cross"},       {"Gap Jump 3Q", "RIGHT! tick", nullptr},
+      {"Dash 3Q", "RIGHT! tick", "WRONG! cross"},       {"Gap Jump 3Q", "RIGHT! tick", "TRY AGAIN cross"},
       {"Trap Door 10", "RIGHT! tick", "WRONG! cross"},  {"Wind Up 8", "RIGHT! tick", "WRONG! cross"},
       {"Rapid Fire Sky", "RIGHT! tick", "WRONG! cross"},
   };
@@ -96,7 +96,6 @@ TEST(Verdict, EveryJudgedAnswerIsToldByAMarkAndAWord) {
     const Told right = PlayAndWatch(c.scene, 1.0);
     EXPECT_EQ(right.shown, std::set<std::string>{c.right}) << c.scene;
     EXPECT_GE(right.showings, 1) << c.scene;
-    if (!c.wrong) continue;
     const Told wrong = PlayAndWatch(c.scene, 0.0);
     EXPECT_EQ(wrong.shown, std::set<std::string>{c.wrong}) << c.scene;
     EXPECT_GE(wrong.showings, 1) << c.scene;

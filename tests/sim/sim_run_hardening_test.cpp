@@ -61,7 +61,9 @@ TEST(SimRunHardening, ASignalEndsTheRunAtOnceKeepingWhatIsComplete) {
     const std::string script =
         "cd " + folder + " && (" + std::string(QUIZDOWN_BINARY) +
         " sim --matches 100000 --bot-skill 1 --seed 3 --data-dir . >out 2>err & pid=$!; "
-        "while [ ! -e sim-run.json ]; do sleep 0.01; done; sleep 0.05; "
+        // Once the first match is counted, so the signal lands inside a later one (the sanitizer build
+        // takes a while before its first match).
+        "while ! grep -q '^match 1:' out 2>/dev/null; do sleep 0.01; done; sleep 0.05; "
         "kill -" + signal + " $pid; start=$(date +%s%N); wait $pid; code=$?; "
         "echo \"$code $(( ($(date +%s%N) - start) / 1000000 ))\")";
     const ProcessResult shell = RunShell(script);

@@ -8,12 +8,18 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/services/temp_folder.h"
 #include "support/quizdown_process.h"
 
 namespace {
 
 using testing_support::ProcessResult;
-using testing_support::QuizdownApart;
+
+// Each run plays on a data folder of its own: the user's, or one another test holds, would be locked.
+ProcessResult QuizdownApart(const std::string& args, int seconds = 60) {
+  const testing_support::TempFolder data;
+  return testing_support::QuizdownApart(args + " --data-dir " + data.File("data"), seconds);
+}
 
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 

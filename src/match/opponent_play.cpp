@@ -18,7 +18,6 @@ std::array<OpponentPlay, levelTypeCount> table = {{
 }  // namespace
 
 int OpponentPlay::RightChance(int difficulty) const {
-  if (rightOneIn > 0) return 100 / rightOneIn;
   if (difficulty < 1 || difficulty > 3) return 0;
   return rightChanceByDifficulty[static_cast<size_t>(difficulty - 1)];
 }

@@ -16,7 +16,8 @@ struct OpponentPlay {
   float minThinkSeconds = 0;  // game seconds before each answer, drawn uniformly between the two
   float maxThinkSeconds = 0;
 
-  // Out of 100, how often an answer at this difficulty is right.
+  // Out of 100, how often an answer at this difficulty is right (the chances above; a one-in-n guesser's
+  // draw is its own).
   int RightChance(int difficulty) const;
 };
 

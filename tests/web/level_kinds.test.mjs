@@ -71,6 +71,10 @@ test('gap jump: every answer typed through the on-screen field, the number pad f
     const asked = await game.waitForState((s) => (s.field && s.field.name === 'Answer Field') || s.endPanel || s.lost,
       `gap ${gap + 1}'s question`, 90000).then(() => game.state());
     if (!asked.field) break;
+    // The field takes the focus as its panel starts to come up: read the panel once it shows, not a
+    // hidden one of a gap further on.
+    await page.waitForFunction(() => { const e = window.quizdown.element('Question Panel/Question'); return e && e.alpha > 0.99; },
+      null, { timeout: 10000 });
     const shownQuestion = (await game.element('Question Panel/Question')).text.trim();
     const question = questions.get(shownQuestion);
     assert.ok(question, `the shown question is a shipped one: "${shownQuestion}"`);

@@ -78,6 +78,9 @@ test('a country is chosen and a name typed through the on-screen field by touch'
   await page.keyboard.press('Control+A');
   await page.keyboard.type('Robin <b>');
   await waitForState((s) => s.field && s.field.text === 'Robin b', 'the typed name, markup letters refused');
+  // The refused '>' sits in the page's input until the game's next frame puts back what the field holds;
+  // a backspace before then would only take that letter away.
+  await page.waitForFunction(() => document.getElementById('text-entry').value === 'Robin b', null, { timeout: 10000 });
   await page.keyboard.press('Backspace');
   await page.keyboard.press('Backspace');
   await waitForState((s) => s.field && s.field.text === 'Robin', 'the name after two backspaces');

@@ -310,6 +310,7 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     look.eyes = c->eyeStyle;
     look.outfit = c->outfit;
     look.isPlayer = c->isPlayer;
+    look.arrow = c->isPlayer && c->arrowShown;
     look.height = c->height;
     const Vec3 feet(root[3]);
     float ground = 0;

@@ -35,6 +35,12 @@ void DashCameraFraming::GatherSegments() {
             [](const auto& a, const auto& b) { return a->transform().position().z < b->transform().position().z; });
 }
 
+bool DashCameraFraming::DoorsBetween(float nearZ, float farZ) const {
+  for (const auto& s : segments_)
+    if (s && s->transform().position().z + doorZ > nearZ && s->transform().position().z + doorZ < farZ) return true;
+  return false;
+}
+
 DoorsBehavior* DashCameraFraming::SegmentAhead() const {
   if (!player) return nullptr;
   const float z = player->position().z;
@@ -214,9 +220,15 @@ void DashCameraFraming::LateUpdate() {
   const Bands bands = BandsFor(canvas, safe);
   // A portrait screen is the reference itself, or taller: its width already decides.
   if (ahead && canvas.x > canvas.y) {
-    const float wanted = ShareToRead(*ahead, bands, aspect, canvas, safe);
+    // Doors just passed stand between the camera and the player until the camera is past them: from its
+    // given height it looks over them, so it comes down only once its lowest place is past them too.
+    const Vec3 at = player->position();
+    const bool doorsInTheWay = DoorsBetween((focus ? focus->FocusFor(at) : at).z + lowOffset.z, at.z);
+    const float wanted = doorsInTheWay ? 0.0f : ShareToRead(*ahead, bands, aspect, canvas, safe);
     const float dt = world().time().unscaledDeltaTime;
-    share_ = posed_ && poseSeconds > 0 ? share_ + (wanted - share_) * (1 - std::exp(-dt / poseSeconds)) : wanted;
+    // Down the way (larger answers) briskly, back up it gently, over the doors in the way at once.
+    const float seconds = wanted > share_ ? downSeconds : upSeconds;
+    share_ = posed_ && seconds > 0 && !doorsInTheWay ? share_ + (wanted - share_) * (1 - std::exp(-dt / seconds)) : wanted;
     vcam->followOffset = OffsetAt(share_);
   }
   std::vector<BandPoint>& points = points_;

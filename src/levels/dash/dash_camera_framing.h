@@ -33,10 +33,11 @@ class DoorsBehavior;
 // On a low screen (a phone held sideways) the height, not the width, runs out first: the course's depth,
 // from the player's feet up to the board, has to fit between the round display's bands, and the answers
 // come out smaller than on a portrait phone of the same short side. There the camera moves from its follow
-// offset towards lowOffset (further back and lower, where the depth takes less of the screen's height) as
-// far as it must to frame the segment ahead as wide as the reference portrait canvas frames it, taking the
-// player as standing readFrom before the doors until it is nearer. The doors' feet, which carry nothing to
-// read, need there only be in view. On a portrait screen nothing of this moves: its width already decides.
+// offset towards lowOffset (lower, where the depth takes less of the screen's height) as far as it must to
+// frame the segment ahead as wide as the reference portrait canvas frames it, taking the player as standing
+// readFrom before the doors until it is nearer; the doors' feet, which carry nothing to read, need then only
+// be in view. It waits at its given height, which looks over them, while doors just passed still stand
+// between it and the player. On a portrait screen nothing of this moves: its width already decides.
 class DashCameraFraming : public platform::Component {
  public:
   // Scene data.
@@ -61,9 +62,9 @@ class DashCameraFraming : public platform::Component {
   // to any door. Once steering locks (segment-local z) there is nothing left to choose.
   float readFrom = 20;
   float steerLockZ = 40;
-  // The far, low end of the way the camera may take from its follow offset on a low screen.
-  platform::Vec3 lowOffset{0, 6, -46};
-  float poseSeconds = 0.6f;  // real seconds to ease along that way
+  // The low end of the way the camera may take from its follow offset on a low screen.
+  platform::Vec3 lowOffset{0, 6, -38};
+  float downSeconds = 0.15f, upSeconds = 0.6f;  // real seconds to ease down that way and back up it
 
   void LateUpdate() override;
 
@@ -74,6 +75,8 @@ class DashCameraFraming : public platform::Component {
 
  private:
   void GatherSegments();
+  // Whether a segment's door row stands between those two places along the course.
+  bool DoorsBetween(float nearZ, float farZ) const;
   void ShowOnlyTheBoardAhead(const DoorsBehavior* ahead);
   void KeepNamesOffTheBoard(const DoorsBehavior* ahead);
   // Marks the question and answers of the segment ahead as read now, from readFrom until steering locks.

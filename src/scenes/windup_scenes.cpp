@@ -99,8 +99,8 @@ const Vec2 kSpotSize{1.7f, 1.1f};
 constexpr float kSpotCorner = 0.35f;
 // The letters stand on chips of their spot's colour beside the disc: dark and small, unlike the answers.
 constexpr float kChipRadius = kBoardRadius + 0.3f;
-constexpr float kChipSize = 0.46f;
-constexpr float kLetterSize = 0.26f;
+constexpr float kChipSize = 0.4f;
+constexpr float kLetterSize = 0.2f;
 // The question floats above the row of flyers, hanging from its top line just under the clock, so a
 // longer question grows down over the row rather than up under the clock (the back row's names that
 // would cover it are hidden); answers lie on their zones.
@@ -490,7 +490,7 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
   if (parts.vcamMain) {
     auto& focus = w.CreateObject("Camera Focus").AddComponent<quizdown::WindUpCameraFocus>();
     focus.boardFocus = kBoardFocus;
-    focus.boardCentre = kBoardCentre;
+    focus.keptScaleAt = kBoardCentre + OnDial(kZoneAngles[2], kSpotRadius);  // the near answers
     focus.flightOffset = kFlightOffset;
     focus.vcam = parts.vcamMain;
     focus.cameraOffset = kPlayFollowOffset;

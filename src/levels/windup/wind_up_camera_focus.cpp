@@ -25,8 +25,8 @@ platform::Vec3 WindUpCameraFocus::AnsweringFocus() const { return platform::IsLa
 
 float WindUpCameraFocus::WideFieldOfView() const {
   const platform::Vec3 toFocus = glm::length(cameraOffset) > 0 ? -glm::normalize(cameraOffset) : platform::Forward();
-  const float tallDepth = glm::dot(boardCentre - (boardFocus + cameraOffset), toFocus);
-  const float wideDepth = glm::dot(boardCentre - (wideFocus + cameraOffset), toFocus);
+  const float tallDepth = glm::dot(keptScaleAt - (boardFocus + cameraOffset), toFocus);
+  const float wideDepth = glm::dot(keptScaleAt - (wideFocus + cameraOffset), toFocus);
   const float lower = platform::CanvasSize(world()).y / platform::Canvas::kReferenceHeight;
   const float narrowing = wideDepth > 0 ? lower * tallDepth / wideDepth : lower;
   return 2 * std::atan(std::tan(tallFieldOfView_ * kDegrees / 2) * narrowing) / kDegrees;

@@ -19,16 +19,17 @@ class WindUpFlyer;
 // A landscape screen has the height of a portrait phone's width, too low for the question, the row and
 // the dial one above the other at their portrait size. There the question stands beside the dial
 // (`wideQuestionAt`, from the board), the camera aims between the two (`wideFocus`) from the same offset,
-// and its field of view narrows until the board's centre spans as many canvas units as on the portrait
-// phone of the same short side: the canvas's height against the portrait reference's, and the board's
-// depth from the camera against its depth in portrait. The board's text keeps its size, and the width
-// shows what stands beside the dial.
+// and its field of view narrows until `keptScaleAt` (the nearest answers) spans as many canvas units as on
+// the portrait phone of the same short side: the canvas's height against the portrait reference's, and
+// that point's depth from the camera against its depth in portrait. Standing back a little for the wider
+// aim flattens the view, so what lies beyond grows a little more: the board's text keeps at least its
+// portrait size, and the width shows what stands beside the dial.
 class WindUpCameraFocus : public platform::Component {
  public:
   platform::Ref<WindUpFlyer> flyer;
   platform::Ref<platform::VirtualCamera> vcam;
   platform::Vec3 boardFocus{0};
-  platform::Vec3 boardCentre{0};
+  platform::Vec3 keptScaleAt{0};
   platform::Vec3 flightOffset{0};  // from the flyer, while it flies
   platform::Vec3 cameraOffset{0};  // the camera from the focus, on the framed screen shape
   float framedAspect = 9.0f / 16.0f;

@@ -122,8 +122,8 @@ const Vec3 kIntroCameraEuler{22, 0, 0};
 const Vec3 kBoardFocus{0, 0.6f, -1.6f};
 // On a landscape screen the question stands to the right of the dial, at the dial's depth, and the camera
 // aims between them, the dial on the left of the screen.
-const Vec3 kWideQuestionAt{5.2f, 2.4f, 1.5f};  // from the board's centre: the top of the first line
-const Vec3 kWideFocus = kBoardCentre + Vec3(2.6f, 0.5f, 1.6f);
+const Vec3 kWideQuestionAt{5.0f, 2.4f, 1.5f};  // from the board's centre: the top of the first line
+const Vec3 kWideFocus = kBoardCentre + Vec3(2.7f, 0.5f, 1.6f);
 // The judged answer's tick or cross and word, just over the prompt's band under play.
 constexpr float kVerdictBottom = kHudBottomBandHeight + 10;
 const Vec2 kVerdictSize{440, 120};

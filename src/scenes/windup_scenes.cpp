@@ -401,6 +401,8 @@ void BuildScoreboard(GameObject& layer, quizdown::WindUpBehavior& round, int row
   constexpr float kRowHeight = 76;
   const float height = kRowHeight * static_cast<float>(rows) + 120;
   auto& panel = kit::Element(w, "Scoreboard", layer.transform(), {0.5f, 0}, {0, 60}, {900, height}, {0.5f, 0});
+  // Turned, the landings stand at the right, clear of the flight the camera follows in the middle.
+  panel.SetLandscapePlace({1, 0}, {-40, 60});
   kit::Rounded(panel, 40, 24, 0.3f);
   kit::Paint(panel, Color::Rgb(0x24306B, 0.9f));
   kit::Caption(kit::Label(kit::Element(w, "Title", panel.transform(), {0.5f, 1}, {0, -60}, {860, 90}), "LANDINGS", 60,

@@ -317,7 +317,7 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) return;
     const bool hasGround = GroundBelow(feet, 0.3f * c->height * scale, ground);
     const BucketSizes before = drawn ? SizesOf(out) : BucketSizes{};
-    const size_t markerFirst = out.overScene.size();
+    const size_t markerFirst = out.overScene.size(), ringFirst = out.throughScene.size();
     BuildCharacter(look, pose, root, static_cast<float>(realTime_) + seed * 3, view, hasGround ? &ground : nullptr, sprites_, out);
     if (c->headwear) {
       const Mat4 worn = HeadFrame(look, pose, root) * glm::inverse(RestingHeadFrame(look, root));
@@ -328,6 +328,8 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
       ListInstancesSince(before, out, c, c->gameObject().name(), view);
       // The player's marker, drawn over the scene.
       ListQuadsSince(markerFirst, out.overScene, DrawnKind::Character, c, c->gameObject().name() + " / marker", 0);
+      if (DrawnElement* ring = ListQuadsSince(ringFirst, out.throughScene, DrawnKind::Character, c, c->gameObject().name() + " / ring", 0))
+        ring->overShapes = true;
     }
   });
   for (auto it = motions_.begin(); it != motions_.end();) it = it->second.lastFrame < frame_ - 1 ? motions_.erase(it) : std::next(it);
@@ -391,11 +393,11 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     const TextLayout layout = LayOutText(t->Runs(), box, glyphs_.Metrics(face));
     // Labels come forward a little (keeping their size on screen) so a hat or a hand just in front of
     // them does not cut into the letters.
-    const Vec3 placed = t->transform().position();
+    const Vec3 placed = t->transform().position() + t->shownShift;
     const float distance = glm::length(placed - view.position);
     const float pull = distance > 2 * kLabelPull ? 1 - kLabelPull / distance : 1.0f;
     const Vec3 origin = view.position + (placed - view.position) * pull;
-    const Vec3 scale = t->transform().lossyScale() * pull;
+    const Vec3 scale = t->transform().lossyScale() * (pull * t->shownScale);
     Vec3 right, up;
     if (t->faceCamera) {
       right = view.right * scale.x;

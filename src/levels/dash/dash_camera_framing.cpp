@@ -84,7 +84,13 @@ void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
   clear_.clear();
   if (ahead && camera) clear_.emplace_back(low, high);
   AddRoundDisplayBands(world(), topClear, bottomClear, clear_);
+  AddShownPanels(keepClearOfPanels, clear_);
   ShowUncrowdedNames(names_, clear_, order_, kept_);
+}
+
+void DashCameraFraming::CameraPlaced() {
+  if (!vcam || !player || segments_.empty()) return;
+  KeepNamesOffTheBoard(SegmentAhead());
 }
 
 void DashCameraFraming::LateUpdate() {
@@ -94,7 +100,6 @@ void DashCameraFraming::LateUpdate() {
   DoorsBehavior* ahead = SegmentAhead();
   ShowOnlyTheBoardAhead(ahead);
   MarkWhatIsReadNow(ahead);
-  KeepNamesOffTheBoard(ahead);
 
   const platform::Vec2 screen = world().screenSize();
   const platform::Vec2 canvas = platform::CanvasSize(world());

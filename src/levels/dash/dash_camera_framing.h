@@ -33,6 +33,7 @@ class DashCameraFraming : public platform::Component {
   platform::Ref<platform::VirtualCamera> vcam;  // its follow target is the focus; its aim is set here
   platform::Ref<DashCameraFocus> focus;
   platform::Ref<platform::Transform> player;
+  std::vector<platform::Ref<platform::UiRect>> keepClearOfPanels;  // no name behind them while shown
   // The course, in a segment's own frame.
   float doorZ = 46;                              // the door frames
   float doorLeft = -4.5f, doorRight = 7.5f;      // outer faces of the end posts
@@ -53,6 +54,8 @@ class DashCameraFraming : public platform::Component {
   float steerLockZ = 40;
 
   void LateUpdate() override;
+  // The names, placed on the view the camera shows this frame.
+  void CameraPlaced() override;
 
   // The segment whose doors are ahead of the player, or null once past the last.
   DoorsBehavior* SegmentAhead() const;

@@ -18,6 +18,7 @@
 #include "presentation/player_nameplate.h"
 #include "render/drawn_list.h"
 #include "render/renderer.h"
+#include "render/scene_collector.h"
 #include "scenes/scene_catalog.h"
 #include "sim/sim_runner.h"
 #include "support/case_name.h"
@@ -115,8 +116,9 @@ std::string SceneCase(const ::testing::TestParamInfo<const char*>& info) { retur
 
 INSTANTIATE_TEST_SUITE_P(Scenes, NameTagsAtTheEdge, ::testing::Values("Dash 4Q", "Gap Jump 4Q"), SceneCase);
 
-// Close to the camera (the finish camera's) a tag is drawn no larger than the largest name size, and none
-// is drawn behind the end panel.
+// Close to the camera (the finish camera's) a tag is drawn no larger than the largest name size, the
+// player's arrow no taller than its tallest, and no tag behind the end panel (within a few per cent: both
+// are sized about their middles, and drawn in perspective).
 class NameTagsAtTheEnd : public NameTagsDrawn, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NameTagsAtTheEnd, NoGiantTagAndNoneBehindTheEndPanel) {
@@ -128,10 +130,11 @@ TEST_P(NameTagsAtTheEnd, NoGiantTagAndNoneBehindTheEndPanel) {
     for (const DrawnElement& e : drawn.elements)
       if (e.kind == DrawnKind::Panel && e.name == "End Panel") panel = &e;
     panelFrames += panel ? 1 : 0;
+    for (const DrawnElement& e : drawn.elements)
+      if (e.name.ends_with(" / marker")) EXPECT_LE(e.box.height(), render::kTallestMarker * 1.04f) << "the player's arrow looms at " << w->time().time;
     for (const DrawnElement* t : tags) {
       const bool mine = static_cast<const platform::WorldText*>(t->id) == PlayerTag();
       const float largest = quizdown::kLargestNameHeight * (mine ? quizdown::PlayerNameplate().sizeFactor : 1.0f);
-      // Within a few per cent: a tag is measured as it stood when it was last turned to the camera.
       EXPECT_LE(t->textSize, largest * 1.04f) << t->name << " at " << w->time().time;
       if (panel) EXPECT_FALSE(render::Overlap(t->box, panel->box)) << t->name << " behind the end panel at " << w->time().time;
     }

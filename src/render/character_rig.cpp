@@ -20,6 +20,8 @@ using EyeStyle = platform::CharacterVisual::EyeStyle;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+// The alpha of the player's ring where it shows through what stands before it.
+constexpr float kRingSeenThrough = 0.45f;
 // Body proportions against the height.
 constexpr float kWidth = 0.62f;
 constexpr float kDepth = 0.58f;
@@ -200,8 +202,12 @@ void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const 
     if (look.isPlayer) {
       const float pulse = 1 + 0.06f * std::sin(clock * 5);
       const SpriteInfo ring = sprites.Sprite("builtin/ring");
-      out.ground.push_back(FlatQuad(at + Vec3(0, 0.005f, 0), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec2(1.25f * hs * pulse), ring,
-                                    Color::Rgb(0xFFE14D, 0.95f)));
+      auto ringOf = [&](float alpha) {
+        return FlatQuad(at + Vec3(0, 0.005f, 0), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec2(1.25f * hs * pulse), ring, Color::Rgb(0xFFE14D, alpha));
+      };
+      out.ground.push_back(ringOf(0.95f));
+      // And faintly through the contestants standing before it, so the player finds itself in a crowd.
+      out.throughScene.push_back(ringOf(kRingSeenThrough));
     }
   }
   if (look.arrow) {

@@ -32,11 +32,13 @@ struct DrawnElement {
   bool mustRead = false;  // text marked as read in time
   bool inWorld = false;   // drawn in the 3D view, under the whole interface
   float depth = 0;        // in the world: distance from the camera along its view (0: drawn over the scene)
+  bool overShapes = false;  // in the world: drawn over every shape, under labels and effects (the player's ring)
   int order = 0;          // in the interface: place in the drawing order
 };
 
 // Whether `top` is drawn over `under` where they meet: the interface over the world, later interface over
-// earlier, nearer world things over farther ones.
+// earlier, marks seen through shapes over contestants and under labels and effects, nearer world things
+// over farther ones.
 bool DrawnOver(const DrawnElement& top, const DrawnElement& under);
 bool Overlap(const platform::Rect& a, const platform::Rect& b);
 

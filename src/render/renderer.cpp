@@ -73,10 +73,10 @@ struct Renderer::State {
         collector(sprites, glyphs),
         ui(sprites, glyphs) {}
 
-  // The frame's quads, one buffer: ground marks, then effects, then labels over the scene, then the
-  // interface, then the occluders.
+  // The frame's quads, one buffer: ground marks, then marks seen through shapes, then effects, then labels
+  // over the scene, then the interface, then the occluders.
   struct QuadRanges {
-    size_t groundFirst = 0, effectsFirst = 0, overSceneFirst = 0, uiFirst = 0, occludersFirst = 0, end = 0;
+    size_t groundFirst = 0, throughSceneFirst = 0, effectsFirst = 0, overSceneFirst = 0, uiFirst = 0, occludersFirst = 0, end = 0;
   };
 
   void Gather(platform::World& world, Vec2 pixels);
@@ -184,6 +184,8 @@ void Renderer::State::Gather(platform::World& world, Vec2 pixels) {
   quads.clear();
   ranges.groundFirst = 0;
   quads.insert(quads.end(), buckets.ground.begin(), buckets.ground.end());
+  ranges.throughSceneFirst = quads.size();
+  quads.insert(quads.end(), buckets.throughScene.begin(), buckets.throughScene.end());
   ranges.effectsFirst = quads.size();
   const std::vector<Quad> effects = buckets.SortedEffects();
   quads.insert(quads.end(), effects.begin(), effects.end());
@@ -303,7 +305,7 @@ void Renderer::State::DrawScene(const Mat4& canvasMatrix, FrameStats& stats) {
   PremultipliedBlend();
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2, -8);
-  DrawFlat(ranges.groundFirst, ranges.effectsFirst - ranges.groundFirst, view.viewProjection, stats);
+  DrawFlat(ranges.groundFirst, ranges.throughSceneFirst - ranges.groundFirst, view.viewProjection, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
 
   if (!transparent.empty()) {
@@ -318,6 +320,11 @@ void Renderer::State::DrawScene(const Mat4& canvasMatrix, FrameStats& stats) {
     }
     glDisable(GL_CULL_FACE);
   }
+
+  // Marks seen through every shape before them, under the particles and labels.
+  glDisable(GL_DEPTH_TEST);
+  DrawFlat(ranges.throughSceneFirst, ranges.effectsFirst - ranges.throughSceneFirst, view.viewProjection, stats);
+  glEnable(GL_DEPTH_TEST);
 
   // Particles and labels, far to near.
   DrawFlat(ranges.effectsFirst, ranges.overSceneFirst - ranges.effectsFirst, view.viewProjection, stats);

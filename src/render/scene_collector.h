@@ -25,6 +25,10 @@ class WorldText;
 
 namespace render {
 
+// The tallest the player's arrow stands on screen, canvas units: however close the camera comes (the
+// finish camera's), it never looms over the round.
+inline constexpr float kTallestMarker = 80;
+
 // The light and sky of a frame, from the scene's SkyGradient and Lighting (or their defaults).
 struct Environment {
   platform::Vec3 zenith, horizon, ground;

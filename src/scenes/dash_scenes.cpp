@@ -9,11 +9,13 @@
 #include "levels/dash/dash_camera_framing.h"
 #include "levels/dash/dash_player_controller.h"
 #include "levels/dash/dash_race.h"
+#include "match/end_game_panel.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/game_object.h"
 #include "platform/graphics/character_visual.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time.h"
+#include "platform/ui/ui_rect.h"
 #include "scenes/contestant_parts.h"
 #include "scenes/course_surroundings.h"
 #include "scenes/dash_templates.h"
@@ -138,6 +140,7 @@ void BuildDash(platform::World& w, const DashScene& scene) {
       framing.vcam = parts.vcamMain;
       framing.focus = &focus;
       framing.player = &playerObject->transform();
+      if (parts.endPanel) framing.keepClearOfPanels = {parts.endPanel->gameObject().GetComponent<platform::UiRect>()};
       framing.doorZ = dash::kSegmentDoorZ;
       framing.steerLockZ = dash::kSegmentDisableMoveZ;
       framing.lowOffset = kMainLowFollowOffset;

@@ -117,6 +117,7 @@ void DashCameraFraming::KeepNamesOffTheBoard(const DoorsBehavior* ahead) {
   clear_.clear();
   if (ahead && camera) clear_.emplace_back(low, high);
   AddRoundDisplayBands(world(), topClear, bottomClear, clear_);
+  AddShownPanels(keepClearOfPanels, clear_);
   ShowUncrowdedNames(names_, clear_, order_, kept_);
 }
 
@@ -201,6 +202,11 @@ float DashCameraFraming::ShareToRead(const DoorsBehavior& ahead, const Bands& ba
 
 platform::Vec3 DashCameraFraming::OffsetAt(float share) const { return givenOffset_ + (lowOffset - givenOffset_) * share; }
 
+void DashCameraFraming::CameraPlaced() {
+  if (!vcam || !player || segments_.empty()) return;
+  KeepNamesOffTheBoard(SegmentAhead());
+}
+
 void DashCameraFraming::LateUpdate() {
   if (!vcam || !player) return;
   if (segments_.empty()) GatherSegments();
@@ -209,7 +215,6 @@ void DashCameraFraming::LateUpdate() {
   DoorsBehavior* ahead = SegmentAhead();
   ShowOnlyTheBoardAhead(ahead);
   MarkWhatIsReadNow(ahead);
-  KeepNamesOffTheBoard(ahead);
   KeepTheArrowOffWhatIsRead(ahead);
 
   const platform::Vec2 screen = world().screenSize();

@@ -44,6 +44,7 @@ class DashCameraFraming : public platform::Component {
   platform::Ref<platform::VirtualCamera> vcam;  // its follow target is the focus; its aim is set here
   platform::Ref<DashCameraFocus> focus;
   platform::Ref<platform::Transform> player;
+  std::vector<platform::Ref<platform::UiRect>> keepClearOfPanels;  // no name behind them while shown
   // The course, in a segment's own frame.
   float doorZ = 46;                              // the door frames
   float doorLeft = -4.5f, doorRight = 7.5f;      // outer faces of the end posts
@@ -67,6 +68,8 @@ class DashCameraFraming : public platform::Component {
   float downSeconds = 0.15f, upSeconds = 0.6f;  // real seconds to ease down that way and back up it
 
   void LateUpdate() override;
+  // The names, placed on the view the camera shows this frame.
+  void CameraPlaced() override;
 
   // The segment whose doors are ahead of the player, or null once past the last.
   DoorsBehavior* SegmentAhead() const;

@@ -31,6 +31,11 @@ class WorldText : public Component {
   // Laid out inside that room whatever the text: lines break at its width (after a hyphen in a word wider
   // than it), and what it still cannot hold is drawn smaller, as large as it holds.
   bool fitWithin = false;
+  // Where and how large it is shown this frame, set by what keeps it readable on screen (a name tag kept
+  // inside the screen's edges and under a largest size): moved by `shownShift` world units and drawn
+  // `shownScale` times its size. Its object stays where it is.
+  Vec3 shownShift{0};
+  float shownScale = 1;
 
   void SetPlainText(std::string s) {
     text = std::move(s);

@@ -304,6 +304,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
     GameObject& answer = Child(root, std::string("Answer ") + kZoneLetters[i], OnDial(angle, kTipRadius, 0.45f));
     auto& text = WorldLabel(answer, "", kAnswerSize, Color::Rgb(0xFFFFFF), true);
     text.mustRead = true;
+    kit::Legible(text);
     text.growWithin = {kAnswerRoom, 0};  // the spot's width: the letters stand beside it
     board.answerTexts.emplace_back(&text);
     show.parts.emplace_back(&answer.transform());
@@ -313,6 +314,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
   board.tQuestion->alignment = platform::TextAlignment::TopCenter;
   board.tQuestion->mustRead = true;
+  kit::Legible(*board.tQuestion);
   board.tQuestion->growWithin = {kQuestionRoom, 0};
   // The player's flyer grows with every right answer and the row flies up through it: the question stays
   // in front of them all.

@@ -28,6 +28,8 @@ class WorldText : public Component {
   // The room it has, width and height in its own units (a door's sign, a dial's spot): a larger text size
   // grows it only as far as this still holds it. 0: as far as the text size says.
   Vec2 growWithin{0};
+  // The dark rim of a label with no style of its own, as a share of its size.
+  static constexpr float kPlainRimShare = 0.14f;
 
   void SetPlainText(std::string s) {
     text = std::move(s);

@@ -4,6 +4,7 @@
 
 #include "platform/math.h"
 #include "platform/ui/ui_rect.h"
+#include "render/glyph_source.h"
 #include "render/quad_vertex.h"
 
 namespace render {
@@ -27,6 +28,7 @@ struct DrawnElement {
   std::string name;  // the object's name, and for text what it says
   platform::Rect box;
   float textSize = 0;  // text and labels: the letters' size as drawn, canvas units
+  FontFace face = FontFace::Display;  // text and labels: the face they are set in
   float alpha = 1;
   float scale = 1;  // its own scale as drawn: it changes while it pops in or out
   bool mustRead = false;  // text marked as read in time

@@ -90,10 +90,11 @@ struct Renderer::State {
   void BindAtlas() const;
 
   // Pictures need colour; letters and the built-in icons are distance fields and need one channel. Every
-  // small flag (1.2 M pixels with their gaps) fits the pictures' page; the printable letters of both
-  // faces and every built-in icon take under half of the fields' page.
+  // small flag (1.2 M pixels with their gaps) fits the pictures' page; the printable letters of the three
+  // faces and every built-in icon take a third of the fields' page, which leaves room for the letters
+  // baked as text first needs them (accents, names, symbols).
   AtlasPage pictures{2048, 1024, 4};
-  AtlasPage fields{2048, 1024, 1};
+  AtlasPage fields{2048, 2048, 1};
   SpriteAtlas sprites;
   GlyphAtlas glyphs;
   SceneCollector collector;
@@ -149,15 +150,15 @@ bool Renderer::InitForListing(const platform::ContentStore& content) {
 
 std::unique_ptr<Renderer::State> Renderer::LoadState(const platform::ContentStore& content) {
   FontFaces faces = LoadFontFaces(content);
-  if (!faces.display && !faces.body) {
+  if (!faces.any()) {
     platform::Log::Error("No font can be used (see the warnings above): the game cannot write anything on screen.");
     return nullptr;
   }
   auto s = std::make_unique<Renderer::State>(content);
-  s->glyphs.SetFace(FontFace::Display, std::move(faces.display));
-  s->glyphs.SetFace(FontFace::Body, std::move(faces.body));
+  for (size_t face = 0; face < faces.fonts.size(); ++face)
+    s->glyphs.SetFace(static_cast<FontFace>(face), std::move(faces.fonts[face]));
   // Letters baked with the content are decoded, not worked out again; anything else is baked now.
-  if (const auto baked = LoadBakedGlyphs(content, BakeKey(faces.displayBytes, faces.bodyBytes)))
+  if (const auto baked = LoadBakedGlyphs(content, BakeKey(faces.bytes)))
     for (const BakedGlyph& g : *baked) s->glyphs.AddBaked(g.face, g.code, g.bitmap);
   s->glyphs.Prepare();
   return s;

@@ -147,13 +147,15 @@ bool SceneCollector::Collect(platform::World& world, Vec2 screen, SceneBuckets& 
   return true;
 }
 
-void SceneCollector::DescribeLabel(const platform::WorldText& t, Vec3 origin, Vec3 up, float fontSize, DrawnElement& e) const {
+void SceneCollector::DescribeLabel(const platform::WorldText& t, FontFace face, Vec3 origin, Vec3 up, float fontSize,
+                                   DrawnElement& e) const {
   Vec2 foot, head;
   if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * fontSize, &head))
     e.textSize = glm::length(head - foot);
   e.alpha = t.color.a;
   e.scale = t.transform().lossyScale().y;
   e.mustRead = t.mustRead;
+  e.face = face;
 }
 
 SceneCollector::BucketSizes SceneCollector::SizesOf(const SceneBuckets& out) {
@@ -414,7 +416,8 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
   world.ForEachObjectOfType<platform::WorldText>([&](platform::WorldText* t) {
     if (!t->enabled() || t->text.empty() || t->fontSize <= 0 || !t->ReadableFrom(view.position)) return;
     const platform::UiStyle* style = t->gameObject().GetComponent<platform::UiStyle>();
-    const FontFace face = style && style->font == platform::UiStyle::Font::Body ? FontFace::Body : FontFace::Display;
+    // World labels are short and stand far off: the display face unless their style names another.
+    const FontFace face = style && style->font != platform::UiStyle::Font::Auto ? FaceOf(style->font) : FontFace::Display;
     TextBox box;
     box.fontSize = t->fontSize;
     box.alignment = t->alignment;
@@ -445,7 +448,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     TextPaint paint;
     paint.face = face;
     paint.color = t->color;
-    paint.outlineWidth = style ? style->outlineWidth : t->fontSize * 0.14f;
+    paint.outlineWidth = style ? style->outlineWidth : t->fontSize * platform::WorldText::kPlainRimShare;
     paint.outlineColor = style ? style->outlineColor : Color::Rgb(0x1B2340);
     const float seconds = shownTexts_.SecondsShown(t, t->text, realTime_, frame_);
     std::vector<Quad>& into = t->overScene ? out.overScene : out.effects;
@@ -454,7 +457,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     if (t->overScene) {
       if (drawn)
         if (DrawnElement* e = ListQuadsSince(first, into, DrawnKind::Label, t, t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", 0))
-          DescribeLabel(*t, origin, up, t->fontSize * layout.sizeScale, *e);
+          DescribeLabel(*t, face, origin, up, t->fontSize * layout.sizeScale, *e);
       return;
     }
     if (!occluders_.empty() && out.effects.size() > first) {
@@ -469,7 +472,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     if (drawn)
       if (DrawnElement* e = ListQuadsSince(first, out.effects, DrawnKind::Label, t,
                                            t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin)))
-        DescribeLabel(*t, origin, up, t->fontSize * layout.sizeScale, *e);
+        DescribeLabel(*t, face, origin, up, t->fontSize * layout.sizeScale, *e);
     out.CloseGroup(first, view.Depth(placed));
   });
   shownTexts_.Prune(frame_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/utf8.h"
+#include "render/quote_marks.h"
 
 namespace render {
 
@@ -127,11 +128,19 @@ TextLayout LayOutAtScale(const std::vector<platform::RichTextRun>& runs, const T
       g.animation = runs[r].animation;
       g.run = static_cast<int>(r);
       g.letterInRun = letter;
-      g.advance = c == U'\n' ? 0.0f : font.Advance(c) * size;
       if (!IsSpace(c) && c != U'\n') ++letter;
       out.glyphs.push_back(g);
     }
   }
+  // Straight quotes are set as the marks they stand for (a face's own straight one may read as an opening
+  // quote where an apostrophe is meant), across runs, where the face draws that mark.
+  for (size_t i = 0; i < out.glyphs.size(); ++i) {
+    const char32_t before = i > 0 ? out.glyphs[i - 1].code : 0;
+    const char32_t after = i + 1 < out.glyphs.size() ? out.glyphs[i + 1].code : 0;
+    const char32_t mark = QuoteMark(out.glyphs[i].code, before, after);
+    if (mark != out.glyphs[i].code && font.Has(mark)) out.glyphs[i].code = mark;
+  }
+  for (LaidGlyph& g : out.glyphs) g.advance = g.code == U'\n' ? 0.0f : font.Advance(g.code) * g.size;
   for (size_t i = 1; i < out.glyphs.size(); ++i) {
     LaidGlyph& prev = out.glyphs[i - 1];
     if (prev.code != U'\n' && out.glyphs[i].code != U'\n') prev.advance += font.Kerning(prev.code, out.glyphs[i].code) * prev.size;

@@ -232,6 +232,7 @@ void BuildDoor(platform::World& w, GameObject& stage, int index, Stage& out) {
   // Below the letter badge in the top corner, so two lines of an answer stay clear of it.
   out.answers.emplace_back(&WorldLabel(Child(sign, "Answer", {0, -0.25f, -0.05f}), "", kAnswerSize, Color::Rgb(0xFFFFFF)));
   out.answers.back()->mustRead = true;
+  kit::Legible(*out.answers.back());
   // Under the badge's row: the board's width, and its height less the badge.
   out.answers.back()->growWithin = {kDoorWidth - 0.4f, 1.0f};
   Shape(w, "Post", MeshKind::Cylinder, kSign, {0, -1.3f, 0.2f}, {0.2f, 0.8f, 0.2f}, &sign.transform());
@@ -306,6 +307,7 @@ void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior
   question.SetLandscapePlace({0, 1}, {kWideMargin, -kWideQuestionTop}, Vec2(kWideColumnWidth, kWideQuestionHeight));
   round.tCurrentQuestion = &kit::Label(question, "", 62, Color::Rgb(0xFFFFFF));
   kit::Caption(*round.tCurrentQuestion);
+  kit::Legible(*round.tCurrentQuestion);
   round.tCurrentQuestion->mustRead = true;
 
   auto& bar = kit::Element(w, "Time Bar", layer.transform(), {0.5f, 1}, {0, -505}, {760, 64});

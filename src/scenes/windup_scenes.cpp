@@ -336,6 +336,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
     GameObject& answer = Child(root, std::string("Answer ") + kZoneLetters[i], spot + Vec3(0, kAnswerLift, 0));
     auto& text = WorldLabel(answer, "", kAnswerSize, Color::Rgb(0xFFFFFF), true);
     text.mustRead = true;
+    kit::Legible(text);
     text.growWithin = kAnswerRoom;
     text.fitWithin = true;
     board.answerTexts.emplace_back(&text);
@@ -346,6 +347,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
   board.tQuestion->alignment = platform::TextAlignment::TopCenter;
   board.tQuestion->mustRead = true;
+  kit::Legible(*board.tQuestion);
   board.tQuestion->growWithin = {kQuestionRoom, 0};
   // The player's flyer grows with every right answer and the row flies up through it: the question stays
   // in front of them all.

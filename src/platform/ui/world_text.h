@@ -36,6 +36,8 @@ class WorldText : public Component {
   // `shownScale` times its size. Its object stays where it is.
   Vec3 shownShift{0};
   float shownScale = 1;
+  // The dark rim of a label with no style of its own, as a share of its size.
+  static constexpr float kPlainRimShare = 0.14f;
 
   void SetPlainText(std::string s) {
     text = std::move(s);

@@ -106,14 +106,15 @@ void GapBehavior::OnInputFieldSubmit(const std::string& message) {
 
 platform::Routine GapBehavior::_ShowTryAgain() {
   world().haptics().Play(platform::HapticKind::LightImpact);
-  ShowTryAgainText(true);
+  ShowOnFeedbackLine(badText.Get());
   co_await platform::WaitForSecondsRealtime(tryAgainSeconds);
-  ShowTryAgainText(false);
+  ShowOnFeedbackLine(nullptr);
 }
 
-void GapBehavior::ShowTryAgainText(bool shown) {
-  if (badText) badText->SetActive(shown);
-  if (hintText) hintText->SetActive(!shown);
+void GapBehavior::ShowOnFeedbackLine(platform::GameObject* verdict) {
+  for (const auto& feedback : {goodText, badText})
+    if (feedback) feedback->SetActive(feedback.Get() == verdict);
+  if (hintText) hintText->SetActive(verdict == nullptr);
 }
 
 void GapBehavior::OnDeselect(const std::string&) {
@@ -136,10 +137,9 @@ void GapBehavior::OnAnswerInputUpdated(const std::string& input) {
 void GapBehavior::TypedCorrectAnswer() {
   state_ = State::Answered;
   StopRoutine(tryAgain_);
-  ShowTryAgainText(false);
   currentInputField.Reset();
   // The word and its tick under the field, beside the answer's colour.
-  if (goodText) goodText->SetActive(true);
+  ShowOnFeedbackLine(goodText.Get());
   world().sound().Play(cue::kTypedRight);
   if (player) {
     world().sound().Play(cue::kJump);
@@ -161,8 +161,7 @@ void GapBehavior::HideQuestion() {
   if (animQuestion) animQuestion->SetBool("show", false);
   world().ui().SetSelected(nullptr);
   if (tAnswer) tAnswer->color = cNormalText;
-  for (const auto& feedback : {goodText, badText})
-    if (feedback) feedback->SetActive(false);
+  ShowOnFeedbackLine(nullptr);
 }
 
 void GapBehavior::OnRoundLost() {

@@ -38,7 +38,7 @@ class GapBehavior : public CourseSegment {
   platform::Ref<platform::Text> tAnswer;  // the typed answer; its colour marks a right one
   platform::Ref<platform::GameObject> goodText;
   platform::Ref<platform::GameObject> badText;
-  platform::Ref<platform::GameObject> hintText;  // where badText shows: hidden meanwhile
+  platform::Ref<platform::GameObject> hintText;  // where a verdict shows: hidden meanwhile
   int length = 0;  // along +z
   platform::Color cNormalText = platform::Color::Rgb(0x1B2340);
   platform::Color cCorrectText = platform::Color::Rgb(0x2EB872);
@@ -75,7 +75,8 @@ class GapBehavior : public CourseSegment {
   platform::Routine _ReselectCurrentInputField();
   platform::Routine _OnCorrectAnswer();
   platform::Routine _ShowTryAgain();
-  void ShowTryAgainText(bool shown);
+  // The line under the field shows its hint, or a verdict in the hint's place.
+  void ShowOnFeedbackLine(platform::GameObject* verdict);
 
   State state_ = State::Waiting;
   platform::RoutineId tryAgain_{};

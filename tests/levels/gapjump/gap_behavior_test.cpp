@@ -169,6 +169,8 @@ TEST_F(GapJumpTest, RightAnswerStaysShownForItsRealTimeThenHidesWithoutRefocusin
   w.Type("paris");
   w.Step();
   EXPECT_EQ(segment.tAnswer->color, segment.cCorrectText);
+  EXPECT_TRUE(segment.goodText->activeSelf());
+  EXPECT_FALSE(segment.hintText->activeSelf());  // the verdict takes the hint's line
   const double shownAt = w->time().unscaledTime;
   ASSERT_TRUE(w.StepUntil([&] { return !panel.GetBool("show"); }, 200));
   EXPECT_NEAR(w->time().unscaledTime - shownAt, GapBehavior::hideDelayAfterCorrectAnswer, 1.5 * testing_support::TestWorld::kFrame);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/log.h"
+#include "platform/services/newest_kept.h"
 #include "platform/services/save_failure_notice.h"
 
 namespace platform {
@@ -33,7 +34,7 @@ void Analytics::Record(Event event) {
     // Impressions come from outside: bad UTF-8 is replaced, since dump() would otherwise throw (abort on the web).
     Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
   }
-  if (events_.size() == kKeptEvents) events_.pop_front();
+  MakeRoomForOne(events_, kKeptEvents);
   events_.push_back(std::move(event));
   ++recorded_;
 }

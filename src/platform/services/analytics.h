@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/disk_writer.h"
 
@@ -30,8 +30,9 @@ class LevelProgress {
 // When a path is set, every event is appended as a JSON line through the disk writer (one of its own when
 // none is given), so recording one never waits for the disk. The file is kept under `maxFileBytes`: the
 // line that would pass it starts a new file, the old one kept beside it as `<path>.1` (replacing the one
-// before), so years of play never fill the phone. Memory holds only the newest kKeptEvents (tests and the
-// sim's watch read them), so a long session stays the same size however many matches it plays.
+// before), so years of play never fill the phone. Memory holds only the newest events, at most
+// kKeptEvents (tests and the sim's watch read them), so a long session stays the same size however many
+// matches it plays.
 class Analytics {
  public:
   struct Event {
@@ -40,7 +41,7 @@ class Analytics {
     std::string text;   // the banner impression
   };
   static constexpr std::uintmax_t kMaxFileBytes = 512 * 1024;  // about 8,000 events, some 800 matches
-  static constexpr std::size_t kKeptEvents = 100;                // some ten matches
+  static constexpr std::size_t kKeptEvents = 256;                // some twenty matches
   explicit Analytics(std::string path = "", std::uintmax_t maxFileBytes = kMaxFileBytes,
                      std::shared_ptr<DiskWriter> writer = nullptr);
   LevelProgress& GetLevel(int levelIndex);
@@ -48,7 +49,7 @@ class Analytics {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   // The newest events, oldest first.
-  const std::deque<Event>& events() const { return events_; }
+  const std::vector<Event>& events() const { return events_; }
   // Every event recorded so far, the ones no longer kept included.
   std::uint64_t recorded() const { return recorded_; }
 
@@ -62,7 +63,7 @@ class Analytics {
   std::shared_ptr<DiskWriter> writer_;
   bool enabled_ = true;
   std::map<int, std::unique_ptr<LevelProgress>> levels_;
-  std::deque<Event> events_;
+  std::vector<Event> events_;
   std::uint64_t recorded_ = 0;
 };
 

@@ -91,6 +91,25 @@ TEST(Analytics, TheFileStaysUnderItsLimitWithTheNewestEventsKept) {
     EXPECT_EQ(lines[i], nlohmann::json({{"event", "level_start"}, {"level", 40 - lines.size() + i}})) << i;
 }
 
+// A session of thousands of matches holds as much in memory as one of ten; the file still gets every event.
+TEST(Analytics, MemoryKeepsOnlyTheNewestEventsAndTheFileEveryOne) {
+  testing_support::TempFolder tmp;
+  const std::string path = tmp.File("analytics.jsonl");
+  const auto writer = std::make_shared<DiskWriter>();
+  Analytics analytics(path, Analytics::kMaxFileBytes, writer);
+  constexpr int kEvents = 3 * static_cast<int>(Analytics::kKeptEvents);
+  for (int level = 0; level < kEvents; ++level) analytics.GetLevel(level % 5).Start();
+  writer->Flush();
+  EXPECT_EQ(analytics.recorded(), static_cast<std::uint64_t>(kEvents));
+  const auto& kept = analytics.events();
+  ASSERT_LE(kept.size(), Analytics::kKeptEvents);
+  ASSERT_GE(kept.size(), Analytics::kKeptEvents / 2);
+  // The newest, in order.
+  for (size_t i = 0; i < kept.size(); ++i)
+    EXPECT_EQ(kept[i].levelIndex, static_cast<int>(kEvents - kept.size() + i) % 5) << i;
+  EXPECT_EQ(JsonLines(path).size(), static_cast<size_t>(kEvents));
+}
+
 TEST(Analytics, SwitchedOffRecordsNothing) {
   testing_support::TempFolder tmp;
   const std::string path = tmp.File("analytics.jsonl");

@@ -1,10 +1,8 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/services/disk_writer.h"
-
 #include "platform/services/preference_rules.h"
 #include "platform/services/preferences_document.h"
 
@@ -40,7 +38,6 @@ class FilePreferenceStore : public MemoryPreferenceStore {
   bool saved() const { return saved_; }
   // Whether there are changes that no write has tried to store yet.
   bool pending() const { return pending_; }
-
 
   void EndFrame() override;
   void Save() override;

@@ -17,7 +17,7 @@ namespace quizdown {
 using platform::Vec2;
 using platform::Vec3;
 
-bool WorldTextScreenRect(const platform::WorldText& text, Vec2* min, Vec2* max) {
+bool WorldTextScreenRect(const platform::WorldText& text, Vec2* min, Vec2* max, float room) {
   platform::Camera* camera = platform::Camera::Main(text.world());
   if (!camera) return false;
   const Vec3 at = text.transform().position();
@@ -38,7 +38,12 @@ bool WorldTextScreenRect(const platform::WorldText& text, Vec2* min, Vec2* max) 
   const Vec2 centre = camera->WorldToScreenPoint(at);
   const float lineHeight = camera->WorldToScreenPoint(at + camera->transform().up() * text.fontSize).y - centre.y;
   // The display face's letters are a little over half as wide as a line is high.
-  const Vec2 half(lineHeight * 0.3f * static_cast<float>(longest), lineHeight * 0.5f * static_cast<float>(lines));
+  const Vec2 letters(0.3f * static_cast<float>(longest), 0.5f * static_cast<float>(lines));
+  // The player's text size grows it, within the room it is given if any.
+  Vec2 half = letters * (lineHeight * text.world().ui().textScale);
+  if (text.growWithin.x > 0 && text.growWithin.y > 0 && text.fontSize > 0)
+    half = glm::max(letters * lineHeight, glm::min(half, text.growWithin * (lineHeight / text.fontSize / 2)));
+  half += Vec2(room * lineHeight * text.world().ui().textScale);
   // Text aligned by its top hangs below its place, by its bottom stands on it.
   const int row = static_cast<int>(text.alignment) / 3;
   const Vec2 middle = centre + Vec2(0, row == 0 ? -half.y : row == 2 ? half.y : 0.0f);
@@ -58,7 +63,8 @@ void NamesOffText::LateUpdate() {
     Vec2 a, b;
     // Plain text is seen to be empty without a copy; only rich text is stripped to tell.
     const bool empty = text && (text->richText ? text->PlainText().empty() : text->text.empty());
-    if (text && text->gameObject().activeInHierarchy() && !empty && WorldTextScreenRect(*text, &a, &b))
+    // With room for the letters' outline and a breath of air round them.
+    if (text && text->gameObject().activeInHierarchy() && !empty && WorldTextScreenRect(*text, &a, &b, kRoomToRead))
       clear_.emplace_back(a, b);
   }
   AddRoundDisplayBands(world(), hudTop, hudBottom, clear_);

@@ -10,8 +10,11 @@
 namespace quizdown {
 
 // The screen rect (pixels) a world text covers as the main camera shows it now, from its lines and its
-// size; false when it is behind the camera.
-bool WorldTextScreenRect(const platform::WorldText& text, platform::Vec2* min, platform::Vec2* max);
+// size (grown by the player's text size), with `room` lines more at each side; false when it is behind
+// the camera.
+bool WorldTextScreenRect(const platform::WorldText& text, platform::Vec2* min, platform::Vec2* max, float room = 0);
+// Lines kept clear round a text that must be read: its letters' outline and a breath of air.
+inline constexpr float kRoomToRead = 0.5f;
 
 using ScreenRects = std::vector<std::pair<platform::Vec2, platform::Vec2>>;  // pixels, low and high corners
 

@@ -204,11 +204,12 @@ void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const 
                                     Color::Rgb(0xFFE14D, 0.95f)));
     }
   }
-  if (look.isPlayer) {
+  if (look.arrow) {
     // Over the whole scene: the player finds itself through any crowd standing before it.
+    using Visual = platform::CharacterVisual;
     const SpriteInfo arrow = sprites.Sprite("builtin/arrow");
-    const Vec3 over = lifted + Vec3(0, (1.72f + 0.07f * std::sin(clock * 4.2f)) * hs, 0);
-    out.overScene.push_back(Billboard(view, over, Vec2(0.46f * hs), 0, arrow, Color::Rgb(0x1B2340)));
+    const Vec3 over = lifted + Vec3(0, (Visual::kArrowHeight + Visual::kArrowBob * std::sin(clock * 4.2f)) * hs, 0);
+    out.overScene.push_back(Billboard(view, over, Vec2(Visual::kArrowSize * hs), 0, arrow, Color::Rgb(0x1B2340)));
     out.overScene.push_back(Billboard(view, over + view.up * (0.02f * hs) - view.forward * 0.01f, Vec2(0.36f * hs), 0, arrow,
                                       Color::Rgb(0xFFE14D)));
   }

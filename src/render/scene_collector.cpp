@@ -310,6 +310,7 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     look.eyes = c->eyeStyle;
     look.outfit = c->outfit;
     look.isPlayer = c->isPlayer;
+    look.arrow = c->isPlayer && c->arrowShown;
     look.height = c->height;
     const Vec3 feet(root[3]);
     float ground = 0;
@@ -385,9 +386,13 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     TextBox box;
     box.fontSize = t->fontSize;
     box.alignment = t->alignment;
-    box.wordWrap = false;
+    box.wordWrap = t->fitWithin;
     box.grow = world.ui().textScale;
     box.holdWithin = t->growWithin;
+    if (t->fitWithin) {
+      box.wrapWidth = t->growWithin.x;
+      box.shrinkToHold = true;
+    }
     const TextLayout layout = LayOutText(t->Runs(), box, glyphs_.Metrics(face));
     // Labels come forward a little (keeping their size on screen) so a hat or a hand just in front of
     // them does not cut into the letters.

@@ -28,6 +28,9 @@ class WorldText : public Component {
   // The room it has, width and height in its own units (a door's sign, a dial's spot): a larger text size
   // grows it only as far as this still holds it. 0: as far as the text size says.
   Vec2 growWithin{0};
+  // Laid out inside that room whatever the text: lines break at its width (after a hyphen in a word wider
+  // than it), and what it still cannot hold is drawn smaller, as large as it holds.
+  bool fitWithin = false;
 
   void SetPlainText(std::string s) {
     text = std::move(s);

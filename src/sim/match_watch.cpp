@@ -114,7 +114,8 @@ void MatchWatch::WatchAnalytics() {
   // Only the newest are kept; a frame records far fewer than that.
   analyticsSeen_ = std::max(analyticsSeen_, analytics.recorded() - events.size());
   for (; analyticsSeen_ < analytics.recorded(); ++analyticsSeen_) {
-    const auto& event = events[events.size() - (analytics.recorded() - analyticsSeen_)];
+    // Never more behind than the kept events, so the difference fits the index.
+    const auto& event = events[events.size() - static_cast<std::size_t>(analytics.recorded() - analyticsSeen_)];
     record_.Add("analytics").Add(frame_).Add(event.name).Add(event.levelIndex).Add(event.text);
   }
 }

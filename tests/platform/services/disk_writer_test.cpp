@@ -20,6 +20,20 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
+// What the writer handed back, and whether it came on the thread that asked.
+struct Told {
+  std::vector<std::string> outcomes;
+  bool elsewhere = false;
+  DiskWriter::Done Note(const std::string& what) {
+    return [this, what, asker = std::this_thread::get_id()](bool ok, const std::string& error) {
+      outcomes.push_back(ok ? what : what + " failed: " + error);
+      if (std::this_thread::get_id() != asker) elsewhere = true;
+    };
+  }
+};
+
+// The web build writes when asked, on the asking thread: nothing waits behind a write there.
+#if !defined(__EMSCRIPTEN__)
 // Holds the writer thread in its folder check until opened, so that writes pile up behind the one it holds.
 class Gate {
  public:
@@ -55,18 +69,6 @@ class Gate {
   bool open_ = false;
 };
 
-// What the writer handed back, and whether it came on the thread that asked.
-struct Told {
-  std::vector<std::string> outcomes;
-  bool elsewhere = false;
-  DiskWriter::Done Note(const std::string& what) {
-    return [this, what, asker = std::this_thread::get_id()](bool ok, const std::string& error) {
-      outcomes.push_back(ok ? what : what + " failed: " + error);
-      if (std::this_thread::get_id() != asker) elsewhere = true;
-    };
-  }
-};
-
 TEST(DiskWriter, ANewerVersionReplacesOneStillWaitingAndWritesKeepTheirOrder) {
   TempFolder tmp;
   const std::string a = tmp.File("a.json"), b = tmp.File("b.json"), events = tmp.File("events.jsonl");
@@ -93,6 +95,7 @@ TEST(DiskWriter, ANewerVersionReplacesOneStillWaitingAndWritesKeepTheirOrder) {
   EXPECT_EQ(ReadBytes(b), "b");
   EXPECT_EQ(ReadBytes(events), "x\ny\n");
 }
+#endif
 
 TEST(DiskWriter, GoingAwayWritesWhatIsQueued) {
   TempFolder tmp;

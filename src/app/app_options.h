@@ -8,6 +8,7 @@ namespace app {
 // Options shared by the window and every headless command.
 struct AppOptions {
   std::string dataDir;     // empty: the user's data folder
+  bool scratchDataDir = false;  // dataDir is a temporary folder of this run's own: its writes are not synced
   std::string contentDir;  // empty: the content embedded in the binary
   std::uint64_t seed = 0;  // 0: seeded from the clock
   bool verbose = false;

@@ -35,11 +35,10 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
   }
 
   if (saving && beforeLoading) beforeLoading(dataDir);
-  const std::function<bool()> folderCheck = lock ? lock->Check() : nullptr;
-  platform::Services services = MakeLocalServices(options, dataDir, saving, folderCheck);
+  platform::Services services = MakeLocalServices(options, dataDir, saving, lock ? lock->Check() : nullptr);
   services.dataFolderLock = std::move(lock);
-  auto prefs = std::make_unique<platform::FilePreferenceStore>(dataDir + "/" + kPrefsFile, quizdown::PrefKeys::Rules(), saving);
-  prefs->SetFolderCheck(folderCheck);
+  auto prefs = std::make_unique<platform::FilePreferenceStore>(dataDir + "/" + kPrefsFile, quizdown::PrefKeys::Rules(),
+                                                               saving, services.diskWriter);
   services.prefs = std::move(prefs);
   services.haptics.SetDevice([](platform::HapticKind kind, bool) {
     platform::Log::Info(std::string("Haptic: ") + platform::HapticKindName(kind));
@@ -48,18 +47,21 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
 }
 
 platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving,
-                                     const std::function<bool()>& folderCheck) {
+                                     platform::DiskWriter::FolderCheck folderCheck) {
   platform::Services services;
+  // A scratch folder goes with its run: what is written there need not outlast a power cut.
+  services.diskWriter = std::make_shared<platform::DiskWriter>(options.scratchDataDir ? platform::Durability::RenamedOnly
+                                                                                      : platform::Durability::Synced);
+  services.diskWriter->SetFolderCheck(std::move(folderCheck));
   const std::uint64_t seed = options.seed != 0
                                  ? options.seed
                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   services.random = std::make_unique<platform::Random>(seed);
-  auto leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/" + kLeaderboardFile, saving);
-  leaderboard->SetFolderCheck(folderCheck);
+  auto leaderboard = std::make_unique<platform::LocalLeaderboard>(dataDir + "/" + kLeaderboardFile, saving, services.diskWriter);
   services.leaderboard = std::move(leaderboard);
   // Events of a process that may not save are kept in memory only.
-  services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/" + kAnalyticsFile : "");
-  services.analytics->SetFolderCheck(folderCheck);
+  services.analytics = std::make_unique<platform::Analytics>(saving ? dataDir + "/" + kAnalyticsFile : "",
+                                                              platform::Analytics::kMaxFileBytes, services.diskWriter);
   services.debugAdNetwork = options.debugAds;
   services.content = options.contentDir.empty() ? platform::ContentStore::Embedded()
                                                 : platform::ContentStore::FromDirectory(options.contentDir);

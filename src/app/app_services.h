@@ -20,8 +20,8 @@ platform::Services MakeDesktopServices(const AppOptions& options, std::string* d
 
 // What every backend shares: the random source seeded as asked, the leaderboard and analytics kept in the
 // data folder (written only when `saving`), and the content. Preferences and haptics are the backend's own.
-// `folderCheck` is asked before every write (DataFolderLock::Check); none: always write.
+// The disk writer asks `folderCheck` before every write (DataFolderLock::Check); none: always write.
 platform::Services MakeLocalServices(const AppOptions& options, const std::string& dataDir, bool saving = true,
-                                     const std::function<bool()>& folderCheck = nullptr);
+                                     platform::DiskWriter::FolderCheck folderCheck = nullptr);
 
 }  // namespace app

@@ -31,6 +31,7 @@ World::~World() {
   for (GameObject* root : RootObjects()) Destroy(*root);
   objects_.clear();
   if (services_.prefs) services_.prefs->Save();  // quitting
+  if (services_.diskWriter) services_.diskWriter->Flush();  // everything asked for is on the disk before the end
   Log::EndRound(RoundName());
 }
 
@@ -199,8 +200,10 @@ void World::Step(float realSeconds) {
   input_->EndFrame();
   // The frame's sounds start at the front of the mix its time covers.
   services_.sound->Advance(realSeconds);
-  // The frame's preference changes, the new scene's included, become durable together.
+  // The frame's preference changes, the new scene's included, go to the disk together; the writes done
+  // meanwhile tell how they went.
   services_.prefs->EndFrame();
+  services_.diskWriter->DeliverFinished();
 }
 
 void World::Destroy(GameObject& object) {

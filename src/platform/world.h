@@ -44,6 +44,7 @@ class World {
   Sound& sound() { return *services_.sound; }
   const ContentStore& content() const { return services_.content; }
   Analytics& analytics() { return *services_.analytics; }
+  DiskWriter& diskWriter() { return *services_.diskWriter; }
   Leaderboard& leaderboard() { return *services_.leaderboard; }
   const Clock& clock() const { return *services_.clock; }
 

@@ -32,9 +32,10 @@ std::optional<std::string> CheckPlayersLeft(int roundIndex, int roundsPerMatch, 
   return std::nullopt;
 }
 
-std::optional<std::string> CheckPrefsFileLoads(const platform::PreferenceStore& store) {
-  const auto* file = dynamic_cast<const platform::FilePreferenceStore*>(&store);
+std::optional<std::string> CheckPrefsFileLoads(platform::PreferenceStore& store) {
+  auto* file = dynamic_cast<platform::FilePreferenceStore*>(&store);
   if (!file) return std::nullopt;
+  file->WaitForWrites();
   std::string error;
   const std::optional<std::string> text = platform::ReadWholeFile(file->path(), &error);
   if (!text) return "the preferences file " + file->path() + " does not read: " + error;

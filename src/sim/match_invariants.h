@@ -16,8 +16,9 @@ namespace quizdown {
 std::optional<std::string> CheckPlayersLeft(int roundIndex, int roundsPerMatch, bool finalRound, int playersLeft);
 
 // A store backed by a file: the file loads as a preferences document and holds just what the game holds
-// (it is written at the end of every frame that changed something). Other stores pass.
-std::optional<std::string> CheckPrefsFileLoads(const platform::PreferenceStore& store);
+// once the writes asked for are done (one is asked for at the end of every frame that changed something).
+// Other stores pass.
+std::optional<std::string> CheckPrefsFileLoads(platform::PreferenceStore& store);
 
 // The questions drawn in one match, by their text: none may come twice.
 class QuestionLedger {

@@ -136,6 +136,7 @@ int PlayMatchSeries(platform::World& world, const SeriesOptions& given, std::FIL
     // The saved game as a restart would find it: what the bank asked and the frame's preferences on disk.
     if (QuestionManager::Instance) QuestionManager::Instance->SaveAskedNow();
     world.prefs().Save();
+    world.diskWriter().Flush();
     state.TakeSavedGame(options.stateDir, options.savedGameFiles, options.appendedFiles);
     std::string error;
     if (state.Save(statePath, &error)) {

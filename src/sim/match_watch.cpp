@@ -1,5 +1,7 @@
 #include "sim/match_watch.h"
 
+#include <algorithm>
+
 #include "match/game_manager.h"
 #include "match/level_kind.h"
 #include "match/level_manager.h"
@@ -40,7 +42,7 @@ void MatchWatch::BeginMatch() {
   ledger_.Clear();
   Snapshot(Pool(true), pool_[1]);
   Snapshot(Pool(false), pool_[0]);
-  analyticsSeen_ = world_.analytics().events().size();
+  analyticsSeen_ = world_.analytics().recorded();
   victoriesAtStart_ = DIP::Stats::totalMatchVictories;
   roundHashes_.clear();
   matchHash_ = EventHash::kEmpty;
@@ -107,9 +109,13 @@ void MatchWatch::WatchQuestionPool(bool multiChoice) {
 }
 
 void MatchWatch::WatchAnalytics() {
-  const auto& events = world_.analytics().events();
-  for (; analyticsSeen_ < events.size(); ++analyticsSeen_) {
-    const auto& event = events[analyticsSeen_];
+  const platform::Analytics& analytics = world_.analytics();
+  const auto& events = analytics.events();
+  // Only the newest are kept; a frame records far fewer than that.
+  analyticsSeen_ = std::max(analyticsSeen_, analytics.recorded() - events.size());
+  for (; analyticsSeen_ < analytics.recorded(); ++analyticsSeen_) {
+    // Never more behind than the kept events, so the difference fits the index.
+    const auto& event = events[events.size() - static_cast<std::size_t>(analytics.recorded() - analyticsSeen_)];
     record_.Add("analytics").Add(frame_).Add(event.name).Add(event.levelIndex).Add(event.text);
   }
 }

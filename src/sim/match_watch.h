@@ -69,7 +69,7 @@ class MatchWatch {
   bool inRound_ = false;
   QuestionLedger ledger_;
   std::vector<const Question*> pool_[2];  // the bank's pools as last seen, in their order
-  std::size_t analyticsSeen_ = 0;
+  std::uint64_t analyticsSeen_ = 0;  // events recorded before those still to be read
   int victoriesAtStart_ = 0;
   std::vector<RoundHash> roundHashes_;
   std::uint64_t matchHash_ = EventHash::kEmpty;

@@ -107,7 +107,8 @@ TEST(MatchInvariants, ThePrefsFileMustLoadAndHoldWhatTheGameHolds) {
   std::filesystem::remove(path);
   EXPECT_TRUE(quizdown::CheckPrefsFileLoads(store));
   // A store kept in memory has no file to check.
-  EXPECT_FALSE(quizdown::CheckPrefsFileLoads(platform::MemoryPreferenceStore()));
+  platform::MemoryPreferenceStore memory;
+  EXPECT_FALSE(quizdown::CheckPrefsFileLoads(memory));
 }
 
 TEST(SimRunState, SavedAndLoadedAlikeAndDamageNamed) {

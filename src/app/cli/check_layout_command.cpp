@@ -49,6 +49,7 @@ int RunCheckLayout(const AppOptions& options, const CheckLayoutOptions& check) {
   }
   AppOptions run = options;
   run.dataDir = temporary.path();
+  run.scratchDataDir = true;
   if (run.seed == 0) run.seed = 1;
   platform::Services services = MakeDesktopServices(run);
   services.prefs = std::make_unique<platform::MemoryPreferenceStore>();

@@ -50,6 +50,7 @@ int RunSim(const AppOptions& options, const SimOptions& sim) {
       return 1;
     }
     run.dataDir = temporary->path();
+    run.scratchDataDir = true;
   }
   // A resumed run's saved game is put back as it stood after the last match counted, before anything
   // reads it: a run killed mid-match leaves nothing of that match behind.

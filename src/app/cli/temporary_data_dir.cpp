@@ -35,6 +35,7 @@ bool GiveBotItsOwnProfile(bool bot, AppOptions& run, std::optional<TemporaryData
     return false;
   }
   run.dataDir = profile->path();
+  run.scratchDataDir = true;
   return true;
 }
 

@@ -23,8 +23,8 @@ class TemporaryDataDir {
 };
 
 // The bot's choices (country, quests, coins) go to a profile of its own unless --data-dir names one: with
-// a bot and no data folder, points `run` at a new temporary folder kept in `profile`. False, with a
-// message printed, when none could be made.
+// a bot and no data folder, points `run` at a new temporary folder kept in `profile` (a scratch folder:
+// its writes are not synced). False, with a message printed, when none could be made.
 bool GiveBotItsOwnProfile(bool bot, AppOptions& run, std::optional<TemporaryDataDir>& profile);
 
 }  // namespace app

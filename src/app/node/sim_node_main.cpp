@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   app::TemporaryDataDir temporary;
   if (temporary.path().empty()) return Usage("no temporary data folder could be made");
   options.dataDir = temporary.path();
+  options.scratchDataDir = true;
   platform::Services services = app::MakeDesktopServices(options);
   services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
   platform::World world(std::move(services));

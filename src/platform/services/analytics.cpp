@@ -1,11 +1,9 @@
 #include "platform/services/analytics.h"
 
-#include <filesystem>
-
 #include <nlohmann/json.hpp>
 
-#include "platform/services/file_system.h"
 #include "platform/services/log.h"
+#include "platform/services/newest_kept.h"
 #include "platform/services/save_failure_notice.h"
 
 namespace platform {
@@ -13,6 +11,11 @@ namespace platform {
 void LevelProgress::Start() { analytics_.Record({"level_start", levelIndex_, ""}); }
 void LevelProgress::Complete() { analytics_.Record({"level_complete", levelIndex_, ""}); }
 void LevelProgress::Fail() { analytics_.Record({"level_fail", levelIndex_, ""}); }
+
+Analytics::Analytics(std::string path, std::uintmax_t maxFileBytes, std::shared_ptr<DiskWriter> writer)
+    : path_(std::move(path)), maxFileBytes_(maxFileBytes), writer_(std::move(writer)) {
+  if (!path_.empty() && !writer_) writer_ = std::make_shared<DiskWriter>();
+}
 
 LevelProgress& Analytics::GetLevel(int levelIndex) {
   auto& slot = levels_[levelIndex];
@@ -31,28 +34,15 @@ void Analytics::Record(Event event) {
     // Impressions come from outside: bad UTF-8 is replaced, since dump() would otherwise throw (abort on the web).
     Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
   }
+  MakeRoomForOne(events_, kKeptEvents);
   events_.push_back(std::move(event));
+  ++recorded_;
 }
 
-void Analytics::Append(const std::string& line) {
-  if (folderCheck_ && !folderCheck_()) return;
-  if (!fileBytes_) {
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(path_, missing);
-    fileBytes_ = missing ? 0 : size;
-  }
-  std::string error;
-  if (*fileBytes_ > 0 && *fileBytes_ + line.size() > maxFileBytes_) {
-    if (!RenameFile(path_, path_ + ".1", &error)) return Warn(error);
-    fileBytes_ = 0;
-  }
-  if (!AppendToFile(path_, line, &error)) return Warn(error);
-  *fileBytes_ += line.size();
-  SaveFailureNotice::Saved(path_);
-}
-
-void Analytics::Warn(const std::string& error) {
-  if (SaveFailureNotice::IsNew(path_, error)) Log::Warning("Analytics event not saved: " + error + kToldOnce);
+void Analytics::Append(std::string line) {
+  writer_->Append(path_, std::move(line), maxFileBytes_, [path = path_](bool ok, const std::string& error) {
+    SaveFailureNotice::Tell(path, ok, error, [&] { return "Analytics event not saved: " + error; });
+  });
 }
 
 }  // namespace platform

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "platform/services/file_system.h"
-#include "platform/services/log.h"
 
 namespace platform {
 #if !defined(__EMSCRIPTEN__)
@@ -59,7 +58,7 @@ void DataFolderLock::Take() {
 #endif
 }
 
-bool DataFolderLock::Keep() {
+bool DataFolderLock::Keep(LogLine& told) {
 #if !defined(__EMSCRIPTEN__)
   if (state_ == State::HeldElsewhere) return false;
   struct stat held {}, there {};
@@ -73,8 +72,8 @@ bool DataFolderLock::Keep() {
   Take();
   if (state_ == State::HeldElsewhere) {
     const std::string who = holder_ > 0 ? " (process " + std::to_string(holder_) + ")" : "";
-    Log::Warning("The data folder " + folder_ + " was removed while the game ran and another Quizdown" + who +
-                 " uses it now; this one saves nothing more.");
+    told = {LogLevel::Warning, "The data folder " + folder_ + " was removed while the game ran and another Quizdown" +
+                                   who + " uses it now; this one saves nothing more."};
     return false;
   }
   if (wasHeld && state_ == State::Held && HoldsMoreThanTheLock(folder_)) {
@@ -82,12 +81,15 @@ bool DataFolderLock::Keep() {
     ::close(fd_);
     fd_ = -1;
     state_ = State::HeldElsewhere;
-    Log::Warning("The data folder " + folder_ + " was removed while the game ran and another Quizdown saved there "
-                 "since; this one saves nothing more.");
+    told = {LogLevel::Warning, "The data folder " + folder_ +
+                                   " was removed while the game ran and another Quizdown saved there since; this "
+                                   "one saves nothing more."};
     return false;
   }
   if (wasHeld && state_ == State::Held)
-    Log::Info("The data folder " + folder_ + " was removed while the game ran; made it again and took it anew.");
+    told = {LogLevel::Info, "The data folder " + folder_ + " was removed while the game ran; made it again and took it anew."};
+#else
+  (void)told;
 #endif
   return true;
 }

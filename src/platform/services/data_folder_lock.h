@@ -2,12 +2,15 @@
 #include <functional>
 #include <string>
 
+#include "platform/services/log.h"
+
 namespace platform {
 
 // One process at a time keeps its game in a data folder: two writing the same files would lose each
 // other's changes. The lock is an advisory lock on <folder>/.lock, held while this object lives and
 // dropped by the system when the process ends, however it ends. The lock belongs to the lock file, so the
-// stores ask Keep() before each write: a folder removed while the game runs takes its lock with it.
+// disk writer asks Keep() before each write: a folder removed while the game runs takes its lock with it.
+// After its start only the writer thread uses it.
 class DataFolderLock {
  public:
   enum class State {
@@ -24,11 +27,11 @@ class DataFolderLock {
   // Whether this process may write the folder now. When the lock file is no longer the one held (the
   // folder was removed or replaced), the folder is made again and the lock taken anew; when another
   // process has it by then, false for good, with one warning. True when no lock can be taken at all: the
-  // writes then fail, and are told, on their own.
-  bool Keep();
-  // Keep() as the stores take it.
-  std::function<bool()> Check() {
-    return [this] { return Keep(); };
+  // writes then fail, and are told, on their own. What happened is put in `told`, for the frame thread to log.
+  bool Keep(LogLine& told);
+  // Keep() as the disk writer takes it.
+  std::function<bool(LogLine&)> Check() {
+    return [this](LogLine& told) { return Keep(told); };
   }
   // The other process's id as it wrote it into the lock file (0 when not known), for the message.
   long holder() const { return holder_; }

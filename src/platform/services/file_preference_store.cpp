@@ -15,12 +15,19 @@ std::string FolderOf(const std::string& path) { return std::filesystem::path(pat
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(std::string path, PreferenceRules rules, bool saving)
-    : path_(std::move(path)), rules_(std::move(rules)), saving_(saving) {
+FilePreferenceStore::FilePreferenceStore(std::string path, PreferenceRules rules, bool saving,
+                                         std::shared_ptr<DiskWriter> writer)
+    : path_(std::move(path)),
+      rules_(std::move(rules)),
+      saving_(saving),
+      writer_(writer ? std::move(writer) : std::make_shared<DiskWriter>()) {
   Load();
 }
 
-FilePreferenceStore::~FilePreferenceStore() { Save(); }
+FilePreferenceStore::~FilePreferenceStore() {
+  Save();
+  writer_->Flush();  // the outcome is told while the store is still there to hear it
+}
 
 void FilePreferenceStore::EndFrame() {
   if (pending_) Write();
@@ -90,26 +97,20 @@ void FilePreferenceStore::SetAside(const std::string& file, const std::string& r
 void FilePreferenceStore::Write() {
   pending_ = false;
   if (!saving_) return;
-  if (folderCheck_ && !folderCheck_()) {
-    saving_ = false;
-    return;
-  }
   const std::string text =
       PreferencesDocument::SerializeToSave(values_, rules_, "Preferences file " + path_, [this](const std::string& whole) {
         std::string aside, ignored;
         return DamagedFiles::KeepCopy(path_, whole, aside, ignored) ? aside : "";
       });
 
-  std::string error;
-  const std::string folder = FolderOf(path_);
-  if (!folder.empty()) CreateDirectories(folder);  // it may have been removed since the start
-  saved_ = WriteWholeFileAtomic(path_, text, &error);
-  if (saved_) {
-    SaveFailureNotice::Saved(path_);
-  } else if (SaveFailureNotice::IsNew(path_, error)) {
-    Log::Warning("Preferences not saved to " + path_ + " (" + error + "); changes are kept for this session only" +
-                 kToldOnce);
-  }
+  writer_->Replace(path_, text, [this](bool ok, const std::string& error) { Written(ok, error); });
+}
+
+void FilePreferenceStore::Written(bool ok, const std::string& error) {
+  saved_ = ok;
+  SaveFailureNotice::Tell(path_, ok, error, [&] {
+    return "Preferences not saved to " + path_ + " (" + error + "); changes are kept for this session only";
+  });
 }
 
 }  // namespace platform

@@ -22,6 +22,12 @@ void SetError(std::string* error, const std::string& message) {
 std::string Reason() { return std::strerror(errno); }
 
 std::atomic<std::uint64_t> durableWrites{0};
+std::atomic<std::uint64_t> syncs{0};
+
+int Sync(int fd) {
+  syncs.fetch_add(1, std::memory_order_relaxed);
+  return ::fsync(fd);
+}
 
 constexpr int kMostLinksFollowed = 40;       // as the system does before it reports a loop
 constexpr int kTemporaryNameAttempts = 100;  // names already taken are skipped
@@ -54,7 +60,7 @@ bool SyncDirectoryOf(const std::string& path) {
   if (dir.empty()) dir = ".";
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
+  const bool ok = Sync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
   ::close(fd);
   return ok;
 }
@@ -128,6 +134,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
 }
 
 std::uint64_t DurableWriteCount() { return durableWrites.load(std::memory_order_relaxed); }
+std::uint64_t SyncCount() { return syncs.load(std::memory_order_relaxed); }
 
 std::string WriteTarget(const std::string& path, std::string* error) {
   std::filesystem::path at(path);
@@ -142,8 +149,10 @@ std::string WriteTarget(const std::string& path, std::string* error) {
   return "";
 }
 
-bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
-  durableWrites.fetch_add(1, std::memory_order_relaxed);
+bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error,
+                          Durability durability) {
+  const bool synced = durability == Durability::Synced;
+  if (synced) durableWrites.fetch_add(1, std::memory_order_relaxed);
   // Through a link: the file it names is replaced, so the link (to a synced folder, say) stays a link.
   std::string why;
   const std::string target = WriteTarget(path, &why);
@@ -168,7 +177,7 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, 
   // The new file keeps the permissions the player gave the old one.
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-  if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
+  if (!WriteAll(fd, contents) || (synced && Sync(fd) != 0)) {
     SetError(error, "cannot write " + target + ": " + Reason());
     ::close(fd);
     ::unlink(temp.c_str());
@@ -184,7 +193,7 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, 
     ::unlink(temp.c_str());
     return false;
   }
-  if (!SyncDirectoryOf(target)) {
+  if (synced && !SyncDirectoryOf(target)) {
     SetError(error, "cannot sync the folder of " + target + ": " + Reason());
     return false;
   }

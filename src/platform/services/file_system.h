@@ -23,16 +23,24 @@ struct FileRead {
 };
 FileRead ReadFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
-// Whole-file access. Writes are durable and atomic: a temporary file of this process's own beside the
-// target is written and synced, renamed over the target, and the folder synced, so a crash leaves the old
-// or the new file. A symbolic link at the path is followed: the file it names is replaced, the link stays.
+// How a replacing write reaches the disk. Synced: the file and its folder are synced, so a crash or a
+// power cut leaves the old or the new file. Renamed only: still never a torn file (the rename is atomic),
+// but nothing waits for the disk; for a scratch folder that is removed at the end of its run.
+enum class Durability { Synced, RenamedOnly };
+
+// Whole-file access. Writes are atomic: a temporary file of this process's own beside the target is
+// written (and synced), renamed over the target, and the folder synced, so a crash leaves the old or the
+// new file. A symbolic link at the path is followed: the file it names is replaced, the link stays.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error = nullptr);
-bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr);
+bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr,
+                          Durability durability = Durability::Synced);
 // Removes temporary files that writes of `path` left when their process died mid-write.
 void RemoveStaleTemporaryFiles(const std::string& path);
 // How many durable writes this process has begun (each one a sync of the file and of its folder), so tests
 // and figures can tell what a run costs the storage.
 std::uint64_t DurableWriteCount();
+// How many syncs (of a file or a folder) writes of this process have asked the system for.
+std::uint64_t SyncCount();
 // Appends to a regular file (made when missing); anything else at the path is refused.
 bool AppendToFile(const std::string& path, const std::string& contents, std::string* error = nullptr);
 // False, with a reason, when the permissions of the file at `path` (links followed) keep this user from

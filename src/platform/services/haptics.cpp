@@ -1,5 +1,7 @@
 #include "platform/services/haptics.h"
 
+#include "platform/services/newest_kept.h"
+
 namespace platform {
 
 const char* HapticKindName(HapticKind kind) {
@@ -11,6 +13,7 @@ const char* HapticKindName(HapticKind kind) {
 
 void Haptics::Play(HapticKind kind, bool fallbackVibrate) {
   if (!enabled_) return;
+  MakeRoomForOne(played_, kKeptRequests);
   played_.push_back({kind, fallbackVibrate});
   if (device_) device_(kind, fallbackVibrate);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -11,9 +12,11 @@ enum class HapticKind {
 const char* HapticKindName(HapticKind kind);
 
 // The haptics facility: plays a kind unless haptics are switched off. The device is a backend callback
-// (desktop: a debug log line; web: the vibration interface); every played request is also recorded.
+// (desktop: a debug log line; web: the vibration interface); every played request is also recorded, the
+// newest few thousand kept (a wind-up dial alone asks for hundreds a match).
 class Haptics {
  public:
+  static constexpr std::size_t kKeptRequests = 4096;
   using Device = std::function<void(HapticKind, bool fallbackVibrate)>;
   struct Request {
     HapticKind kind;
@@ -24,6 +27,7 @@ class Haptics {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   void Play(HapticKind kind, bool fallbackVibrate = false);
   void SetDevice(Device device) { device_ = std::move(device); }
+  // The latest requests played, oldest first.
   const std::vector<Request>& played() const { return played_; }
   void ClearPlayed() { played_.clear(); }
 

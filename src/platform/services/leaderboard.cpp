@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/damaged_file.h"
-
 #include "platform/services/file_system.h"
 #include "platform/services/log.h"
 #include "platform/services/save_failure_notice.h"
@@ -18,8 +17,11 @@ constexpr int kMostWarnings = 10;        // dropped scores told one by one; the 
 
 }  // namespace
 
-LocalLeaderboard::LocalLeaderboard(std::string path, bool saving) : path_(std::move(path)), saving_(saving) {
-  if (!path_.empty()) Load();
+LocalLeaderboard::LocalLeaderboard(std::string path, bool saving, std::shared_ptr<DiskWriter> writer)
+    : path_(std::move(path)), saving_(saving), writer_(std::move(writer)) {
+  if (path_.empty()) return;
+  if (!writer_) writer_ = std::make_shared<DiskWriter>();
+  Load();
 }
 
 void LocalLeaderboard::Load() {
@@ -110,17 +112,14 @@ void LocalLeaderboard::SetLocalProfile(const std::string& playerName, const std:
 }
 
 void LocalLeaderboard::Save() const {
-  if (path_.empty() || !saving_ || (folderCheck_ && !folderCheck_())) return;
+  if (path_.empty() || !saving_) return;
   nlohmann::json data = {{"scores", nlohmann::json::object()}};
   for (auto& [id, best] : scores_) data["scores"][id] = best;
   // Bad UTF-8 in an id is replaced rather than making dump() throw.
   const std::string text = data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string error;
-  if (WriteWholeFileAtomic(path_, text, &error)) {
-    SaveFailureNotice::Saved(path_);
-  } else if (SaveFailureNotice::IsNew(path_, error)) {
-    Log::Warning("Leaderboard not saved: " + error + "; scores are kept for this session only" + kToldOnce);
-  }
+  writer_->Replace(path_, text, [path = path_](bool ok, const std::string& error) {
+    SaveFailureNotice::Tell(path, ok, error, [&] { return "Leaderboard not saved: " + error + "; scores are kept for this session only"; });
+  });
 }
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/services/disk_writer.h"
 
 namespace platform {
 
@@ -31,12 +34,13 @@ class Leaderboard {
 // and written as the preferences are: a score that is not a whole number is dropped with a warning and the
 // rest kept; a file that is no scores document, too large or not a regular file is set aside as
 // <path>.damaged-<n>; a file that cannot be read is left alone and scores are not saved, as when `saving`
-// is false (another process holds the data folder).
+// is false (another process holds the data folder). Writes go through the disk writer (one of its own
+// when none is given), so posting a score never waits for the disk.
 class LocalLeaderboard : public Leaderboard {
  public:
   static constexpr size_t kMostBytes = 1 << 20;
 
-  explicit LocalLeaderboard(std::string path = "", bool saving = true);
+  explicit LocalLeaderboard(std::string path = "", bool saving = true, std::shared_ptr<DiskWriter> writer = nullptr);
   void SignIn(std::function<void(bool)> done) override;
   bool IsSignedIn() const override { return signedIn_; }
   void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) override;
@@ -46,10 +50,6 @@ class LocalLeaderboard : public Leaderboard {
   std::vector<Entry> Entries(const std::string& leaderboardId) const override;
   void SetLocalProfile(const std::string& playerName, const std::string& countryId) override;
   bool saving() const { return saving_; }
-  // Asked before every write: false means the data folder is no longer this process's (see
-  // DataFolderLock::Keep), and nothing is written.
-  void SetFolderCheck(std::function<bool()> check) { folderCheck_ = std::move(check); }
-
 
  private:
   void Load();
@@ -57,7 +57,7 @@ class LocalLeaderboard : public Leaderboard {
   void Save() const;
   std::string path_;
   bool saving_ = true;
-  std::function<bool()> folderCheck_;
+  std::shared_ptr<DiskWriter> writer_;
   bool signedIn_ = false;
   bool viewRequested_ = false;
   std::string playerName_, countryId_;

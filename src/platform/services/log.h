@@ -6,6 +6,13 @@ namespace platform {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
+// A line to be logged later, by the thread that owns the log (the frame thread): what another thread has
+// to say.
+struct LogLine {
+  LogLevel level = LogLevel::Info;
+  std::string message;  // empty: nothing to say
+};
+
 // The debug log. Process-wide, since any code may need to say something; tests capture it.
 // A warning is written once per round: the same text again is only counted until EndRound, which writes
 // one line per repeated warning with its count, so a fault that fires every frame or for every event

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/services/log.h"
+
 namespace platform {
 namespace {
 
@@ -42,6 +44,14 @@ void SaveFailureNotice::Saved(const std::string& path) {
   Told& t = told();
   const std::lock_guard<std::mutex> lock(t.mutex);
   t.causes.erase(FolderOf(path));
+}
+
+void SaveFailureNotice::Tell(const std::string& path, bool ok, const std::string& error,
+                             const std::function<std::string()>& say) {
+  if (ok)
+    Saved(path);
+  else if (IsNew(path, error))
+    Log::Warning(say() + kToldOnce);
 }
 
 }  // namespace platform

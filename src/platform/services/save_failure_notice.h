@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -15,6 +16,9 @@ struct SaveFailureNotice {
   static bool IsNew(const std::string& path, const std::string& error);
   // A write of `path` got through: its folder's causes may be told again.
   static void Saved(const std::string& path);
+  // The outcome of a write of `path`, as the stores tell it: a success clears the folder's causes, a
+  // failure with a new cause logs the warning `say` makes, ended with kToldOnce.
+  static void Tell(const std::string& path, bool ok, const std::string& error, const std::function<std::string()>& say);
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/content_store.h"
 #include "platform/services/data_folder_lock.h"
+#include "platform/services/disk_writer.h"
 #include "platform/services/haptics.h"
 #include "platform/services/leaderboard.h"
 #include "platform/services/preference_store.h"
@@ -17,6 +18,9 @@ namespace platform {
 struct Services {
   // Held for as long as the services that write the data folder; first, so it is released after them.
   std::unique_ptr<DataFolderLock> dataFolderLock;
+  // Takes the stores' writes off the frame thread; the world hands back their outcomes every frame. The
+  // stores that write share it, so it is there until the last of them has gone.
+  std::shared_ptr<DiskWriter> diskWriter = std::make_shared<DiskWriter>();
   std::unique_ptr<PreferenceStore> prefs = std::make_unique<MemoryPreferenceStore>();
   std::unique_ptr<Random> random = std::make_unique<Random>();
   std::unique_ptr<Clock> clock = std::make_unique<Clock>();

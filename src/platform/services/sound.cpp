@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/services/newest_kept.h"
+
 namespace platform {
 namespace {
 constexpr std::size_t kKeptRequests = 4096;
@@ -10,7 +12,7 @@ constexpr double kLongestFrame = 0.25;
 }  // namespace
 
 void Sound::Record(std::string_view name, SoundBus bus) {
-  if (played_.size() >= kKeptRequests) played_.erase(played_.begin(), played_.begin() + kKeptRequests / 2);
+  MakeRoomForOne(played_, kKeptRequests);
   played_.push_back({std::string(name), bus, clock_});
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace {
 
 using platform::Analytics;
+using platform::DiskWriter;
 
 std::vector<nlohmann::json> JsonLines(const std::string& path) {
   std::vector<nlohmann::json> out;
@@ -25,7 +27,8 @@ std::vector<nlohmann::json> JsonLines(const std::string& path) {
 TEST(Analytics, LevelEventsGoOnOneRecordPerIndexAndIntoTheFile) {
   testing_support::TempFolder tmp;
   const std::string path = tmp.File("analytics.jsonl");
-  Analytics analytics(path);
+  const auto writer = std::make_shared<DiskWriter>();
+  Analytics analytics(path, Analytics::kMaxFileBytes, writer);
   platform::LevelProgress& level3 = analytics.GetLevel(3);
   EXPECT_EQ(&analytics.GetLevel(3), &level3);
   EXPECT_NE(&analytics.GetLevel(4), &level3);
@@ -47,6 +50,7 @@ TEST(Analytics, LevelEventsGoOnOneRecordPerIndexAndIntoTheFile) {
   }
   EXPECT_EQ(events[4].text, "top banner");
 
+  writer->Flush();
   const std::vector<nlohmann::json> lines = JsonLines(path);
   const char* const expectedLines[] = {
       R"({"event": "level_start", "level": 3})",    R"({"event": "level_fail", "level": 3})",
@@ -70,8 +74,10 @@ TEST(Analytics, TheFileStaysUnderItsLimitWithTheNewestEventsKept) {
   // A file left by a longer run than the limit allows is set aside at the first event.
   ASSERT_TRUE(platform::WriteWholeFileAtomic(path, std::string(300, 'x') + "\n"));
   constexpr std::uintmax_t kLimit = 200;
-  Analytics analytics(path, kLimit);
+  const auto writer = std::make_shared<DiskWriter>();
+  Analytics analytics(path, kLimit, writer);
   for (int level = 0; level < 40; ++level) analytics.GetLevel(level).Start();
+  writer->Flush();
 
   const std::vector<nlohmann::json> kept = JsonLines(path + ".1"), current = JsonLines(path);
   EXPECT_LE(platform::ReadWholeFile(path)->size(), kLimit);
@@ -85,19 +91,41 @@ TEST(Analytics, TheFileStaysUnderItsLimitWithTheNewestEventsKept) {
     EXPECT_EQ(lines[i], nlohmann::json({{"event", "level_start"}, {"level", 40 - lines.size() + i}})) << i;
 }
 
+// A session of thousands of matches holds as much in memory as one of ten; the file still gets every event.
+TEST(Analytics, MemoryKeepsOnlyTheNewestEventsAndTheFileEveryOne) {
+  testing_support::TempFolder tmp;
+  const std::string path = tmp.File("analytics.jsonl");
+  const auto writer = std::make_shared<DiskWriter>();
+  Analytics analytics(path, Analytics::kMaxFileBytes, writer);
+  constexpr int kEvents = 3 * static_cast<int>(Analytics::kKeptEvents);
+  for (int level = 0; level < kEvents; ++level) analytics.GetLevel(level % 5).Start();
+  writer->Flush();
+  EXPECT_EQ(analytics.recorded(), static_cast<std::uint64_t>(kEvents));
+  const auto& kept = analytics.events();
+  ASSERT_LE(kept.size(), Analytics::kKeptEvents);
+  ASSERT_GE(kept.size(), Analytics::kKeptEvents / 2);
+  // The newest, in order.
+  for (size_t i = 0; i < kept.size(); ++i)
+    EXPECT_EQ(kept[i].levelIndex, static_cast<int>(kEvents - kept.size() + i) % 5) << i;
+  EXPECT_EQ(JsonLines(path).size(), static_cast<size_t>(kEvents));
+}
+
 TEST(Analytics, SwitchedOffRecordsNothing) {
   testing_support::TempFolder tmp;
   const std::string path = tmp.File("analytics.jsonl");
-  Analytics analytics(path);
+  const auto writer = std::make_shared<DiskWriter>();
+  Analytics analytics(path, Analytics::kMaxFileBytes, writer);
   analytics.SetEnabled(false);
   analytics.GetLevel(2).Start();
   analytics.GetLevel(2).Complete();
   analytics.BannerLoaded("x");
+  writer->Flush();
   EXPECT_TRUE(analytics.events().empty());
   EXPECT_FALSE(platform::FileExists(path));
 
   analytics.SetEnabled(true);
   analytics.GetLevel(2).Fail();
+  writer->Flush();
   EXPECT_EQ(analytics.events().size(), 1u);
   EXPECT_EQ(JsonLines(path).size(), 1u);
 }
@@ -105,8 +133,10 @@ TEST(Analytics, SwitchedOffRecordsNothing) {
 TEST(Analytics, ImpressionThatIsNotUtf8StillMakesAValidLine) {
   testing_support::TempFolder tmp;
   const std::string path = tmp.File("analytics.jsonl");
-  Analytics analytics(path);
+  const auto writer = std::make_shared<DiskWriter>();
+  Analytics analytics(path, Analytics::kMaxFileBytes, writer);
   analytics.BannerLoaded("ad \xff");
+  writer->Flush();
   const auto lines = JsonLines(path);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].value("impression", ""), "ad \xef\xbf\xbd");

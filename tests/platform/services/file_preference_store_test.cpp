@@ -96,6 +96,7 @@ TEST(FilePreferenceStore, FileHoldsVersionAndTypedValues) {
   store.SetString("other", "text");
   store.SetString("digits", "12");  // text that looks like a number stays text
   store.EndFrame();
+  store.WaitForWrites();
 
   const auto data = nlohmann::json::parse(ReadBytes(path), nullptr, false);
   const auto expected =
@@ -153,6 +154,7 @@ TEST(FilePreferenceStore, DamagedFileIsMovedAsideWithOneWarning) {
 
     store.SetInt("fresh", 1);
     store.EndFrame();
+    store.WaitForWrites();
     log.Clear();
     FilePreferenceStore reloaded(path);
     EXPECT_EQ(reloaded.values(), (Values{{"fresh", 1}}));
@@ -172,6 +174,7 @@ TEST(FilePreferenceStore, FolderInPlaceOfTheFileIsMovedAside) {
   EXPECT_EQ(ReadBytes(path + ".damaged-1/inside.txt"), "kept");
   store.SetInt("coins", 3);
   store.EndFrame();
+  store.WaitForWrites();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 3);
 }
@@ -228,6 +231,7 @@ TEST(FilePreferenceStore, DamagedFileThatCannotBeMovedStaysUntilTheFirstChange) 
 
   store.SetInt("coins", 2);
   store.EndFrame();
+  store.WaitForWrites();
   EXPECT_TRUE(store.saved());
   log.Clear();
   EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 2}}));
@@ -247,6 +251,7 @@ TEST(FilePreferenceStore, LeftoverTemporaryFileIsIgnored) {
   EXPECT_EQ(store.values(), (Values{{"coins", 9}}));
   store.SetInt("coins", 10);
   store.EndFrame();
+  store.WaitForWrites();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 10);
 
@@ -265,6 +270,7 @@ TEST(FilePreferenceStore, MissingFolderIsCreated) {
   FilePreferenceStore store(path);
   store.SetInt("coins", 4);
   store.EndFrame();
+  store.WaitForWrites();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 4);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
@@ -276,6 +282,7 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   FilePreferenceStore store(path);
   store.SetInt("coins", 1);
   store.EndFrame();
+  store.WaitForWrites();
   // A folder where the file goes makes every write fail, as a full disk would.
   std::filesystem::remove(path);
   std::filesystem::create_directory(path);
@@ -284,6 +291,7 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   for (int frame = 0; frame < 50; ++frame) {
     store.SetInt("coins", 5 + frame);
     store.EndFrame();
+    store.WaitForWrites();
   }
   EXPECT_FALSE(store.saved());
   EXPECT_EQ(store.GetInt("coins"), 54);
@@ -300,12 +308,14 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   std::filesystem::create_symlink(tmp.File("gone/prefs.json"), path);
   store.SetInt("coins", 60);
   store.EndFrame();
+  store.WaitForWrites();
   ASSERT_EQ(log.Count(LogLevel::Warning), 2);
   EXPECT_NE(log.lines().back().message.find(std::strerror(ENOENT)), std::string::npos) << log.lines().back().message;
 
   std::filesystem::remove(path);
   store.SetInt("gems", 2);
   store.EndFrame();
+  store.WaitForWrites();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).values(), (Values{{"coins", 60}, {"gems", 2}}));
   platform::Log::EndRound("the test");  // within one round the log itself writes a warning once
@@ -314,9 +324,11 @@ TEST(FilePreferenceStore, FailedWriteWarnsOncePerReasonAndKeepsTheValuesInMemory
   WriteBytes(path + "/inside", "x");
   store.SetInt("gems", 3);
   store.EndFrame();
+  store.WaitForWrites();
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
   std::filesystem::remove_all(path);
   store.Save();  // a failed write is tried again on a save, with no new change
+  store.WaitForWrites();
   EXPECT_TRUE(store.saved());
   EXPECT_EQ(FilePreferenceStore(path).GetInt("gems"), 3);
 }
@@ -326,10 +338,14 @@ TEST(FilePreferenceStore, AFrameOfChangesIsOneWriteAtItsEnd) {
   TempFolder tmp;
   const std::string path = tmp.File("prefs.json");
   platform::Services services;
-  services.prefs = std::make_unique<FilePreferenceStore>(path);
+  services.prefs = std::make_unique<FilePreferenceStore>(path, platform::PreferenceRules{}, true, services.diskWriter);
   platform::World world(std::move(services));
   auto& store = static_cast<FilePreferenceStore&>(world.prefs());
-  const auto writes = [start = platform::DurableWriteCount()]() { return platform::DurableWriteCount() - start; };
+  // Counted once the writer has done what it was given.
+  const auto writes = [&store, start = platform::DurableWriteCount()]() {
+    store.WaitForWrites();
+    return platform::DurableWriteCount() - start;
+  };
 
   world.prefs().SetInt("coins", 1);
   world.prefs().SetString("name", "Ana");

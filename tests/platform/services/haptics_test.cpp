@@ -36,4 +36,19 @@ TEST(Haptics, PlaysOnTheDeviceUnlessSwitchedOff) {
   EXPECT_EQ(device, (std::vector<std::string>{"Warning"}));
 }
 
+// A long session (the wind-up dial asks for hundreds a match) keeps only the newest requests in memory;
+// the device still plays every one.
+TEST(Haptics, MemoryKeepsOnlyTheNewestRequests) {
+  Haptics haptics;
+  std::size_t onDevice = 0;
+  haptics.SetDevice([&](HapticKind, bool) { ++onDevice; });
+  constexpr std::size_t kRequests = 3 * Haptics::kKeptRequests + 1;
+  for (std::size_t i = 0; i < kRequests; ++i)
+    haptics.Play(i % 2 ? HapticKind::Selection : HapticKind::Success, i + 1 == kRequests);
+  EXPECT_EQ(onDevice, kRequests);
+  EXPECT_LE(haptics.played().size(), Haptics::kKeptRequests);
+  EXPECT_GE(haptics.played().size(), Haptics::kKeptRequests / 2);
+  EXPECT_TRUE(haptics.played().back().fallbackVibrate) << "the newest is kept";
+}
+
 }  // namespace

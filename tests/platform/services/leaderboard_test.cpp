@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "support/log_capture.h"
@@ -76,13 +77,15 @@ TEST(LocalLeaderboard, DamagedFileIsSetAsideAndTheBoardStartsEmptyWithAWarning) 
   const std::string path = tmp.File("leaderboard.json");
   std::ofstream(path) << "{\"scores\": [1,";
   testing_support::LogCapture log;
-  LocalLeaderboard board(path);
+  const auto writer = std::make_shared<platform::DiskWriter>();
+  LocalLeaderboard board(path, true, writer);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Leaderboard file " + path +
                                                            " is damaged (not valid JSON); moved it to " + path +
                                                            ".damaged-1 and starting with no scores."));
   board.SignIn({});
   EXPECT_TRUE(board.Entries("weekly").empty());
   Report(board, 3, "weekly");
+  writer->Flush();
   EXPECT_EQ(Best(LocalLeaderboard(path), "weekly"), 3);
 }
 

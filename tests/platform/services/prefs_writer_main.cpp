@@ -1,7 +1,7 @@
 // Helper of the preference store's crash test, run as its own process and killed at a random moment.
 // Plays frames that each set "counter" = stored + 1, stored + 2, ... (and a second key with it), and
-// reports each value on standard output only after the frame has ended, so the test knows which frames
-// had ended when the kill came.
+// reports each value on standard output only after the disk writer has done the frame's write, so the
+// test knows which writes had completed when the kill came.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     store.SetInt("counter", start + i);
     store.SetInt("frame parity", i % 2);
     store.EndFrame();
+    store.WaitForWrites();  // reported only once the writer has it on the disk
     if (!store.saved()) return 1;
     std::printf("%d\n", start + i);
     std::fflush(stdout);

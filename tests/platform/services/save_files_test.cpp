@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/services/analytics.h"
@@ -88,19 +89,22 @@ TEST(StrangeSaveFiles, WhatIsNoPlainFileOfASaneSizeIsSetAsideAtOnceAndAFreshFile
       EXPECT_EQ(TypeAt(prefs + ".damaged-1"), c.asideType);
       store.SetInt("coins", 3);
       store.EndFrame();
+      store.WaitForWrites();
       EXPECT_TRUE(store.saved());
     }
     EXPECT_EQ(TypeAt(prefs), fs::file_type::regular);
     EXPECT_EQ(FilePreferenceStore(prefs).values(), (Values{{"coins", 3}}));
 
     log.Clear();
-    LocalLeaderboard board(scores);
+    const auto writer = std::make_shared<platform::DiskWriter>();
+    LocalLeaderboard board(scores, true, writer);
     ASSERT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_EQ(log.lines().front().message, "Leaderboard file " + scores + " is damaged (" + c.reason +
                                                "); moved it to " + scores + ".damaged-1 and starting with no scores.");
     EXPECT_EQ(TypeAt(scores + ".damaged-1"), c.asideType);
     board.SignIn({});
     board.ReportScore(5, "victories", {});
+    writer->Flush();
     EXPECT_EQ(LocalLeaderboard(scores).Entries("victories").at(0).score, 5);
   }
 }
@@ -118,6 +122,7 @@ TEST(StrangeSaveFiles, AFileJustUnderTheLimitStaysWholeAcrossWrites) {
     ASSERT_EQ(store.values().size(), 70000u);
     store.SetInt("coins", 1);
     store.EndFrame();
+    store.WaitForWrites();
     EXPECT_TRUE(store.saved());
   }
   EXPECT_EQ(FilePreferenceStore(path).values().size(), 70001u);
@@ -136,8 +141,10 @@ TEST(StrangeSaveFiles, AFifoOrDeviceIsRefusedByEveryReaderAndWriter) {
   EXPECT_EQ(platform::ReadFile("/dev/zero").status, platform::FileRead::Status::NotAFile);
 
   LogCapture log;
-  platform::Analytics analytics(fifo);  // nothing reads the FIFO: a blocking open would wait for ever
+  const auto writer = std::make_shared<platform::DiskWriter>();
+  platform::Analytics analytics(fifo, platform::Analytics::kMaxFileBytes, writer);  // nothing reads the FIFO: a blocking open would wait for ever
   for (int i = 0; i < 20; ++i) analytics.GetLevel(i).Start();
+  writer->Flush();
   EXPECT_EQ(analytics.events().size(), 20u);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "one warning for one reason, not one per event";
   EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "Analytics event not saved: cannot "));
@@ -185,6 +192,7 @@ TEST(UnreadableSave, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
       store.SetInt("coins", 9);
       store.EndFrame();
       store.Save();
+      store.WaitForWrites();
     }
     LocalLeaderboard board(scores);
     EXPECT_FALSE(board.saving());
@@ -231,7 +239,9 @@ TEST(DataFolderLock, OneHolderAtATimeAndTheOthersAreToldWho) {
     EXPECT_EQ(store.GetInt("coins"), 7);
     store.SetInt("coins", 8);
     store.EndFrame();
+    store.WaitForWrites();
     store.Save();
+    store.WaitForWrites();
   }
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 7);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
@@ -261,6 +271,7 @@ TEST(SaveFileLinks, ALinkedSaveIsReadAndWrittenThroughItsLink) {
       EXPECT_EQ(store.GetInt("coins", -1), c.targetExists ? 4 : -1);
       store.SetInt("coins", 5);
       store.EndFrame();
+      store.WaitForWrites();
       EXPECT_TRUE(store.saved());
       LocalLeaderboard board(scores);
       board.SignIn({});
@@ -297,6 +308,7 @@ TEST(SaveFileLeftovers, NothingAtATemporaryNameBlocksAWriteAndStaleOnesAreCleare
   for (int frame = 0; frame < 3; ++frame) {
     store.SetInt("coins", frame);
     store.EndFrame();
+    store.WaitForWrites();
     EXPECT_TRUE(store.saved());
   }
   EXPECT_EQ(FilePreferenceStore(path).GetInt("coins"), 2);
@@ -357,7 +369,8 @@ TEST(DamagedLeaderboard, ADamagedFileIsSetAsideAndABadScoreDroppedAlone) {
     const std::string path = tmp.File("scores" + std::to_string(index++) + ".json");
     WriteBytes(path, c.bytes);
     LogCapture log;
-    LocalLeaderboard board(path);
+    const auto writer = std::make_shared<platform::DiskWriter>();
+    LocalLeaderboard board(path, true, writer);
     ASSERT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_EQ(log.lines().front().message.rfind("Leaderboard file " + path + c.warning, 0), 0u)
         << log.lines().front().message;
@@ -366,6 +379,7 @@ TEST(DamagedLeaderboard, ADamagedFileIsSetAsideAndABadScoreDroppedAlone) {
     EXPECT_EQ(setAside ? ReadBytes(path + ".damaged-1") : ReadBytes(path), c.bytes) << "kept, not written over";
     board.SignIn({});
     board.ReportScore(1, "daily", {});
+    writer->Flush();
     EXPECT_EQ(LocalLeaderboard(path).Entries("daily").at(0).score, 1);
   }
 }

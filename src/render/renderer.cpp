@@ -53,10 +53,17 @@ constexpr RenderMesh kLastContestantShape = RenderMesh::Capsule;
 void SetVec3(const GlProgram& p, const char* name, const Vec3& v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
 
 // The flat programs, and which draws a quad.
-enum FlatProgram { kShapeProgram, kTextProgram, kRadialProgram, kFlatProgramCount };
+// Each does only what its quads need: a software rasteriser pays for every instruction of every pixel.
+enum FlatProgram { kShapeProgram, kTextProgram, kRadialProgram, kShadowProgram, kSolidProgram, kFlatProgramCount };
 int FlatProgramOf(const Quad& q) {
-  const auto mode = static_cast<QuadMode>(static_cast<int>(q[0].mode));
-  return mode == QuadMode::Text ? kTextProgram : mode == QuadMode::Radial ? kRadialProgram : kShapeProgram;
+  switch (static_cast<QuadMode>(static_cast<int>(q[0].mode))) {
+    case QuadMode::Text: return kTextProgram;
+    case QuadMode::Radial: return kRadialProgram;
+    case QuadMode::Shadow: return kShadowProgram;
+    case QuadMode::Solid: return kSolidProgram;
+    case QuadMode::Shape: break;
+  }
+  return kShapeProgram;
 }
 
 void PremultipliedBlend() {
@@ -123,7 +130,8 @@ Renderer::~Renderer() = default;
 bool Renderer::Init(const platform::ContentStore& content) {
   auto s = LoadState(content);
   if (!s) return false;
-  const char* const flatFragments[kFlatProgramCount] = {shaders::kShapeFragment, shaders::kTextFragment, shaders::kRadialFragment};
+  const char* const flatFragments[kFlatProgramCount] = {shaders::kShapeFragment, shaders::kTextFragment, shaders::kRadialFragment,
+                                                        shaders::kShadowFragment, shaders::kSolidFragment};
   bool built = s->lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
                s->litPlain.Build("lit plain", shaders::kLitVertex, shaders::kLitPlainFragment) &&
                s->occluder.Build("occluder", shaders::kOccluderVertex, shaders::kOccluderFragment) && s->sky.Create();

@@ -35,6 +35,40 @@ Rect Fitted(const Rect& rect, Vec2 pixels) {
   return {c - size * 0.5f, c + size * 0.5f};
 }
 
+// The pieces of `whole`, drawn over `rect`, that lie outside `hole` (a rect inside it): a frame of four.
+void AddFrame(const Quad& whole, const Rect& rect, const Rect& hole, std::vector<Quad>& out) {
+  const Rect pieces[4] = {{rect.min, {rect.max.x, hole.min.y}},
+                          {{rect.min.x, hole.max.y}, rect.max},
+                          {{rect.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                          {{hole.max.x, hole.min.y}, {rect.max.x, hole.max.y}}};
+  for (const Rect& r : pieces)
+    if (r.width() > 0 && r.height() > 0)
+      out.push_back(QuadPiece(whole, (r.min - rect.min) / rect.size(), (r.max - rect.min) / rect.size()));
+}
+
+// `whole`, a plain panel over `rect`, in pieces: its corners (`corner` square) and a strip `edge` wide along
+// each side as they are, the rest (whose distance to the edge is at least `edge`) as a plain fill. False,
+// adding nothing, when the panel is too small to have such a middle.
+bool AddPlainPanel(const Quad& whole, const Rect& rect, float corner, float edge, std::vector<Quad>& out) {
+  if (rect.width() <= 2 * corner || rect.height() <= 2 * corner) return false;
+  const float x0 = rect.min.x, y0 = rect.min.y, x1 = rect.max.x, y1 = rect.max.y;
+  const float xa = x0 + corner, xb = x1 - corner, ya = y0 + corner, yb = y1 - corner;
+  const Rect kept[8] = {{{x0, y0}, {xa, ya}},      {{xb, y0}, {x1, ya}},      {{x0, yb}, {xa, y1}},
+                        {{xb, yb}, {x1, y1}},      {{xa, y0}, {xb, y0 + edge}}, {{xa, y1 - edge}, {xb, y1}},
+                        {{x0, ya}, {x0 + edge, yb}}, {{x1 - edge, ya}, {x1, yb}}};
+  const Rect filled[3] = {{{xa, y0 + edge}, {xb, y1 - edge}}, {{x0 + edge, ya}, {xa, yb}}, {{xb, ya}, {x1 - edge, yb}}};
+  auto piece = [&](const Rect& r) { return QuadPiece(whole, (r.min - rect.min) / rect.size(), (r.max - rect.min) / rect.size()); };
+  for (const Rect& r : kept)
+    if (r.width() > 0 && r.height() > 0) out.push_back(piece(r));
+  for (const Rect& r : filled) {
+    if (r.width() <= 0 || r.height() <= 0) continue;
+    Quad q = piece(r);
+    for (QuadVertex& v : q) v.mode = static_cast<float>(QuadMode::Solid);
+    out.push_back(q);
+  }
+  return true;
+}
+
 }  // namespace
 
 Quad RectQuad(const Rect& rect, const glm::mat3& matrix, Vec2 uvMin, Vec2 uvMax, Color bottom, Color top) {
@@ -69,6 +103,7 @@ FontFace UiGeometry::FaceFor(const platform::UiStyle* style, float fontSize) {
 void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Quad>& out, std::vector<Quad>* occluders) {
   frame_ = world.time().frameCount;
   textGrow_ = world.ui().textScale;
+  unitsPerPixel_ = 1 / std::max(platform::CanvasScale(world), 1e-6f);
   caretNow_ = realSeconds;
   caretText_ = nullptr;
   if (platform::InputField* field = world.ui().focusedField()) {
@@ -184,6 +219,7 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
   const float fade = image.color.a > 0 ? color.a / image.color.a : 0;
   if (color.a <= 0.002f) return;
   SpriteInfo sprite = image.sprite.empty() ? sprites_.White() : sprites_.Sprite(image.sprite);
+  const bool pictured = sprite.found && !image.sprite.empty();
   if (!sprite.found) sprite = sprites_.White();
   Rect rect = item.rect;
   if (image.preserveAspect && !image.sprite.empty()) rect = Fitted(rect, sprite.pixelSize);
@@ -213,34 +249,23 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
   if (style && style->shadowBlur > 0 && style->shadowColor.a > 0) {
     // The blur fades out within its width beyond the edge.
     const float grow = style->shadowBlur;
-    const Vec2 centre = rect.center() + style->shadowOffset;
     const Rect outer{rect.min + style->shadowOffset - Vec2(grow), rect.max + style->shadowOffset + Vec2(grow)};
     const Color sc = style->shadowColor.WithAlpha(style->shadowColor.a * color.a);
-    auto piece = [&](const Rect& r) {
-      if (r.width() <= 0 || r.height() <= 0) return;
-      Quad q = RectQuad(r, item.matrix, sprites_.White().uvMin, sprites_.White().uvMax, sc, sc);
-      for (QuadVertex& v : q) {
-        const Vec2 local = Vec2(v.localX, v.localY) + r.center() - centre;
-        v.localX = local.x;
-        v.localY = local.y;
-        v.halfWidth = rect.width() * 0.5f;
-        v.halfHeight = rect.height() * 0.5f;
-        v.radius = radius;
-        v.soft = style->shadowBlur;
-        v.mode = static_cast<float>(QuadMode::Shadow);
-      }
-      out.push_back(q);
-    };
+    Quad shadow = RectQuad(outer, item.matrix, sprites_.White().uvMin, sprites_.White().uvMax, sc, sc);
+    for (QuadVertex& v : shadow) {
+      v.halfWidth = rect.width() * 0.5f;
+      v.halfHeight = rect.height() * 0.5f;
+      v.radius = radius;
+      v.soft = style->shadowBlur;
+      v.mode = static_cast<float>(QuadMode::Shadow);
+    }
     // Under the middle of a plain opaque panel nothing of its shadow shows: leave it out, draw the frame.
     const bool opaque = color.a >= 0.999f && image.fillMethod == platform::Image::FillMethod::None && image.sprite.empty();
     const Rect hole{rect.min + Vec2(radius), rect.max - Vec2(radius)};
     if (!opaque || hole.width() <= 0 || hole.height() <= 0) {
-      piece(outer);
+      out.push_back(shadow);
     } else {
-      piece({outer.min, {outer.max.x, hole.min.y}});
-      piece({{outer.min.x, hole.max.y}, outer.max});
-      piece({{outer.min.x, hole.min.y}, {hole.min.x, hole.max.y}});
-      piece({{hole.max.x, hole.min.y}, {outer.max.x, hole.max.y}});
+      AddFrame(shadow, outer, hole, out);
     }
   }
   if (occluders && color.a >= 0.999f && image.sprite.empty() && image.fillMethod == platform::Image::FillMethod::None) {
@@ -256,7 +281,7 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
     const float inset = radius * 0.3f + 2;
     const Vec3 low = item.matrix * Vec3(rect.min + Vec2(inset), 1), high = item.matrix * Vec3(rect.max - Vec2(inset), 1);
     const Rect cover{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
-    if (cover.width() > 0 && cover.height() > 0) covers_.push_back({cover, out.size() + 1});
+    if (cover.width() > 0 && cover.height() > 0) covers_.push_back({cover, out.size()});
     const Vec3 drawnLow = item.matrix * Vec3(rect.min, 1), drawnHigh = item.matrix * Vec3(rect.max, 1);
     if (radius <= 0 && drawnLow.x <= canvas_.min.x && drawnLow.y <= canvas_.min.y && drawnHigh.x >= canvas_.max.x &&
         drawnHigh.y >= canvas_.max.y)
@@ -283,6 +308,14 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
       UseDistanceField(q);
       for (QuadVertex& v : q) v.param = rim;
     }
+  }
+  // A plain colour is that colour alone clear of the corners, the border and the soft edge: only those
+  // need the shape's program, the rest is filled by the cheapest one. Most of an interface's pixels are
+  // insides of panels.
+  const float scale = std::min(glm::length(Vec2(item.matrix[0])), glm::length(Vec2(item.matrix[1])));
+  if (!pictured && radial >= 1 && scale > 0) {
+    const float edge = (style ? std::max(style->outlineWidth, 0.0f) : 0.0f) + kEdgePixels * unitsPerPixel_ / scale;
+    if (AddPlainPanel(q, rect, radius + edge, edge, out)) return;
   }
   out.push_back(q);
 }

@@ -39,6 +39,9 @@ class UiGeometry {
   // How far inside an opaque panel's edge its occluder stays: full-screen passes may bend the picture
   // by about this much.
   static constexpr float kOccluderInset = 24;
+  // How far inside a plain panel's edge (beyond its corners and border) the shape program's smoothing
+  // may still reach, in pixels; past it the panel is its colour alone.
+  static constexpr float kEdgePixels = 2;
   // Whether the last Build drew an opaque, square-cornered panel over the whole canvas: then nothing of the
   // 3D view shows and it need not be drawn.
   bool coversCanvas() const { return coversCanvas_; }
@@ -76,6 +79,8 @@ class UiGeometry {
   float caretShift_ = 0;
   platform::Color caretColor_;
   float textGrow_ = 1;  // the interface's text size, for this frame
+  // How wide a pixel is, for the edges that are smoothed over one (canvas units, this frame).
+  float unitsPerPixel_ = 1;
   const void* focusedField_ = nullptr;
   std::string focusedText_;
   double caretSince_ = 0;

@@ -144,7 +144,9 @@ TEST_F(UiGeometryTest, ScaleTurnAndGroupsApplyToWhatIsDrawn) {
   go.GetComponent<platform::UiRect>()->anchoredPosition = Vec2(200, 150);  // centre
   go.transform().SetLocalEulerAngles({0, 0, 90});
   go.transform().SetLocalScale({2, 1, 1});
-  go.AddComponent<Image>().color = platform::Color{1, 1, 1, 0.8f};
+  auto& image = go.AddComponent<Image>();
+  image.color = platform::Color{1, 1, 1, 0.8f};
+  image.sprite = "flag";  // a picture is drawn whole
   auto quads = Build();
   ASSERT_EQ(quads.size(), 1u);
   // Doubled across, then turned a quarter counter-clockwise about the centre: 100 wide, 400 tall.
@@ -170,7 +172,7 @@ TEST_F(UiGeometryTest, ButtonsDarkenWhilePressedAndFadeWhenDisabled) {
   auto& button = go.AddComponent<platform::Button>();
   w.Step();
   const auto rest = Build();
-  ASSERT_EQ(rest.size(), 1u);
+  ASSERT_FALSE(rest.empty());
   EXPECT_EQ(rest[0][0].color[0], 255);
 
   w.PointerDown({150, 75});
@@ -204,7 +206,7 @@ TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
   const auto quads = Build(0, &occluders);
   const auto shadows = OfMode(quads, QuadMode::Shadow);
   const auto shapes = OfMode(quads, QuadMode::Shape);
-  ASSERT_EQ(shapes.size(), 1u);
+  ASSERT_FALSE(shapes.empty());
   EXPECT_FLOAT_EQ(shapes[0][0].radius, 50);
   // An opaque panel covers the middle of its shadow: the shadow is drawn as a frame round it, from the
   // blurred rect (offset, grown by the blur) less the panel's inside (inset by its radius).
@@ -238,6 +240,67 @@ TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
   const auto clear = Build(0, &occluders);
   EXPECT_EQ(OfMode(clear, QuadMode::Shadow).size(), 1u);
   EXPECT_TRUE(occluders.empty());
+}
+
+// The shader's distance to a rounded rect's outline, negative inside.
+float RoundBoxDistance(Vec2 p, Vec2 half, float r) {
+  const Vec2 q = glm::abs(p) - half + r;
+  return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+TEST_F(UiGeometryTest, PlainPanelsLeaveOnlyTheirEdgeToTheShapeProgram) {
+  auto& go = Element({100, 100}, {600, 400});
+  auto& image = go.AddComponent<Image>();
+  image.color = platform::Color::Rgb(0x3366CC);
+  auto& style = go.AddComponent<platform::UiStyle>();
+  style.outlineWidth = 6;
+  style.outlineColor = platform::Color::Rgb(0x000000);
+  style.shade = 0.4f;
+  struct Case {
+    float radius;
+    bool split;
+  };
+  // A radius that leaves no straight middle, nor room for the edge's smoothing, draws the panel whole.
+  for (const Case c : {Case{0, true}, Case{50, true}, Case{195, false}}) {
+    SCOPED_TRACE(c.radius);
+    style.cornerRadius = c.radius;
+    const auto quads = Build();
+    const auto fills = OfMode(quads, QuadMode::Solid);
+    ASSERT_EQ(fills.empty(), !c.split);
+    // The pieces tile the panel: together its area, none over another.
+    double area = 0;
+    for (size_t i = 0; i < quads.size(); ++i) {
+      area += (High(quads[i]).x - Low(quads[i]).x) * (High(quads[i]).y - Low(quads[i]).y);
+      for (size_t j = 0; j < i; ++j) {
+        const bool apart = High(quads[i]).x <= Low(quads[j]).x || High(quads[j]).x <= Low(quads[i]).x ||
+                           High(quads[i]).y <= Low(quads[j]).y || High(quads[j]).y <= Low(quads[i]).y;
+        EXPECT_TRUE(apart) << i << " over " << j;
+      }
+    }
+    EXPECT_NEAR(area, 600.0 * 400.0, 1);
+    for (const Quad& q : quads) {
+      // Every piece measures from the whole panel and carries its shade where it lies.
+      EXPECT_FLOAT_EQ(q[0].halfWidth, 300);
+      EXPECT_NEAR(q[0].x - q[0].localX, 400, 1e-3f);
+      EXPECT_NEAR(q[0].y - q[0].localY, 300, 1e-3f);
+      for (const render::QuadVertex& v : q) {
+        const float up = (v.y - 100) / 400;
+        EXPECT_NEAR(v.color[2], 0xCC * (0.6f + 0.4f * up), 1.0f);
+      }
+    }
+    // A plain fill lies wholly where the shape program would give the panel's own colour: past the
+    // border and more than the smoothing's reach inside the rounded outline.
+    for (const Quad& q : fills)
+      for (const render::QuadVertex& v : q)
+        EXPECT_LE(RoundBoxDistance({v.localX, v.localY}, {300, 200}, c.radius), -(6 + render::UiGeometry::kEdgePixels) + 1e-3f);
+  }
+
+  // A picture needs the shape program everywhere: drawn whole.
+  style.cornerRadius = 50;
+  image.sprite = "flag";
+  const auto pictured = Build();
+  EXPECT_TRUE(OfMode(pictured, QuadMode::Solid).empty());
+  EXPECT_EQ(OfMode(pictured, QuadMode::Shape).size(), 1u);
 }
 
 TEST_F(UiGeometryTest, FocusedFieldShowsABlinkingCaretAfterItsText) {

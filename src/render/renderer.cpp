@@ -7,8 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/camera/camera.h"
-#include "platform/graphics/post_effect.h"
 #include "platform/services/content_store.h"
 #include "platform/services/log.h"
 #include "platform/ui/canvas.h"
@@ -21,6 +19,7 @@
 #include "render/gl_quads.h"
 #include "render/gl_sky.h"
 #include "render/gl_texture.h"
+#include "render/post_passes.h"
 #include "render/baked_glyphs.h"
 #include "render/font_faces.h"
 #include "render/glyph_atlas.h"
@@ -354,10 +353,7 @@ Renderer::FrameStats Renderer::Render(platform::World& world, Vec2 pixels) {
 
   // The full-screen passes of the camera that looks, when they change the picture.
   std::vector<platform::MaterialRef> passes;
-  if (s.has3d)
-    if (platform::Camera* camera = platform::Camera::Main(world))
-      for (platform::PostEffect* effect : camera->gameObject().GetComponents<platform::PostEffect>())
-        if (effect->enabled()) passes.push_back(effect->material);
+  if (s.has3d) PassesThatShow(world, passes);
   passes = s.post.ActivePasses(passes);
   if (passes.empty()) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -51,15 +51,22 @@ constexpr RenderMesh kLastContestantShape = RenderMesh::Capsule;
 
 void SetVec3(const GlProgram& p, const char* name, const Vec3& v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
 
-// The flat programs, and which draws a quad.
-// Each does only what its quads need: a software rasteriser pays for every instruction of every pixel.
+// The flat programs. Each does only what its quads need: a software rasteriser pays for every instruction
+// of every pixel.
 enum FlatProgram { kShapeProgram, kTextProgram, kRadialProgram, kShadowProgram, kSolidProgram, kFlatProgramCount };
-int FlatProgramOf(const Quad& q) {
+
+// How a run of flat quads is drawn: a program, blended over what is there, or (the opaque insides of
+// panels) written as they are, which spares reading the pixels under them.
+constexpr int kOpaqueSolidRun = kFlatProgramCount;
+int FlatRunOf(const Quad& q) {
   switch (static_cast<QuadMode>(static_cast<int>(q[0].mode))) {
     case QuadMode::Text: return kTextProgram;
     case QuadMode::Radial: return kRadialProgram;
     case QuadMode::Shadow: return kShadowProgram;
-    case QuadMode::Solid: return kSolidProgram;
+    case QuadMode::Solid: {
+      const bool opaque = std::all_of(q.begin(), q.end(), [](const QuadVertex& v) { return v.color[3] == 255; });
+      return opaque ? kOpaqueSolidRun : int{kSolidProgram};
+    }
     case QuadMode::Shape: break;
   }
   return kShapeProgram;
@@ -88,7 +95,7 @@ struct Renderer::State {
   void Gather(platform::World& world, Vec2 pixels);
   void SetLit(const GlProgram& program) const;
   void DrawFlat(size_t first, size_t count, const Mat4& matrix, FrameStats& stats);
-  void DrawRun(int program, size_t first, size_t count, const Mat4& matrix, FrameStats& stats);
+  void DrawRun(int run, size_t first, size_t count, const Mat4& matrix, FrameStats& stats);
   void DrawScene(const Mat4& canvasMatrix, FrameStats& stats);
   void DrawInterface(const Mat4& canvasMatrix, FrameStats& stats);
 
@@ -201,7 +208,7 @@ void Renderer::State::Gather(platform::World& world, Vec2 pixels) {
   ui.Build(world, world.time().unscaledTime, quads, &occluders);
   // A full-screen panel (the country selector, say) hides the whole 3D view: skip drawing it.
   if (ui.coversCanvas()) has3d = false;
-  uiBatches = BatchQuads(quads, ranges.uiFirst, quads.size() - ranges.uiFirst, FlatProgramOf);
+  uiBatches = BatchQuads(quads, ranges.uiFirst, quads.size() - ranges.uiFirst, FlatRunOf);
   ranges.occludersFirst = quads.size();
   quads.insert(quads.end(), occluders.begin(), occluders.end());
   ranges.end = quads.size();
@@ -231,8 +238,13 @@ void Renderer::State::SetLit(const GlProgram& p) const {
   SetVec3(p, "uCameraPosition", view.axes.position);
 }
 
-void Renderer::State::DrawRun(int program, size_t first, size_t count, const Mat4& matrix, FrameStats& stats) {
-  const GlProgram& p = flat[program];
+void Renderer::State::DrawRun(int run, size_t first, size_t count, const Mat4& matrix, FrameStats& stats) {
+  const GlProgram& p = flat[run == kOpaqueSolidRun ? kSolidProgram : run];
+  if (run == kOpaqueSolidRun) {
+    glDisable(GL_BLEND);
+  } else {
+    PremultipliedBlend();
+  }
   p.Use();
   glUniformMatrix4fv(p.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
   glUniform1i(p.Uniform("uAtlas"), 0);
@@ -241,14 +253,14 @@ void Renderer::State::DrawRun(int program, size_t first, size_t count, const Mat
   stats.drawCalls += quadBuffer.Draw(first, count);
 }
 
-// In order, in runs of the quads one program draws.
+// In order, in runs of the quads drawn alike.
 void Renderer::State::DrawFlat(size_t first, size_t count, const Mat4& matrix, FrameStats& stats) {
   size_t i = first;
   while (i < first + count) {
-    const int program = FlatProgramOf(quads[i]);
+    const int run = FlatRunOf(quads[i]);
     size_t j = i + 1;
-    while (j < first + count && FlatProgramOf(quads[j]) == program) ++j;
-    DrawRun(program, i, j - i, matrix, stats);
+    while (j < first + count && FlatRunOf(quads[j]) == run) ++j;
+    DrawRun(run, i, j - i, matrix, stats);
     i = j;
   }
 }
@@ -335,7 +347,6 @@ void Renderer::State::DrawScene(const Mat4& canvasMatrix, FrameStats& stats) {
 void Renderer::State::DrawInterface(const Mat4& canvasMatrix, FrameStats& stats) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  PremultipliedBlend();
   BindAtlas();
   for (const QuadBatch& batch : uiBatches) DrawRun(batch.kind, batch.first, batch.count, canvasMatrix, stats);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -301,6 +302,50 @@ TEST_F(UiGeometryTest, PlainPanelsLeaveOnlyTheirEdgeToTheShapeProgram) {
   const auto pictured = Build();
   EXPECT_TRUE(OfMode(pictured, QuadMode::Solid).empty());
   EXPECT_EQ(OfMode(pictured, QuadMode::Shape).size(), 1u);
+}
+
+TEST_F(UiGeometryTest, WhatAnOpaquePanelDrawnLaterHidesWhollyIsLeftOut) {
+  // Panels drawn in order of creation: grey ones that may hide, and coloured markers under or over them.
+  auto panel = [&](Vec2 corner, Vec2 size, platform::Color color, float radius) -> platform::GameObject& {
+    auto& go = Element(corner, size);
+    go.AddComponent<Image>().color = color;
+    go.AddComponent<platform::UiStyle>().cornerRadius = radius;
+    return go;
+  };
+  const platform::Color grey = platform::Color::Rgb(0x808080);
+  struct Case {
+    const char* name;
+    Vec2 corner, size;
+    bool hidden;
+  };
+  const Case under[] = {
+      {"wholly under the square panel", {200, 200}, {100, 100}, true},
+      {"reaching past its edge", {150, 900}, {200, 200}, false},
+      {"in a corner the rounded one leaves open", {1004, 104}, {12, 12}, false},
+      {"wholly under a panel that also lies over another", {800, 300}, {100, 100}, true},
+  };
+  for (const Case& c : under) panel(c.corner, c.size, platform::Color::Rgb(0xFF0000), 0);
+  panel({100, 100}, {800, 900}, grey, 0);                            // square, opaque
+  panel({1000, 100}, {80, 900}, grey, 40);                           // rounded, opaque
+  panel({700, 200}, {380, 600}, grey, 0);                            // opaque, over part of both
+  panel({300, 1400}, {400, 400}, grey.WithAlpha(0.5f), 0);           // see-through: hides nothing
+  panel({400, 1500}, {100, 100}, platform::Color::Rgb(0x00FF00), 0);  // over it, then hidden by nothing
+  panel({500, 500}, {50, 50}, platform::Color::Rgb(0x0000FF), 0);      // over the square one, drawn after it
+  const auto quads = Build();
+  auto drawnOver = [&quads](Vec2 corner, Vec2 size) {
+    return std::any_of(quads.begin(), quads.end(), [&](const Quad& q) {
+      return Low(q).x >= corner.x - 1e-3f && Low(q).y >= corner.y - 1e-3f && High(q).x <= corner.x + size.x + 1e-3f &&
+             High(q).y <= corner.y + size.y + 1e-3f && q[0].color[1] != 0x80;  // not a grey panel
+    });
+  };
+  for (const Case& c : under) EXPECT_EQ(drawnOver(c.corner, c.size), !c.hidden) << c.name;
+  // What is drawn over a see-through panel, or after an opaque one, and the covering panels themselves.
+  EXPECT_TRUE(drawnOver({400, 1500}, {100, 100}));
+  EXPECT_TRUE(drawnOver({500, 500}, {50, 50}));
+  double area = 0;
+  for (const Quad& q : quads)
+    if (q[0].color[0] == 0x80 && q[0].color[3] == 255) area += (High(q).x - Low(q).x) * (High(q).y - Low(q).y);
+  EXPECT_NEAR(area, 800.0 * 900 + 80.0 * 900 + 380.0 * 600, 1);  // the rounded one, drawn whole, is not under the third
 }
 
 TEST_F(UiGeometryTest, FocusedFieldShowsABlinkingCaretAfterItsText) {

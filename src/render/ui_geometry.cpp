@@ -35,38 +35,45 @@ Rect Fitted(const Rect& rect, Vec2 pixels) {
   return {c - size * 0.5f, c + size * 0.5f};
 }
 
-// The pieces of `whole`, drawn over `rect`, that lie outside `hole` (a rect inside it): a frame of four.
-void AddFrame(const Quad& whole, const Rect& rect, const Rect& hole, std::vector<Quad>& out) {
-  const Rect pieces[4] = {{rect.min, {rect.max.x, hole.min.y}},
-                          {{rect.min.x, hole.max.y}, rect.max},
-                          {{rect.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
-                          {{hole.max.x, hole.min.y}, {rect.max.x, hole.max.y}}};
-  for (const Rect& r : pieces)
-    if (r.width() > 0 && r.height() > 0)
-      out.push_back(QuadPiece(whole, (r.min - rect.min) / rect.size(), (r.max - rect.min) / rect.size()));
+Quad PieceOf(const Quad& whole, const Rect& rect, const Rect& piece) {
+  return QuadPiece(whole, (piece.min - rect.min) / rect.size(), (piece.max - rect.min) / rect.size());
 }
 
-// `whole`, a plain panel over `rect`, in pieces: its corners (`corner` square) and a strip `edge` wide along
-// each side as they are, the rest (whose distance to the edge is at least `edge`) as a plain fill. False,
-// adding nothing, when the panel is too small to have such a middle.
-bool AddPlainPanel(const Quad& whole, const Rect& rect, float corner, float edge, std::vector<Quad>& out) {
-  if (rect.width() <= 2 * corner || rect.height() <= 2 * corner) return false;
+// The pieces of `whole`, drawn over `rect`, that lie outside every one of `holes` (rects inside it): band
+// by band up the rect, what the holes spanning the band leave of it.
+void AddPiecesOutside(const Quad& whole, const Rect& rect, const std::vector<Rect>& holes, std::vector<Quad>& out) {
+  std::vector<float> cuts{rect.min.y, rect.max.y};
+  for (const Rect& h : holes) cuts.insert(cuts.end(), {h.min.y, h.max.y});
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  std::vector<Rect> spanning;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const float low = cuts[k], high = cuts[k + 1];
+    spanning.clear();
+    for (const Rect& h : holes)
+      if (h.min.y <= low && h.max.y >= high) spanning.push_back(h);
+    std::sort(spanning.begin(), spanning.end(), [](const Rect& a, const Rect& b) { return a.min.x < b.min.x; });
+    float x = rect.min.x;
+    auto add = [&](float to) {
+      if (to > x) out.push_back(PieceOf(whole, rect, {{x, low}, {to, high}}));
+    };
+    for (const Rect& h : spanning) {
+      add(h.min.x);
+      x = std::max(x, h.max.x);
+    }
+    add(rect.max.x);
+  }
+}
+
+// Where a plain panel over `rect` is its colour alone: more than `edge` inside its sides and clear of its
+// corners, `corner` square; in three rects, none when the panel is too small to have such a middle.
+std::vector<Rect> PlainMiddle(const Rect& rect, float corner, float edge) {
+  if (rect.width() <= 2 * corner || rect.height() <= 2 * corner) return {};
   const float x0 = rect.min.x, y0 = rect.min.y, x1 = rect.max.x, y1 = rect.max.y;
   const float xa = x0 + corner, xb = x1 - corner, ya = y0 + corner, yb = y1 - corner;
-  const Rect kept[8] = {{{x0, y0}, {xa, ya}},      {{xb, y0}, {x1, ya}},      {{x0, yb}, {xa, y1}},
-                        {{xb, yb}, {x1, y1}},      {{xa, y0}, {xb, y0 + edge}}, {{xa, y1 - edge}, {xb, y1}},
-                        {{x0, ya}, {x0 + edge, yb}}, {{x1 - edge, ya}, {x1, yb}}};
-  const Rect filled[3] = {{{xa, y0 + edge}, {xb, y1 - edge}}, {{x0 + edge, ya}, {xa, yb}}, {{xb, ya}, {x1 - edge, yb}}};
-  auto piece = [&](const Rect& r) { return QuadPiece(whole, (r.min - rect.min) / rect.size(), (r.max - rect.min) / rect.size()); };
-  for (const Rect& r : kept)
-    if (r.width() > 0 && r.height() > 0) out.push_back(piece(r));
-  for (const Rect& r : filled) {
-    if (r.width() <= 0 || r.height() <= 0) continue;
-    Quad q = piece(r);
-    for (QuadVertex& v : q) v.mode = static_cast<float>(QuadMode::Solid);
-    out.push_back(q);
-  }
-  return true;
+  std::vector<Rect> middle{{{xa, y0 + edge}, {xb, y1 - edge}}, {{x0 + edge, ya}, {xa, yb}}, {{xb, ya}, {x1 - edge, yb}}};
+  std::erase_if(middle, [](const Rect& r) { return r.width() <= 0 || r.height() <= 0; });
+  return middle;
 }
 
 }  // namespace
@@ -246,6 +253,15 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
   if (rect.width() <= 0 || rect.height() <= 0 || radial <= 0) return;
 
   const float radius = style ? std::min(style->cornerRadius, std::min(rect.width(), rect.height()) * 0.5f) : 0.0f;
+  // A plain colour is that colour alone clear of the corners, the border and the soft edge (the shape's
+  // distance is smoothed over a pixel or so): only those need the shape's program, the middle is filled
+  // by the cheapest one. Most of an interface's pixels are middles of panels.
+  const float scale = std::min(glm::length(Vec2(item.matrix[0])), glm::length(Vec2(item.matrix[1])));
+  std::vector<Rect> middle;
+  if (!pictured && radial >= 1 && scale > 0) {
+    const float edge = (style ? std::max(style->outlineWidth, 0.0f) : 0.0f) + kEdgePixels * unitsPerPixel_ / scale;
+    middle = PlainMiddle(rect, radius + edge, edge);
+  }
   if (style && style->shadowBlur > 0 && style->shadowColor.a > 0) {
     // The blur fades out within its width beyond the edge.
     const float grow = style->shadowBlur;
@@ -259,13 +275,12 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
       v.soft = style->shadowBlur;
       v.mode = static_cast<float>(QuadMode::Shadow);
     }
-    // Under the middle of a plain opaque panel nothing of its shadow shows: leave it out, draw the frame.
+    // Under the middle of a plain opaque panel nothing of its shadow shows: leave it out.
     const bool opaque = color.a >= 0.999f && image.fillMethod == platform::Image::FillMethod::None && image.sprite.empty();
-    const Rect hole{rect.min + Vec2(radius), rect.max - Vec2(radius)};
-    if (!opaque || hole.width() <= 0 || hole.height() <= 0) {
-      out.push_back(shadow);
+    if (opaque && !middle.empty()) {
+      AddPiecesOutside(shadow, outer, middle, out);
     } else {
-      AddFrame(shadow, outer, hole, out);
+      out.push_back(shadow);
     }
   }
   if (occluders && color.a >= 0.999f && image.sprite.empty() && image.fillMethod == platform::Image::FillMethod::None) {
@@ -309,15 +324,16 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
       for (QuadVertex& v : q) v.param = rim;
     }
   }
-  // A plain colour is that colour alone clear of the corners, the border and the soft edge: only those
-  // need the shape's program, the rest is filled by the cheapest one. Most of an interface's pixels are
-  // insides of panels.
-  const float scale = std::min(glm::length(Vec2(item.matrix[0])), glm::length(Vec2(item.matrix[1])));
-  if (!pictured && radial >= 1 && scale > 0) {
-    const float edge = (style ? std::max(style->outlineWidth, 0.0f) : 0.0f) + kEdgePixels * unitsPerPixel_ / scale;
-    if (AddPlainPanel(q, rect, radius + edge, edge, out)) return;
+  if (middle.empty()) {
+    out.push_back(q);
+    return;
   }
-  out.push_back(q);
+  AddPiecesOutside(q, rect, middle, out);
+  for (const Rect& r : middle) {
+    Quad plain = PieceOf(q, rect, r);
+    for (QuadVertex& v : plain) v.mode = static_cast<float>(QuadMode::Solid);
+    out.push_back(plain);
+  }
 }
 
 void UiGeometry::ListButton(const platform::UiSystem::DrawItem& item) {

@@ -210,11 +210,16 @@ TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
   ASSERT_FALSE(shapes.empty());
   EXPECT_FLOAT_EQ(shapes[0][0].radius, 50);
   // An opaque panel covers the middle of its shadow: the shadow is drawn as a frame round it, from the
-  // blurred rect (offset, grown by the blur) less the panel's inside (inset by its radius).
-  ASSERT_EQ(shadows.size(), 4u);
-  double area = 0;
+  // blurred rect (offset, grown by the blur) less where the panel is its plain colour, none of it under
+  // the panel's plain fill.
+  const auto fills = OfMode(quads, QuadMode::Solid);
+  ASSERT_FALSE(fills.empty());
+  double area = 0, filled = 0;
+  for (const Quad& f : fills) filled += (High(f).x - Low(f).x) * (High(f).y - Low(f).y);
   for (const Quad& q : shadows) {
     area += (High(q).x - Low(q).x) * (High(q).y - Low(q).y);
+    for (const Quad& f : fills)
+      EXPECT_TRUE(High(q).x <= Low(f).x || High(f).x <= Low(q).x || High(q).y <= Low(f).y || High(f).y <= Low(q).y);
     // Every piece measures its distances from the same blurred rect.
     const Vec2 centre = Vec2(q[0].x, q[0].y) - Vec2(q[0].localX, q[0].localY);
     EXPECT_NEAR(centre.x, 400, 1e-3f);
@@ -222,7 +227,8 @@ TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
     EXPECT_FLOAT_EQ(q[0].halfWidth, 300);
     EXPECT_FLOAT_EQ(q[0].soft, 20);
   }
-  EXPECT_NEAR(area, 640.0 * 440.0 - 500.0 * 300.0, 1);
+  EXPECT_NEAR(area, 640.0 * 440.0 - filled, 1);
+  EXPECT_GT(filled, 500.0 * 300.0);  // more than the panel less its corners' squares
   // The panel hides the scene behind it, less a margin at its edge.
   ASSERT_EQ(occluders.size(), 1u);
   EXPECT_EQ(Low(occluders[0]), Vec2(150, 150));

@@ -21,8 +21,9 @@ class GameObject;
 namespace render {
 
 // Turns the interface model into quads in canvas units, bottom first: images (sprite or colour, cut to
-// their fill and proportions, rounded and shadowed by their UiStyle), text (laid out in its rect, letters
-// animated by their tags), and the blinking caret of the field being typed into. It reads the world
+// their fill and proportions, rounded and shadowed by their UiStyle; a plain panel's middle as a plain
+// fill, so only its edge needs the shape's work), text (laid out in its rect, letters animated by their
+// tags), and the blinking caret of the field being typed into. It reads the world
 // and never changes it; what it remembers (when a text first showed, when a field was focused) is its
 // own, for the animations.
 class UiGeometry {
@@ -64,7 +65,8 @@ class UiGeometry {
                double now, long frame, std::vector<Quad>& out);
   SpriteSource& sprites_;
   GlyphSource& glyphs_;
-  // Parts of opaque panels, and the first quad drawn over them: what lies wholly under one is not drawn.
+  // Parts of opaque panels, and where their own quads begin: what was drawn before one and lies wholly
+  // under it is not drawn.
   struct Cover {
     platform::Rect rect;
     size_t above;

@@ -39,20 +39,39 @@ Quad PieceOf(const Quad& whole, const Rect& rect, const Rect& piece) {
   return QuadPiece(whole, (piece.min - rect.min) / rect.size(), (piece.max - rect.min) / rect.size());
 }
 
-// The pieces of `whole`, drawn over `rect`, that lie outside every one of `holes` (rects inside it): band
-// by band up the rect, what the holes spanning the band leave of it.
-void AddPiecesOutside(const Quad& whole, const Rect& rect, const std::vector<Rect>& holes, std::vector<Quad>& out) {
-  std::vector<float> cuts{rect.min.y, rect.max.y};
-  for (const Rect& h : holes) cuts.insert(cuts.end(), {h.min.y, h.max.y});
-  std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-  std::vector<Rect> spanning;
-  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+// At most three rects that do not overlap, kept without allocating: a frame draws many.
+struct Rects {
+  Rect parts[3];
+  size_t count = 0;
+  const Rect* begin() const { return parts; }
+  const Rect* end() const { return parts + count; }
+  bool empty() const { return count == 0; }
+};
+
+// The pieces of `whole`, drawn over `rect`, that lie outside all of `holes`: band by band up the rect,
+// what the holes spanning the band leave of it.
+void AddPiecesOutside(const Quad& whole, const Rect& rect, const Rects& holes, std::vector<Quad>& out) {
+  Rects inside;  // the holes as far as they lie in the rect, left to right
+  for (const Rect& h : holes) {
+    const Rect c{glm::max(h.min, rect.min), glm::min(h.max, rect.max)};
+    if (c.width() <= 0 || c.height() <= 0) continue;
+    size_t at = inside.count++;
+    for (; at > 0 && inside.parts[at - 1].min.x > c.min.x; --at) inside.parts[at] = inside.parts[at - 1];
+    inside.parts[at] = c;
+  }
+  float cuts[2 + 2 * std::size(Rects{}.parts)] = {rect.min.y, rect.max.y};
+  size_t cutCount = 2;
+  for (const Rect& h : inside) {
+    cuts[cutCount++] = h.min.y;
+    cuts[cutCount++] = h.max.y;
+  }
+  std::sort(cuts, cuts + cutCount);
+  cutCount = static_cast<size_t>(std::unique(cuts, cuts + cutCount) - cuts);
+  for (size_t k = 0; k + 1 < cutCount; ++k) {
     const float low = cuts[k], high = cuts[k + 1];
-    spanning.clear();
-    for (const Rect& h : holes)
-      if (h.min.y <= low && h.max.y >= high) spanning.push_back(h);
-    std::sort(spanning.begin(), spanning.end(), [](const Rect& a, const Rect& b) { return a.min.x < b.min.x; });
+    Rects spanning;
+    for (const Rect& h : inside)
+      if (h.min.y <= low && h.max.y >= high) spanning.parts[spanning.count++] = h;
     float x = rect.min.x;
     auto add = [&](float to) {
       if (to > x) out.push_back(PieceOf(whole, rect, {{x, low}, {to, high}}));
@@ -66,13 +85,14 @@ void AddPiecesOutside(const Quad& whole, const Rect& rect, const std::vector<Rec
 }
 
 // Where a plain panel over `rect` is its colour alone: more than `edge` inside its sides and clear of its
-// corners, `corner` square; in three rects, none when the panel is too small to have such a middle.
-std::vector<Rect> PlainMiddle(const Rect& rect, float corner, float edge) {
-  if (rect.width() <= 2 * corner || rect.height() <= 2 * corner) return {};
+// corners, `corner` square; none when the panel is too small to have such a middle.
+Rects PlainMiddle(const Rect& rect, float corner, float edge) {
+  Rects middle;
+  if (rect.width() <= 2 * corner || rect.height() <= 2 * corner) return middle;
   const float x0 = rect.min.x, y0 = rect.min.y, x1 = rect.max.x, y1 = rect.max.y;
   const float xa = x0 + corner, xb = x1 - corner, ya = y0 + corner, yb = y1 - corner;
-  std::vector<Rect> middle{{{xa, y0 + edge}, {xb, y1 - edge}}, {{x0 + edge, ya}, {xa, yb}}, {{xb, ya}, {x1 - edge, yb}}};
-  std::erase_if(middle, [](const Rect& r) { return r.width() <= 0 || r.height() <= 0; });
+  for (const Rect& r : {Rect{{xa, y0 + edge}, {xb, y1 - edge}}, Rect{{x0 + edge, ya}, {xa, yb}}, Rect{{xb, ya}, {x1 - edge, yb}}})
+    if (r.width() > 0 && r.height() > 0) middle.parts[middle.count++] = r;
   return middle;
 }
 
@@ -257,7 +277,7 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
   // distance is smoothed over a pixel or so): only those need the shape's program, the middle is filled
   // by the cheapest one. Most of an interface's pixels are middles of panels.
   const float scale = std::min(glm::length(Vec2(item.matrix[0])), glm::length(Vec2(item.matrix[1])));
-  std::vector<Rect> middle;
+  Rects middle;
   if (!pictured && radial >= 1 && scale > 0) {
     const float edge = (style ? std::max(style->outlineWidth, 0.0f) : 0.0f) + kEdgePixels * unitsPerPixel_ / scale;
     middle = PlainMiddle(rect, radius + edge, edge);

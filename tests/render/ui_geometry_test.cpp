@@ -234,6 +234,20 @@ TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
   EXPECT_EQ(Low(occluders[0]), Vec2(150, 150));
   EXPECT_EQ(High(occluders[0]), Vec2(650, 450));
 
+  // A shadow thrown further than it is blurred: only its own rect is drawn, less the panel's middle.
+  style.shadowOffset = Vec2(0, -100);
+  const auto thrown = Build();
+  double thrownArea = 0, overlap = 0;
+  for (const Quad& q : OfMode(thrown, QuadMode::Shadow)) {
+    EXPECT_GE(Low(q).y, 100 - 100 - 20 - 1e-3f);
+    EXPECT_LE(High(q).y, 500 - 100 + 20 + 1e-3f);
+    thrownArea += (High(q).x - Low(q).x) * (High(q).y - Low(q).y);
+  }
+  for (const Quad& f : OfMode(thrown, QuadMode::Solid))
+    overlap += (High(f).x - Low(f).x) * std::max(0.0f, std::min(High(f).y, 420.0f) - Low(f).y);
+  EXPECT_NEAR(thrownArea, 640.0 * 440.0 - overlap, 1);
+  style.shadowOffset = Vec2(0, -10);
+
   // A radius beyond half the shorter side is cut to it; with no straight middle left, one shadow quad.
   style.cornerRadius = 500;
   const auto round = Build();

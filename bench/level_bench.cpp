@@ -27,6 +27,10 @@ using platform::World;
 void BM_DashSceneFrame(benchmark::State& state) {
   LevelFrames(state, scenes::kDash4QScene, InPlayAfter(300), SettledOrAfter(1500));
 }
+// The same on a phone held sideways, where play's camera also works out how low it must come.
+void BM_DashSceneFrameLandscape(benchmark::State& state) {
+  LevelFrames(state, scenes::kDash4QScene, InPlayAfter(300), SettledOrAfter(1500), 1.0, {1920, 1080});
+}
 
 // Gap jump: 22 opponents running, thinking at the gaps and jumping, the bot typing into the field (right
 // six times in ten, so it also submits, erases and retypes), the place and progress bar.
@@ -94,6 +98,7 @@ void BM_RapidFireFrame(benchmark::State& state, const char* scene) {
 }
 
 BENCHMARK(BM_DashSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DashSceneFrameLandscape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GapJumpFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrapDoorChoosingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrapDoorDropFrame)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,9 @@
-// Bakes the distance-field letters of the game's two fonts into content/fonts/glyphs.png and glyphs.json,
+// Bakes the distance-field letters of the game's fonts into content/fonts/glyphs.png and glyphs.json,
 // so the game decodes them at start-up instead of working them out. Run it again whenever a font or the
 // atlas's field settings change (a render test says when the committed bake no longer matches), then
 // tools/pack_png.py on the picture: it packs a third smaller, and it is in the web download.
 //   bake_glyphs <content folder> && tools/pack_png.py <content folder>/fonts/glyphs.png
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -21,15 +22,21 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const platform::ContentStore content = platform::ContentStore::FromDirectory(folder);
-  const auto displayBytes = content.Read(platform::kDisplayFontFile);
-  const auto bodyBytes = content.Read(platform::kBodyFontFile);
-  render::Font display, body;
-  std::string why = "missing";
-  if (!displayBytes || !bodyBytes || !display.Load(*displayBytes, &why) || !body.Load(*bodyBytes, &why)) {
-    std::fprintf(stderr, "bake_glyphs: the fonts under %s/fonts cannot be read: %s\n", folder.c_str(), why.c_str());
-    return 1;
+  std::array<std::string, render::kFontFaceCount> bytes;
+  render::Font fonts[render::kFontFaceCount];
+  std::array<const render::Font*, render::kFontFaceCount> faces{};
+  for (int face = 0; face < render::kFontFaceCount; ++face) {
+    const char* file = platform::kFontFiles[face];
+    std::string why = "missing";
+    const auto read = content.Read(file);
+    if (!read || !fonts[face].Load(*read, &why)) {
+      std::fprintf(stderr, "bake_glyphs: %s/%s cannot be read: %s\n", folder.c_str(), file, why.c_str());
+      return 1;
+    }
+    bytes[static_cast<size_t>(face)] = *read;
+    faces[static_cast<size_t>(face)] = &fonts[face];
   }
-  const auto bake = render::BakeGlyphs(display, body, render::BakeKey(*displayBytes, *bodyBytes));
+  const auto bake = render::BakeGlyphs(faces, render::BakeKey(bytes));
   if (!bake) {
     std::fprintf(stderr, "bake_glyphs: the letters do not fit the bake image\n");
     return 1;

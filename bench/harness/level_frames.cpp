@@ -62,10 +62,11 @@ bool StartRound(platform::World& world, const std::string& scene, const RoundMom
 }  // namespace
 
 void LevelFrames(benchmark::State& state, const std::string& scene, const RoundMoment& from, const RoundMoment& to,
-                 double skill) {
+                 double skill, platform::Vec2 screen) {
   platform::Services services;
   services.random = std::make_unique<platform::Random>(1);
   platform::World world(std::move(services));
+  world.SetScreenSize(screen);
   scenes::RegisterAll(world);
   world.CreateObject("Player Bot").AddComponent<quizdown::PlayerBot>().choices.skill = skill;
   long frames = 0;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/math.h"
+
 namespace platform {
 class World;
 }
@@ -25,8 +27,9 @@ RoundMoment SettledOrAfter(long frames);
 // Frames of one level scene as the sim plays it: the game's scenes, a seeded random, the bot in the
 // player's part (right with the chance `skill`). The round is loaded and played, untimed, until `from` holds; then each
 // benchmark iteration is one frame, and once `to` holds the round is loaded and played to `from` again,
-// untimed. Reports the heap allocations per frame and the share of frames that allocate.
+// untimed. Reports the heap allocations per frame and the share of frames that allocate. `screen` is the
+// screen's size in pixels: a portrait phone's unless given.
 void LevelFrames(benchmark::State& state, const std::string& scene, const RoundMoment& from, const RoundMoment& to,
-                 double skill = 1.0);
+                 double skill = 1.0, platform::Vec2 screen = platform::Vec2(1080, 1920));
 
 }  // namespace bench

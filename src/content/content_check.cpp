@@ -54,12 +54,13 @@ bool IsInvisible(char32_t c) {
          (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
 }
 
-// Text a player sees or types must be drawn as written: the faces' letters only (the renderer shows "?"
-// for any other), no control or invisible characters. The first fault of a text is told with its place.
+// Text a player sees or types must be drawn as written: the faces' letters only (each face draws what it
+// lacks from the others, and "?" for a letter none has), no control or invisible characters. The first
+// fault of a text is told with its place.
 class ShownText {
  public:
   explicit ShownText(const platform::ContentStore& content) {
-    for (const char* face : {platform::kDisplayFontFile, platform::kBodyFontFile}) {
+    for (const char* face : platform::kFontFiles) {
       const auto bytes = content.Read(face);
       if (bytes && !platform::FontFileProblem(*bytes)) faces_.emplace_back(*bytes);
     }
@@ -377,7 +378,7 @@ void CheckOtherJson(const platform::ContentStore& content, ContentReport& report
 // The faces the game draws with, and any other font shipped beside them, as the renderer will take them.
 void CheckFonts(const platform::ContentStore& content, ContentReport& report) {
   std::vector<platform::ContentStore::Unreadable> unreadable;
-  std::set<std::string> fonts{platform::kDisplayFontFile, platform::kBodyFontFile};
+  std::set<std::string> fonts(std::begin(platform::kFontFiles), std::end(platform::kFontFiles));
   for (const std::string& path : content.List("fonts/", ".ttf", &unreadable)) fonts.insert(path);
   for (const auto& entry : unreadable) fonts.erase(entry.path);
   for (const auto& entry : unreadable) report.problems.push_back({entry.path, "", "cannot be read (" + entry.why + ")"});

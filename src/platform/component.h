@@ -24,7 +24,7 @@ struct PointerEvent;
 
 // Behaviour attached to an object. Hooks run in this order over a frame: physics steps (FixedUpdate, then
 // trigger and contact notifications), pointer notifications, Update, routines and delayed calls that are
-// due, tweens, LateUpdate, drawing, end-of-frame waits. Awake runs when the object is first active after its
+// due, tweens, LateUpdate, the cameras' placing, CameraPlaced, drawing, end-of-frame waits. Awake runs when the object is first active after its
 // creation (after the whole scene or template is built); Start runs before the component's first update.
 class Component : public Lifetimed {
  public:
@@ -57,6 +57,9 @@ class Component : public Lifetimed {
   virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
+  // Once the main camera stands where this frame shows it from: for what lays itself out on its view
+  // (a name tag turned to it and kept clear of others on screen).
+  virtual void CameraPlaced() {}
   virtual void OnDestroy() {}
 
   virtual void OnTriggerEnter(BoxCollider& other) {}
@@ -77,16 +80,17 @@ class Component : public Lifetimed {
   friend class World;
 
   // The per-frame hooks a kind of component has its own version of: the frame calls only those.
-  enum Hook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  enum Hook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kCameraPlaced = 8 };
   template <typename T>
   static constexpr unsigned char HooksOf() {
     return (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0 : kFixedUpdate) |
            (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kUpdate) |
-           (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kLateUpdate);
+           (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kLateUpdate) |
+           (std::is_same_v<decltype(&T::CameraPlaced), void (Component::*)()> ? 0 : kCameraPlaced);
   }
 
   GameObject* gameObject_ = nullptr;
-  unsigned char hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
+  unsigned char hooks_ = kFixedUpdate | kUpdate | kLateUpdate | kCameraPlaced;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

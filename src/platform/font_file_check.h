@@ -6,9 +6,12 @@
 
 namespace platform {
 
-// The faces the game draws with, by content name: captions and buttons, and body text.
+// The faces the game draws with, by content name: captions and buttons, body text, and questions and
+// answers (a face whose letters never read as each other).
 inline constexpr const char* kDisplayFontFile = "fonts/eurofurence-bold.ttf";
 inline constexpr const char* kBodyFontFile = "fonts/quicksand-bold.ttf";
+inline constexpr const char* kLegibleFontFile = "fonts/legible-bold.ttf";
+inline constexpr const char* kFontFiles[] = {kDisplayFontFile, kBodyFontFile, kLegibleFontFile};
 
 // The letters every face must have: the game's own captions, numbers and the '?' shown for a missing
 // letter are printable ASCII.

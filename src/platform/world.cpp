@@ -65,6 +65,7 @@ void World::Register(Component& component) {
   if (component.hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(&component);
   if (component.hooks_ & Component::kUpdate) updates_.push_back(&component);
   if (component.hooks_ & Component::kLateUpdate) lateUpdates_.push_back(&component);
+  if (component.hooks_ & Component::kCameraPlaced) cameraPlaced_.push_back(&component);
   for (auto& [key, index] : typeIndex_)
     if (void* typed = index->cast(&component)) index->entries.push_back({&component, typed});
   pendingAwake_.push_back(&component);
@@ -190,6 +191,7 @@ void World::Step(float realSeconds) {
   tweens_->Update(gameSeconds, realSeconds);
   ForEachStarted(lateUpdates_, [](Component& c) { c.LateUpdate(); });
   cameras_->LateUpdate(realSeconds);
+  ForEachStarted(cameraPlaced_, [](Component& c) { c.CameraPlaced(); });
   if (onRender) onRender();
   routines_.TickEndOfFrame();
   ApplyPendingSceneLoad();
@@ -279,7 +281,7 @@ void World::CollectDestroyed() {
   hasDestroyed_ = false;
   auto dead = [](Component* c) { return c->destroyed_; };
   components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
-  for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_})
+  for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &cameraPlaced_})
     list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
   for (auto& [key, index] : typeIndex_) {
     auto& entries = index->entries;

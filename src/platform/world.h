@@ -180,7 +180,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order: the order of every hook
   // Those with their own version of each per-frame hook, in creation order.
-  std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+  std::vector<Component*> fixedUpdates_, updates_, lateUpdates_, cameraPlaced_;
   mutable std::vector<std::pair<const void*, std::unique_ptr<TypeIndex>>> typeIndex_;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;

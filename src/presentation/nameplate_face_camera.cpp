@@ -10,7 +10,7 @@
 
 namespace quizdown {
 
-void NameplateFaceCamera::LateUpdate() {
+void NameplateFaceCamera::CameraPlaced() {
   platform::Camera* camera = platform::Camera::Main(world());
   if (!camera) return;
   platform::Transform& t = transform();

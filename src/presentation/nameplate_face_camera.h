@@ -7,7 +7,7 @@ namespace quizdown {
 // Turns a nameplate every frame so its front faces the main camera, upright and without roll.
 class NameplateFaceCamera : public platform::Component {
  public:
-  void LateUpdate() override;
+  void CameraPlaced() override;
 
  private:
   // What the last turn was worked out from: a crowd standing still before a still camera needs no new one.

@@ -27,15 +27,15 @@ std::uint64_t Fnv(std::uint64_t h, const std::string& bytes) {
 
 }  // namespace
 
-std::string BakeKey(const std::string& displayFontBytes, const std::string& bodyFontBytes) {
+std::string BakeKey(const std::array<std::string, kFontFaceCount>& fontBytes) {
   char settings[96];
   std::snprintf(settings, sizeof settings, "size=%g padding=%d scale=%g", static_cast<double>(GlyphAtlas::kBakeSize),
                 GlyphAtlas::kPadding, static_cast<double>(GlyphAtlas::kDistanceScale));
   std::uint64_t h = 0xCBF29CE484222325ull;
-  h = Fnv(h, displayFontBytes);
-  h = Fnv(h, "|");
-  h = Fnv(h, bodyFontBytes);
-  h = Fnv(h, "|");
+  for (const std::string& bytes : fontBytes) {
+    h = Fnv(h, bytes);
+    h = Fnv(h, "|");
+  }
   h = Fnv(h, settings);
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
@@ -69,7 +69,7 @@ std::optional<std::vector<BakedGlyph>> LoadBakedGlyphs(const platform::ContentSt
       if (!v.is_number_integer()) return std::nullopt;
     BakedGlyph g;
     const int face = e[0].get<int>();
-    if (face != 0 && face != 1) return std::nullopt;
+    if (face < 0 || face >= kFontFaceCount) return std::nullopt;
     g.face = static_cast<FontFace>(face);
     g.code = static_cast<char32_t>(e[1].get<std::int64_t>());
     const int x = e[2].get<int>(), y = e[3].get<int>();
@@ -92,7 +92,7 @@ std::optional<std::vector<BakedGlyph>> LoadBakedGlyphs(const platform::ContentSt
   return out;
 }
 
-std::optional<GlyphBake> BakeGlyphs(const Font& display, const Font& body, const std::string& key) {
+std::optional<GlyphBake> BakeGlyphs(const std::array<const Font*, kFontFaceCount>& fonts, const std::string& key) {
   GlyphBake bake;
   bake.width = kBakeWidth;
   bake.height = kBakeHeight;
@@ -100,10 +100,10 @@ std::optional<GlyphBake> BakeGlyphs(const Font& display, const Font& body, const
   AtlasPacker packer(kBakeWidth, kBakeHeight, 1);
   nlohmann::json glyphs = nlohmann::json::array();
   int bottom = 0;
-  for (int face = 0; face < 2; ++face) {
-    const Font& font = face == 0 ? display : body;
+  for (int face = 0; face < kFontFaceCount; ++face) {
+    const Font* font = fonts[static_cast<size_t>(face)];
     for (char32_t c : BakedCharacters()) {
-      const auto bitmap = font.BakeDistanceField(c, GlyphAtlas::kBakeSize, GlyphAtlas::kPadding, GlyphAtlas::kDistanceScale);
+      const auto bitmap = font->BakeDistanceField(c, GlyphAtlas::kBakeSize, GlyphAtlas::kPadding, GlyphAtlas::kDistanceScale);
       if (!bitmap) continue;
       const auto place = packer.Add(bitmap->width, bitmap->height);
       if (!place) return std::nullopt;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,20 +26,20 @@ struct BakedGlyph {
   Font::Bitmap bitmap;
 };
 
-// What a bake depends on: the bytes of both fonts and the field's settings.
-std::string BakeKey(const std::string& displayFontBytes, const std::string& bodyFontBytes);
+// What a bake depends on: the bytes of every face's font (by FontFace) and the field's settings.
+std::string BakeKey(const std::array<std::string, kFontFaceCount>& fontBytes);
 // The letters baked ahead, for each face: printable ASCII.
 std::vector<char32_t> BakedCharacters();
 
 // The embedded bake when its key matches; empty when it is missing, damaged or made from other fonts.
 std::optional<std::vector<BakedGlyph>> LoadBakedGlyphs(const platform::ContentStore& content, const std::string& key);
 
-// Bakes both faces' letters into a grey image (rows from the top) and its index, for the bake tool.
+// Bakes every face's letters into a grey image (rows from the top) and its index, for the bake tool.
 struct GlyphBake {
   int width = 0, height = 0;
   std::vector<std::uint8_t> grey;
   std::string index;  // JSON
 };
-std::optional<GlyphBake> BakeGlyphs(const Font& display, const Font& body, const std::string& key);
+std::optional<GlyphBake> BakeGlyphs(const std::array<const Font*, kFontFaceCount>& fonts, const std::string& key);
 
 }  // namespace render

@@ -20,6 +20,8 @@ using EyeStyle = platform::CharacterVisual::EyeStyle;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+// The alpha of the player's ring where it shows through what stands before it.
+constexpr float kRingSeenThrough = 0.45f;
 // Body proportions against the height.
 constexpr float kWidth = 0.62f;
 constexpr float kDepth = 0.58f;
@@ -200,15 +202,20 @@ void BuildCharacter(const CharacterLook& look, const CharacterPose& pose, const 
     if (look.isPlayer) {
       const float pulse = 1 + 0.06f * std::sin(clock * 5);
       const SpriteInfo ring = sprites.Sprite("builtin/ring");
-      out.ground.push_back(FlatQuad(at + Vec3(0, 0.005f, 0), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec2(1.25f * hs * pulse), ring,
-                                    Color::Rgb(0xFFE14D, 0.95f)));
+      auto ringOf = [&](float alpha) {
+        return FlatQuad(at + Vec3(0, 0.005f, 0), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec2(1.25f * hs * pulse), ring, Color::Rgb(0xFFE14D, alpha));
+      };
+      out.ground.push_back(ringOf(0.95f));
+      // And faintly through the contestants standing before it, so the player finds itself in a crowd.
+      out.throughScene.push_back(ringOf(kRingSeenThrough));
     }
   }
-  if (look.isPlayer) {
+  if (look.arrow) {
     // Over the whole scene: the player finds itself through any crowd standing before it.
+    using Visual = platform::CharacterVisual;
     const SpriteInfo arrow = sprites.Sprite("builtin/arrow");
-    const Vec3 over = lifted + Vec3(0, (1.72f + 0.07f * std::sin(clock * 4.2f)) * hs, 0);
-    out.overScene.push_back(Billboard(view, over, Vec2(0.46f * hs), 0, arrow, Color::Rgb(0x1B2340)));
+    const Vec3 over = lifted + Vec3(0, (Visual::kArrowHeight + Visual::kArrowBob * std::sin(clock * 4.2f)) * hs, 0);
+    out.overScene.push_back(Billboard(view, over, Vec2(Visual::kArrowSize * hs), 0, arrow, Color::Rgb(0x1B2340)));
     out.overScene.push_back(Billboard(view, over + view.up * (0.02f * hs) - view.forward * 0.01f, Vec2(0.36f * hs), 0, arrow,
                                       Color::Rgb(0xFFE14D)));
   }

@@ -16,6 +16,7 @@ struct CharacterLook {
   platform::CharacterVisual::EyeStyle eyes = platform::CharacterVisual::EyeStyle::Round;
   int outfit = 0;
   bool isPlayer = false;
+  bool arrow = false;  // the player's arrow overhead
   float height = 1.5f;
 };
 

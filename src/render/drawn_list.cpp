@@ -23,6 +23,7 @@ const char* DrawnKindName(DrawnKind kind) {
 bool DrawnOver(const DrawnElement& top, const DrawnElement& under) {
   if (top.inWorld != under.inWorld) return !top.inWorld;
   if (!top.inWorld) return top.order > under.order;
+  if (top.overShapes != under.overShapes) return top.overShapes ? under.kind == DrawnKind::Character : top.kind != DrawnKind::Character;
   return top.depth < under.depth;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/math.h"
 #include "platform/ui/ui_rect.h"
+#include "render/glyph_source.h"
 #include "render/quad_vertex.h"
 
 namespace render {
@@ -27,16 +28,19 @@ struct DrawnElement {
   std::string name;  // the object's name, and for text what it says
   platform::Rect box;
   float textSize = 0;  // text and labels: the letters' size as drawn, canvas units
+  FontFace face = FontFace::Display;  // text and labels: the face they are set in
   float alpha = 1;
   float scale = 1;  // its own scale as drawn: it changes while it pops in or out
   bool mustRead = false;  // text marked as read in time
   bool inWorld = false;   // drawn in the 3D view, under the whole interface
   float depth = 0;        // in the world: distance from the camera along its view (0: drawn over the scene)
+  bool overShapes = false;  // in the world: drawn over every shape, under labels and effects (the player's ring)
   int order = 0;          // in the interface: place in the drawing order
 };
 
 // Whether `top` is drawn over `under` where they meet: the interface over the world, later interface over
-// earlier, nearer world things over farther ones.
+// earlier, marks seen through shapes over contestants and under labels and effects, nearer world things
+// over farther ones.
 bool DrawnOver(const DrawnElement& top, const DrawnElement& under);
 bool Overlap(const platform::Rect& a, const platform::Rect& b);
 

@@ -34,14 +34,18 @@ bool Font::Load(std::string bytes, std::string* error) {
   return true;
 }
 
-int Font::GlyphOf(char32_t c) const {
+int Font::GlyphIndex(char32_t c) const {
   if (unitScale_ == 0) return 0;
   // U+FFFF is no character, and the file check leaves its entry alone; the character map may also name
   // glyphs past the font's last one. Both count as missing.
   const int glyph = c == 0xFFFF || c > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(&info_->stb, static_cast<int>(c));
-  if (glyph > 0 && glyph < info_->stb.numGlyphs) return glyph;
+  return glyph > 0 && glyph < info_->stb.numGlyphs ? glyph : 0;
+}
+
+int Font::GlyphOf(char32_t c) const {
+  if (const int glyph = GlyphIndex(c)) return glyph;
   // Missing letters show as a question mark rather than the empty box.
-  return stbtt_FindGlyphIndex(&info_->stb, '?');
+  return unitScale_ == 0 ? 0 : stbtt_FindGlyphIndex(&info_->stb, '?');
 }
 
 float Font::Advance(char32_t c) const {

@@ -27,6 +27,7 @@ class Font final : public FontMetrics {
   float Ascent() const override { return ascent_; }
   float Descent() const override { return descent_; }
   float LineGap() const override { return lineGap_; }
+  bool Has(char32_t c) const override { return GlyphIndex(c) > 0; }
 
   struct Bitmap {
     int width = 0, height = 0;
@@ -41,6 +42,9 @@ class Font final : public FontMetrics {
   static constexpr int kMaxGlyphLines = 4;
 
  private:
+  // The glyph of `c`, 0 when the font has none.
+  int GlyphIndex(char32_t c) const;
+  // The glyph drawn for `c`: its own, or the question mark.
   int GlyphOf(char32_t c) const;
   struct Info;
   std::unique_ptr<Info> info_;

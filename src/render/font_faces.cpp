@@ -35,16 +35,23 @@ std::unique_ptr<Font> LoadFace(const platform::ContentStore& content, const plat
     }
     why += "; the game's own copy cannot be used either (" + embeddedWhy + ")";
   }
-  platform::Log::Warning("Font '" + std::string(name) + "' cannot be used (" + why + "); its text is drawn in the other face.");
+  platform::Log::Warning("Font '" + std::string(name) + "' cannot be used (" + why + "); its text is drawn in the other faces.");
   return nullptr;
 }
 
 }  // namespace
 
+bool FontFaces::any() const {
+  for (const auto& font : fonts)
+    if (font) return true;
+  return false;
+}
+
 FontFaces LoadFontFaces(const platform::ContentStore& content, const platform::ContentStore* fallback) {
+  static_assert(std::size(platform::kFontFiles) == kFontFaceCount, "a file for every face, in FontFace order");
   FontFaces faces;
-  faces.display = LoadFace(content, fallback, platform::kDisplayFontFile, faces.displayBytes);
-  faces.body = LoadFace(content, fallback, platform::kBodyFontFile, faces.bodyBytes);
+  for (size_t face = 0; face < faces.fonts.size(); ++face)
+    faces.fonts[face] = LoadFace(content, fallback, platform::kFontFiles[face], faces.bytes[face]);
   return faces;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
 #include "render/font.h"
+#include "render/glyph_source.h"
 
 namespace platform {
 class ContentStore;
@@ -10,13 +12,14 @@ class ContentStore;
 
 namespace render {
 
-// The two faces the interface draws with. Each comes from the content, or from the copy embedded in the
-// game when the content's own is missing or damaged (with a warning); a face neither gives is empty, and
-// its text is drawn in the other one.
+// The faces the interface draws with, by FontFace. Each comes from the content, or from the copy
+// embedded in the game when the content's own is missing or damaged (with a warning); a face neither
+// gives is empty, and its text is drawn in the others.
 struct FontFaces {
-  std::unique_ptr<Font> display, body;
+  std::array<std::unique_ptr<Font>, kFontFaceCount> fonts;
   // The files of the faces in use (empty for a missing face): the baked letters are kept for these only.
-  std::string displayBytes, bodyBytes;
+  std::array<std::string, kFontFaceCount> bytes;
+  bool any() const;
 };
 FontFaces LoadFontFaces(const platform::ContentStore& content);
 // The same with another store to fall back on (none: no fallback).

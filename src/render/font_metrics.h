@@ -12,6 +12,8 @@ class FontMetrics {
   virtual float Ascent() const = 0;   // above the baseline, positive
   virtual float Descent() const = 0;  // below the baseline, positive
   virtual float LineGap() const = 0;
+  // Whether the face draws `c` as itself (a letter it lacks shows as a stand-in).
+  virtual bool Has(char32_t c) const = 0;
 };
 
 }  // namespace render

@@ -4,52 +4,103 @@
 
 namespace render {
 
-class GlyphAtlas::NoMetrics final : public FontMetrics {
- public:
-  float Advance(char32_t) const override { return 0.5f; }
-  float Kerning(char32_t, char32_t) const override { return 0; }
-  float Ascent() const override { return 0.8f; }
-  float Descent() const override { return 0.2f; }
-  float LineGap() const override { return 0; }
+namespace {
+
+// Which faces stand in for each, nearest look first.
+constexpr FontFace kChains[kFontFaceCount][kFontFaceCount] = {
+    {FontFace::Display, FontFace::Body, FontFace::Legible},
+    {FontFace::Body, FontFace::Display, FontFace::Legible},
+    {FontFace::Legible, FontFace::Body, FontFace::Display},
 };
+
+// Metrics of no font at all: text still lays out, and draws nothing.
+constexpr float kNoAscent = 0.8f, kNoDescent = 0.2f, kNoAdvance = 0.5f;
+
+}  // namespace
+
+void GlyphAtlas::FaceChain::Set(const std::array<const Font*, kFontFaceCount>& fonts) {
+  fonts_ = fonts;
+  for (size_t c = 0; c < latin1_.size(); ++c) latin1_[c] = static_cast<std::int8_t>(Find(static_cast<char32_t>(c)));
+}
+
+int GlyphAtlas::FaceChain::Find(char32_t c) const {
+  int first = -1;
+  for (int place = 0; place < kFontFaceCount; ++place) {
+    const Font* font = fonts_[static_cast<size_t>(place)];
+    if (!font) continue;
+    if (font->Has(c)) return place;
+    if (first < 0) first = place;
+  }
+  return first;
+}
+
+int GlyphAtlas::FaceChain::Drawing(char32_t c) const { return c < latin1_.size() ? latin1_[c] : Find(c); }
+
+float GlyphAtlas::FaceChain::Advance(char32_t c) const {
+  const Font* font = At(Drawing(c));
+  return font ? font->Advance(c) : kNoAdvance;
+}
+
+float GlyphAtlas::FaceChain::Kerning(char32_t left, char32_t right) const {
+  const int place = Drawing(left);
+  // Letters of two fonts have no pair spacing between them.
+  return place >= 0 && place == Drawing(right) ? At(place)->Kerning(left, right) : 0.0f;
+}
+
+// Lines are as tall as the face's own font says: the first there is (every font has the space).
+const Font* GlyphAtlas::FaceChain::Primary() const { return At(Drawing(U' ')); }
+
+float GlyphAtlas::FaceChain::Ascent() const { return Primary() ? Primary()->Ascent() : kNoAscent; }
+float GlyphAtlas::FaceChain::Descent() const { return Primary() ? Primary()->Descent() : kNoDescent; }
+float GlyphAtlas::FaceChain::LineGap() const { return Primary() ? Primary()->LineGap() : 0.0f; }
+
+bool GlyphAtlas::FaceChain::Has(char32_t c) const {
+  const Font* font = At(Drawing(c));
+  return font && font->Has(c);
+}
+
+GlyphAtlas::GlyphAtlas(AtlasPage& page) : page_(page) { Rebuild(); }
 
 void GlyphAtlas::SetFace(FontFace face, std::unique_ptr<Font> font) {
   faces_[static_cast<int>(face)] = std::move(font);
   glyphs_.clear();
+  Rebuild();
 }
 
-const Font* GlyphAtlas::FontFor(FontFace face) const {
-  if (const Font* f = faces_[static_cast<int>(face)].get()) return f;
-  return faces_[1 - static_cast<int>(face)].get();
+void GlyphAtlas::Rebuild() {
+  for (int face = 0; face < kFontFaceCount; ++face) {
+    std::array<const Font*, kFontFaceCount> fonts{};
+    for (int place = 0; place < kFontFaceCount; ++place)
+      fonts[static_cast<size_t>(place)] = faces_[static_cast<int>(kChains[face][place])].get();
+    chains_[face].Set(fonts);
+  }
 }
 
 void GlyphAtlas::Prepare() {
-  for (FontFace face : {FontFace::Display, FontFace::Body})
-    for (char32_t c = 0x21; c < 0x7F; ++c) Glyph(face, c);
+  for (int face = 0; face < kFontFaceCount; ++face)
+    for (char32_t c = 0x21; c < 0x7F; ++c) Glyph(static_cast<FontFace>(face), c);
 }
 
-const FontMetrics& GlyphAtlas::Metrics(FontFace face) {
-  if (const Font* f = FontFor(face)) return *f;
-  static const NoMetrics none;
-  return none;
-}
+const FontMetrics& GlyphAtlas::Metrics(FontFace face) { return chains_[static_cast<int>(face)]; }
 
 GlyphQuad GlyphAtlas::Glyph(FontFace face, char32_t c) {
-  const Font* font = FontFor(face);
+  const FaceChain& chain = chains_[static_cast<int>(face)];
+  const Font* font = chain.At(chain.Drawing(c));
   if (!font) return {};
-  const auto key = std::make_pair(static_cast<int>(face), c);
+  const auto key = std::make_pair(font, c);
   if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   const auto bitmap = font->BakeDistanceField(c, kBakeSize, kPadding, kDistanceScale);
   return Place(key, bitmap ? &*bitmap : nullptr);
 }
 
 void GlyphAtlas::AddBaked(FontFace face, char32_t c, const Font::Bitmap& bitmap) {
-  if (!faces_[static_cast<int>(face)]) return;  // its face did not load: the letters come from the other one
-  const auto key = std::make_pair(static_cast<int>(face), c);
+  const Font* font = faces_[static_cast<int>(face)].get();
+  if (!font) return;  // its face did not load: the letters come from the others
+  const auto key = std::make_pair(font, c);
   if (glyphs_.count(key) == 0) Place(key, &bitmap);
 }
 
-GlyphQuad GlyphAtlas::Place(std::pair<int, char32_t> key, const Font::Bitmap* bitmap) {
+GlyphQuad GlyphAtlas::Place(std::pair<const Font*, char32_t> key, const Font::Bitmap* bitmap) {
   GlyphQuad quad;
   if (bitmap) {
     const auto place = page_.Reserve(bitmap->width, bitmap->height);

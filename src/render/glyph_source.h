@@ -1,11 +1,21 @@
 #pragma once
+#include "platform/graphics/ui_style.h"
 #include "platform/math.h"
 #include "render/font_metrics.h"
 
 namespace render {
 
-// Faces the interface sets text in.
-enum class FontFace { Display = 0, Body = 1 };
+// Faces the interface sets text in: captions and buttons, body text, and questions and answers.
+enum class FontFace { Display = 0, Body = 1, Legible = 2 };
+inline constexpr int kFontFaceCount = 3;
+// The face a style names (Auto, which depends on the size, reads as the display face).
+constexpr FontFace FaceOf(platform::UiStyle::Font font) {
+  switch (font) {
+    case platform::UiStyle::Font::Body: return FontFace::Body;
+    case platform::UiStyle::Font::Legible: return FontFace::Legible;
+    default: return FontFace::Display;
+  }
+}
 
 // A glyph's quad at size 1, relative to the pen on the baseline (y up), and where it is in the atlas.
 struct GlyphQuad {

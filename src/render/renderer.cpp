@@ -86,10 +86,10 @@ struct Renderer::State {
         collector(sprites, glyphs),
         ui(sprites, glyphs) {}
 
-  // The frame's quads, one buffer: ground marks, then effects, then labels over the scene, then the
-  // interface, then the occluders.
+  // The frame's quads, one buffer: ground marks, then marks seen through shapes, then effects, then labels
+  // over the scene, then the interface, then the occluders.
   struct QuadRanges {
-    size_t groundFirst = 0, effectsFirst = 0, overSceneFirst = 0, uiFirst = 0, occludersFirst = 0, end = 0;
+    size_t groundFirst = 0, throughSceneFirst = 0, effectsFirst = 0, overSceneFirst = 0, uiFirst = 0, occludersFirst = 0, end = 0;
   };
 
   void Gather(platform::World& world, Vec2 pixels);
@@ -103,10 +103,11 @@ struct Renderer::State {
   void BindAtlas() const;
 
   // Pictures need colour; letters and the built-in icons are distance fields and need one channel. Every
-  // small flag (1.2 M pixels with their gaps) fits the pictures' page; the printable letters of both
-  // faces and every built-in icon take under half of the fields' page.
+  // small flag (1.2 M pixels with their gaps) fits the pictures' page; the printable letters of the three
+  // faces and every built-in icon take a third of the fields' page, which leaves room for the letters
+  // baked as text first needs them (accents, names, symbols).
   AtlasPage pictures{2048, 1024, 4};
-  AtlasPage fields{2048, 1024, 1};
+  AtlasPage fields{2048, 2048, 1};
   SpriteAtlas sprites;
   GlyphAtlas glyphs;
   SceneCollector collector;
@@ -163,15 +164,15 @@ bool Renderer::InitForListing(const platform::ContentStore& content) {
 
 std::unique_ptr<Renderer::State> Renderer::LoadState(const platform::ContentStore& content) {
   FontFaces faces = LoadFontFaces(content);
-  if (!faces.display && !faces.body) {
+  if (!faces.any()) {
     platform::Log::Error("No font can be used (see the warnings above): the game cannot write anything on screen.");
     return nullptr;
   }
   auto s = std::make_unique<Renderer::State>(content);
-  s->glyphs.SetFace(FontFace::Display, std::move(faces.display));
-  s->glyphs.SetFace(FontFace::Body, std::move(faces.body));
+  for (size_t face = 0; face < faces.fonts.size(); ++face)
+    s->glyphs.SetFace(static_cast<FontFace>(face), std::move(faces.fonts[face]));
   // Letters baked with the content are decoded, not worked out again; anything else is baked now.
-  if (const auto baked = LoadBakedGlyphs(content, BakeKey(faces.displayBytes, faces.bodyBytes)))
+  if (const auto baked = LoadBakedGlyphs(content, BakeKey(faces.bytes)))
     for (const BakedGlyph& g : *baked) s->glyphs.AddBaked(g.face, g.code, g.bitmap);
   s->glyphs.Prepare();
   return s;
@@ -198,6 +199,8 @@ void Renderer::State::Gather(platform::World& world, Vec2 pixels) {
   quads.clear();
   ranges.groundFirst = 0;
   quads.insert(quads.end(), buckets.ground.begin(), buckets.ground.end());
+  ranges.throughSceneFirst = quads.size();
+  quads.insert(quads.end(), buckets.throughScene.begin(), buckets.throughScene.end());
   ranges.effectsFirst = quads.size();
   const std::vector<Quad> effects = buckets.SortedEffects();
   quads.insert(quads.end(), effects.begin(), effects.end());
@@ -322,7 +325,7 @@ void Renderer::State::DrawScene(const Mat4& canvasMatrix, FrameStats& stats) {
   PremultipliedBlend();
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2, -8);
-  DrawFlat(ranges.groundFirst, ranges.effectsFirst - ranges.groundFirst, view.viewProjection, stats);
+  DrawFlat(ranges.groundFirst, ranges.throughSceneFirst - ranges.groundFirst, view.viewProjection, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
 
   if (!transparent.empty()) {
@@ -337,6 +340,11 @@ void Renderer::State::DrawScene(const Mat4& canvasMatrix, FrameStats& stats) {
     }
     glDisable(GL_CULL_FACE);
   }
+
+  // Marks seen through every shape before them, under the particles and labels.
+  glDisable(GL_DEPTH_TEST);
+  DrawFlat(ranges.throughSceneFirst, ranges.effectsFirst - ranges.throughSceneFirst, view.viewProjection, stats);
+  glEnable(GL_DEPTH_TEST);
 
   // Particles and labels, far to near.
   DrawFlat(ranges.effectsFirst, ranges.overSceneFirst - ranges.effectsFirst, view.viewProjection, stats);

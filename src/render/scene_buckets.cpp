@@ -13,6 +13,7 @@ void SceneBuckets::Clear() {
   transparent.clear();
   ground.clear();
   effects.clear();
+  throughScene.clear();
   overScene.clear();
   groups.clear();
 }

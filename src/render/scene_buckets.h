@@ -31,6 +31,9 @@ struct SceneBuckets {
   std::vector<Quad> ground;
   // Particles and labels, in groups sorted far to near before drawing.
   std::vector<Quad> effects;
+  // Marks seen through every shape standing before them (the player's ring), drawn over the shapes and
+  // under the particles and labels.
+  std::vector<Quad> throughScene;
   // Labels drawn over the whole 3D view, after everything else in it.
   std::vector<Quad> overScene;
   struct Group {

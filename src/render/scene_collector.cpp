@@ -55,6 +55,35 @@ Vec3 HalfExtents(platform::MeshKind kind) {
   }
 }
 
+// Shrinks quads [first, end) of `quads` towards the middle of their foot (the tip of the arrow) until they
+// stand at most `tallest` canvas units tall on screen.
+void KeepAtMostTall(std::vector<Quad>& quads, size_t first, const platform::Mat4& viewProjection, Vec2 canvas, float tallest) {
+  float low = 1e30f, high = -1e30f, foot = 1e30f;
+  Vec3 middle(0);
+  int count = 0;
+  for (size_t i = first; i < quads.size(); ++i)
+    for (const QuadVertex& v : quads[i]) {
+      Vec2 p;
+      if (!ProjectToCanvas(viewProjection, canvas, Vec3(v.x, v.y, v.z), &p)) return;
+      low = std::min(low, p.y);
+      high = std::max(high, p.y);
+      foot = std::min(foot, v.y);
+      middle += Vec3(v.x, v.y, v.z);
+      ++count;
+    }
+  if (count == 0 || high - low <= tallest) return;
+  const float shrink = tallest / (high - low);
+  middle /= static_cast<float>(count);
+  const Vec3 anchor(middle.x, foot, middle.z);
+  for (size_t i = first; i < quads.size(); ++i)
+    for (QuadVertex& v : quads[i]) {
+      const Vec3 p = anchor + (Vec3(v.x, v.y, v.z) - anchor) * shrink;
+      v.x = p.x;
+      v.y = p.y;
+      v.z = p.z;
+    }
+}
+
 // The n-th object seen gets a number in [0, 1) of its own, to stagger idle motions and bursts. Counting
 // objects, not taking their addresses, gives the same picture each time the same command runs.
 float SeedFor(unsigned long long n) {
@@ -118,13 +147,15 @@ bool SceneCollector::Collect(platform::World& world, Vec2 screen, SceneBuckets& 
   return true;
 }
 
-void SceneCollector::DescribeLabel(const platform::WorldText& t, Vec3 origin, Vec3 up, float fontSize, DrawnElement& e) const {
+void SceneCollector::DescribeLabel(const platform::WorldText& t, FontFace face, Vec3 origin, Vec3 up, float fontSize,
+                                   DrawnElement& e) const {
   Vec2 foot, head;
   if (ProjectToCanvas(viewProjection_, canvas_, origin, &foot) && ProjectToCanvas(viewProjection_, canvas_, origin + up * fontSize, &head))
     e.textSize = glm::length(head - foot);
   e.alpha = t.color.a;
   e.scale = t.transform().lossyScale().y;
   e.mustRead = t.mustRead;
+  e.face = face;
 }
 
 SceneCollector::BucketSizes SceneCollector::SizesOf(const SceneBuckets& out) {
@@ -310,6 +341,7 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     look.eyes = c->eyeStyle;
     look.outfit = c->outfit;
     look.isPlayer = c->isPlayer;
+    look.arrow = c->isPlayer && c->arrowShown;
     look.height = c->height;
     const Vec3 feet(root[3]);
     float ground = 0;
@@ -317,8 +349,9 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
     if (!frustum_.MayContainSphere(feet + Vec3(0, c->height * scale * 0.6f, 0), c->height * scale * 1.6f)) return;
     const bool hasGround = GroundBelow(feet, 0.3f * c->height * scale, ground);
     const BucketSizes before = drawn ? SizesOf(out) : BucketSizes{};
-    const size_t markerFirst = out.overScene.size();
+    const size_t markerFirst = out.overScene.size(), ringFirst = out.throughScene.size();
     BuildCharacter(look, pose, root, static_cast<float>(realTime_) + seed * 3, view, hasGround ? &ground : nullptr, sprites_, out);
+    KeepAtMostTall(out.overScene, markerFirst, viewProjection_, canvas_, kTallestMarker);
     if (c->headwear) {
       const Mat4 worn = HeadFrame(look, pose, root) * glm::inverse(RestingHeadFrame(look, root));
       for (const Worn& w : worn_)
@@ -328,6 +361,8 @@ void SceneCollector::AddCharacters(platform::World& world, SceneBuckets& out, co
       ListInstancesSince(before, out, c, c->gameObject().name(), view);
       // The player's marker, drawn over the scene.
       ListQuadsSince(markerFirst, out.overScene, DrawnKind::Character, c, c->gameObject().name() + " / marker", 0);
+      if (DrawnElement* ring = ListQuadsSince(ringFirst, out.throughScene, DrawnKind::Character, c, c->gameObject().name() + " / ring", 0))
+        ring->overShapes = true;
     }
   });
   for (auto it = motions_.begin(); it != motions_.end();) it = it->second.lastFrame < frame_ - 1 ? motions_.erase(it) : std::next(it);
@@ -381,21 +416,26 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
   world.ForEachObjectOfType<platform::WorldText>([&](platform::WorldText* t) {
     if (!t->enabled() || t->text.empty() || t->fontSize <= 0 || !t->ReadableFrom(view.position)) return;
     const platform::UiStyle* style = t->gameObject().GetComponent<platform::UiStyle>();
-    const FontFace face = style && style->font == platform::UiStyle::Font::Body ? FontFace::Body : FontFace::Display;
+    // World labels are short and stand far off: the display face unless their style names another.
+    const FontFace face = style && style->font != platform::UiStyle::Font::Auto ? FaceOf(style->font) : FontFace::Display;
     TextBox box;
     box.fontSize = t->fontSize;
     box.alignment = t->alignment;
-    box.wordWrap = false;
+    box.wordWrap = t->fitWithin;
     box.grow = world.ui().textScale;
     box.holdWithin = t->growWithin;
+    if (t->fitWithin) {
+      box.wrapWidth = t->growWithin.x;
+      box.shrinkToHold = true;
+    }
     const TextLayout layout = LayOutText(t->Runs(), box, glyphs_.Metrics(face));
     // Labels come forward a little (keeping their size on screen) so a hat or a hand just in front of
     // them does not cut into the letters.
-    const Vec3 placed = t->transform().position();
+    const Vec3 placed = t->transform().position() + t->shownShift;
     const float distance = glm::length(placed - view.position);
     const float pull = distance > 2 * kLabelPull ? 1 - kLabelPull / distance : 1.0f;
     const Vec3 origin = view.position + (placed - view.position) * pull;
-    const Vec3 scale = t->transform().lossyScale() * pull;
+    const Vec3 scale = t->transform().lossyScale() * (pull * t->shownScale);
     Vec3 right, up;
     if (t->faceCamera) {
       right = view.right * scale.x;
@@ -408,7 +448,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     TextPaint paint;
     paint.face = face;
     paint.color = t->color;
-    paint.outlineWidth = style ? style->outlineWidth : t->fontSize * 0.14f;
+    paint.outlineWidth = style ? style->outlineWidth : t->fontSize * platform::WorldText::kPlainRimShare;
     paint.outlineColor = style ? style->outlineColor : Color::Rgb(0x1B2340);
     const float seconds = shownTexts_.SecondsShown(t, t->text, realTime_, frame_);
     std::vector<Quad>& into = t->overScene ? out.overScene : out.effects;
@@ -417,7 +457,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     if (t->overScene) {
       if (drawn)
         if (DrawnElement* e = ListQuadsSince(first, into, DrawnKind::Label, t, t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", 0))
-          DescribeLabel(*t, origin, up, t->fontSize * layout.sizeScale, *e);
+          DescribeLabel(*t, face, origin, up, t->fontSize * layout.sizeScale, *e);
       return;
     }
     if (!occluders_.empty() && out.effects.size() > first) {
@@ -432,7 +472,7 @@ void SceneCollector::AddWorldTexts(platform::World& world, SceneBuckets& out, co
     if (drawn)
       if (DrawnElement* e = ListQuadsSince(first, out.effects, DrawnKind::Label, t,
                                            t->gameObject().name() + " \"" + Excerpt(t->PlainText()) + "\"", view.Depth(origin)))
-        DescribeLabel(*t, origin, up, t->fontSize * layout.sizeScale, *e);
+        DescribeLabel(*t, face, origin, up, t->fontSize * layout.sizeScale, *e);
     out.CloseGroup(first, view.Depth(placed));
   });
   shownTexts_.Prune(frame_);

@@ -25,6 +25,10 @@ class WorldText;
 
 namespace render {
 
+// The tallest the player's arrow stands on screen, canvas units: however close the camera comes (the
+// finish camera's), it never looms over the round.
+inline constexpr float kTallestMarker = 80;
+
 // The light and sky of a frame, from the scene's SkyGradient and Lighting (or their defaults).
 struct Environment {
   platform::Vec3 zenith, horizon, ground;
@@ -76,7 +80,8 @@ class SceneCollector {
     size_t transparent;
   };
   // A listed label's size on the canvas (letters of `fontSize` world units) and what the layout check reads of it.
-  void DescribeLabel(const platform::WorldText& t, platform::Vec3 origin, platform::Vec3 up, float fontSize, DrawnElement& e) const;
+  void DescribeLabel(const platform::WorldText& t, FontFace face, platform::Vec3 origin, platform::Vec3 up, float fontSize,
+                     DrawnElement& e) const;
   static BucketSizes SizesOf(const SceneBuckets& out);
   void ListInstancesSince(const BucketSizes& before, const SceneBuckets& out, const void* id, const std::string& name, const ViewAxes& view);
   DrawnElement* ListQuadsSince(size_t first, const std::vector<Quad>& quads, DrawnKind kind, const void* id, const std::string& name,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/utf8.h"
+#include "render/quote_marks.h"
 
 namespace render {
 
@@ -19,9 +20,16 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
 constexpr float kFitSlack = 1.002f;
 // Tries between the size asked for and the grown size when the grown one does not fit.
 constexpr int kFitSteps = 5;
+// Text shrunk to its room: never below this share of its size, found to within about a hundredth.
+constexpr float kLeastShrink = 0.25f;
+constexpr int kShrinkSteps = 7;
 
 TextLayout LayOutAtScale(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font,
                          float scale);
+// The largest scale between `held` (which the room holds) and `failed` (which it does not), found by
+// halving the range.
+TextLayout LargestHeld(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font,
+                       Vec2 room, float held, float failed, TextLayout best, int steps);
 
 bool Holds(const TextLayout& layout, Vec2 room) {
   if (room.x <= 0 && room.y <= 0) return true;
@@ -67,15 +75,31 @@ Vec2 TextLayout::CaretPosition(size_t index, float* ascent, float* descent) cons
 }
 
 TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font) {
-  if (box.grow <= 1) return LayOutAtScale(runs, box, font, 1);
   const Vec2 room = RoomOf(box);
+  if (box.shrinkToHold) {
+    TextLayout asked = LayOutAtScale(runs, box, font, 1);
+    if (!Holds(asked, room)) {
+      TextLayout least = LayOutAtScale(runs, box, font, kLeastShrink);
+      if (!Holds(least, room)) return least;
+      return LargestHeld(runs, box, font, room, kLeastShrink, 1, std::move(least), kShrinkSteps);
+    }
+    if (box.grow <= 1) return asked;
+  } else if (box.grow <= 1) {
+    return LayOutAtScale(runs, box, font, 1);
+  }
   TextLayout grown = LayOutAtScale(runs, box, font, box.grow);
   if (Holds(grown, room)) return grown;
-  // The largest growth the box holds, found by halving the range; none at all if even that fails.
-  float held = 1, failed = box.grow;
+  // The largest growth the box holds; none at all if even the size asked for fails.
   TextLayout best = LayOutAtScale(runs, box, font, 1);
   if (!Holds(best, room)) return best;
-  for (int step = 0; step < kFitSteps; ++step) {
+  return LargestHeld(runs, box, font, room, 1, box.grow, std::move(best), kFitSteps);
+}
+
+namespace {
+
+TextLayout LargestHeld(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font,
+                       Vec2 room, float held, float failed, TextLayout best, int steps) {
+  for (int step = 0; step < steps; ++step) {
     const float scale = (held + failed) * 0.5f;
     TextLayout tried = LayOutAtScale(runs, box, font, scale);
     if (Holds(tried, room)) {
@@ -87,8 +111,6 @@ TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const Text
   }
   return best;
 }
-
-namespace {
 
 TextLayout LayOutAtScale(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font,
                          float scale) {
@@ -106,18 +128,26 @@ TextLayout LayOutAtScale(const std::vector<platform::RichTextRun>& runs, const T
       g.animation = runs[r].animation;
       g.run = static_cast<int>(r);
       g.letterInRun = letter;
-      g.advance = c == U'\n' ? 0.0f : font.Advance(c) * size;
       if (!IsSpace(c) && c != U'\n') ++letter;
       out.glyphs.push_back(g);
     }
   }
+  // Straight quotes are set as the marks they stand for (a face's own straight one may read as an opening
+  // quote where an apostrophe is meant), across runs, where the face draws that mark.
+  for (size_t i = 0; i < out.glyphs.size(); ++i) {
+    const char32_t before = i > 0 ? out.glyphs[i - 1].code : 0;
+    const char32_t after = i + 1 < out.glyphs.size() ? out.glyphs[i + 1].code : 0;
+    const char32_t mark = QuoteMark(out.glyphs[i].code, before, after);
+    if (mark != out.glyphs[i].code && font.Has(mark)) out.glyphs[i].code = mark;
+  }
+  for (LaidGlyph& g : out.glyphs) g.advance = g.code == U'\n' ? 0.0f : font.Advance(g.code) * g.size;
   for (size_t i = 1; i < out.glyphs.size(); ++i) {
     LaidGlyph& prev = out.glyphs[i - 1];
     if (prev.code != U'\n' && out.glyphs[i].code != U'\n') prev.advance += font.Kerning(prev.code, out.glyphs[i].code) * prev.size;
   }
 
   // Break into lines: greedy, by words.
-  const float maxWidth = box.rect.width();
+  const float maxWidth = box.rect.width() > 0 ? box.rect.width() : box.wrapWidth;
   const bool wrap = box.wordWrap && maxWidth > 0;
   std::vector<int> lineOf(out.glyphs.size(), 0);
   int line = 0;
@@ -141,6 +171,15 @@ TextLayout LayOutAtScale(const std::vector<platform::RichTextRun>& runs, const T
     float width = 0;
     while (end < out.glyphs.size() && !IsSpace(out.glyphs[end].code) && out.glyphs[end].code != U'\n')
       width += out.glyphs[end++].advance;
+    // A word wider than the box goes up to its first hyphen at a time, before it is broken between letters.
+    if (wrap && width > maxWidth)
+      for (size_t k = i; k + 1 < end; ++k)
+        if (out.glyphs[k].code == U'-') {
+          width = 0;
+          for (size_t piece = i; piece <= k; ++piece) width += out.glyphs[piece].advance;
+          end = k + 1;
+          break;
+        }
     if (wrap && lineHasInk && x + width > maxWidth) {
       ++line;
       x = 0;

@@ -54,10 +54,14 @@ struct TextBox {
   float grow = 1;
   // Room that grown text must still fit, when the text itself is placed at a point (0: any).
   platform::Vec2 holdWithin{0};
+  // Text placed at a point: lines break at this width (0: only at line breaks).
+  float wrapWidth = 0;
+  // Text its room cannot hold at the size asked for is drawn smaller, as large as the room still holds it.
+  bool shrinkToHold = false;
 };
 
 // Lays out runs in a box: lines broken at spaces when wrapping (a word longer than the box is broken
-// between letters), at "\n" always; lines aligned in the box and the block placed by the vertical
+// after a hyphen in it, else between letters), at "\n" always; lines aligned in the box and the block placed by the vertical
 // alignment. Text that does not fit overflows the box rather than being cut (grown text first gives back
 // its growth).
 TextLayout LayOutText(const std::vector<platform::RichTextRun>& runs, const TextBox& box, const FontMetrics& font);

@@ -122,9 +122,9 @@ Quad RectQuad(const Rect& rect, const glm::mat3& matrix, Vec2 uvMin, Vec2 uvMax,
 
 FontFace UiGeometry::FaceFor(const platform::UiStyle* style, float fontSize) {
   const auto font = style ? style->font : platform::UiStyle::Font::Auto;
-  if (font == platform::UiStyle::Font::Display) return FontFace::Display;
-  if (font == platform::UiStyle::Font::Body) return FontFace::Body;
-  return fontSize >= platform::UiStyle::kDisplayFromSize ? FontFace::Display : FontFace::Body;
+  if (font == platform::UiStyle::Font::Auto)
+    return fontSize >= platform::UiStyle::kDisplayFromSize ? FontFace::Display : FontFace::Body;
+  return FaceOf(font);
 }
 
 void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Quad>& out, std::vector<Quad>* occluders) {
@@ -410,6 +410,7 @@ void UiGeometry::AddText(const platform::UiSystem::DrawItem& item, const platfor
     e.textSize = text.fontSize * layout.sizeScale * e.scale;
     e.alpha = item.alpha * text.color.a;
     e.mustRead = text.mustRead;
+    e.face = face;
   }
 
   if (withCaret && std::fmod(caretNow_ - caretSince_, static_cast<double>(kCaretBlinkPeriod)) < kCaretBlinkPeriod * 0.5) {

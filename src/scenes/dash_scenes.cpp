@@ -9,11 +9,13 @@
 #include "levels/dash/dash_camera_framing.h"
 #include "levels/dash/dash_player_controller.h"
 #include "levels/dash/dash_race.h"
+#include "match/end_game_panel.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/game_object.h"
 #include "platform/graphics/character_visual.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time.h"
+#include "platform/ui/ui_rect.h"
 #include "scenes/contestant_parts.h"
 #include "scenes/course_surroundings.h"
 #include "scenes/dash_templates.h"
@@ -58,6 +60,11 @@ constexpr float kMainFollowShareX = 0.15f;  // and hardly follows it across: the
 // Far enough behind the player that the player and the doors ahead fit a narrow view together, which shows
 // the answers large; the framing picks the aim and the view's width each frame.
 const Vec3 kMainFollowOffset{0, 10.0f, -30.0f - kMainLooksAhead};
+// On a low screen play's camera may come down towards this offset, as far as keeps the answers at their
+// portrait size: as far behind the player, and above the head of a runner grown by four right doors, so no
+// runner on its way stands over the doors' signs.
+const Vec3 kMainLowFollowOffset{0, 6.0f, kMainFollowOffset.z};
+constexpr float kMainNarrowestView = 8.0f;  // degrees: the doors fill a narrow view from there
 const Vec3 kFinishFollowOffset{0, 2.5f, 6.0f};
 constexpr float kFollowDamping = 0.12f;  // real seconds
 
@@ -133,8 +140,11 @@ void BuildDash(platform::World& w, const DashScene& scene) {
       framing.vcam = parts.vcamMain;
       framing.focus = &focus;
       framing.player = &playerObject->transform();
+      if (parts.endPanel) framing.keepClearOfPanels = {parts.endPanel->gameObject().GetComponent<platform::UiRect>()};
       framing.doorZ = dash::kSegmentDoorZ;
       framing.steerLockZ = dash::kSegmentDisableMoveZ;
+      framing.lowOffset = kMainLowFollowOffset;
+      framing.minFieldOfView = kMainNarrowestView;
       framing.doorLeft = dash::kDoorSpanLeft;
       framing.doorRight = dash::kDoorSpanRight;
       framing.doorTop = dash::kDoorRowTop;

@@ -142,6 +142,7 @@ quizdown::DoorObject& Door(GameObject& root, int doorCount, int index, float zFl
   // The answer on a sign in the door's colour, its letter on a badge above.
   Shape(w, "Sign", MeshKind::RoundedBox, colour, {0, kSignY, 0}, {doorWidth - 0.1f, kSignHeight, 0.3f}, &go.transform());
   door.answer = &WorldLabel(Child(go, "Answer", {0, kSignY, -0.2f}), "", kLabelSize, Color::Rgb(0xFFFFFF));
+  kit::Legible(*door.answer);
   door.answer->growWithin = {doorWidth - kSignMargin, kSignHeight - kSignMargin};
   Shape(w, "Badge", MeshKind::RoundedBox, kBoard, {0, kBadgeY, 0}, {0.75f, 0.75f, 0.25f}, &go.transform()).cornerRadius = 0.3f;
   WorldLabel(Child(go, "Letter", {0, kBadgeY, -0.16f}), kDoorLetters[index % 4], 0.55f, kInk);
@@ -207,7 +208,7 @@ void BuildSegment(GameObject& root, int doorCount) {
   board.hidesWhatIsBehind = true;
   segment.questionText = &WorldLabel(Child(panel, "Question", {0, 0, -0.2f}), "", kQuestionSize, kInk);
   // Dark letters on the white board read best without the rim captions wear over the scene.
-  segment.questionText->gameObject().AddComponent<platform::UiStyle>().outlineWidth = 0;
+  kit::Legible(*segment.questionText).outlineWidth = 0;
 
   segment.goodText = &Feedback(root, "Right Feedback", "RIGHT!", true, kRight);
   segment.badText = &Feedback(root, "Wrong Feedback", "WRONG!", false, kWrong);

@@ -100,6 +100,7 @@ void QuestionPanel(GameObject& root, quizdown::GapBehavior& segment) {
   auto& question = kit::Element(w, "Question", panel.transform(), {0.5f, 1}, {0, -34}, {920, 230}, {0.5f, 1});
   segment.questionText = &Text(question, "", kQuestionSize, kInk);
   segment.questionText->mustRead = true;
+  kit::Legible(*segment.questionText);
   question.gameObject().GetComponent<platform::Text>()->raycastTarget = false;
 
   auto& fieldRect = kit::Element(w, "Answer Field", panel.transform(), {0.5f, 1}, {0, -290}, {900, 150}, {0.5f, 1});
@@ -112,6 +113,7 @@ void QuestionPanel(GameObject& root, quizdown::GapBehavior& segment) {
   auto& typedRect = kit::Fill(w, "Typed Answer", fieldRect.transform(), 28);
   auto& typed = Text(typedRect, "", kAnswerSize, segment.cNormalText);
   typed.wordWrap = false;
+  kit::Legible(typed);
   auto& hintRect = kit::Fill(w, "Placeholder", fieldRect.transform(), 28);
   Text(hintRect, "", kHintSize, kHint).wordWrap = false;
   field.textComponent = &typed;

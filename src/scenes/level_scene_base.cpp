@@ -33,6 +33,7 @@
 #include "presentation/button_press_scale.h"
 #include "presentation/fade_once_acted.h"
 #include "presentation/hide_on_show.h"
+#include "presentation/names_off_text.h"
 #include "progression/chest_manager.h"
 #include "progression/currency_manager.h"
 #include "scenes/menu_scene.h"
@@ -396,6 +397,9 @@ LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetu
   // Added while the panel is hidden, so it acts when the panel first shows.
   panel.AddComponent<quizdown::HideOnShow>().hides = {&layer, &ready};
   ui.endGamePanel = &panel;
+  // No name stands behind it.
+  for (quizdown::NamesOffText* names : world.FindObjectsOfType<quizdown::NamesOffText>())
+    names->keepClearOfPanels.emplace_back(panel.GetComponent<platform::UiRect>());
 
   // Lose content: a beaten player's one panel, over everything and taking every press; it can only leave.
   GameObject& lose = Stretched(canvasObject, "Lose Content");

@@ -92,7 +92,8 @@ inline constexpr float kHudBottomBandHeight = 270;
 LevelSceneParts BuildLevelSceneBase(platform::World& world, const LevelSceneSetup& setup);
 
 // Keeps the contestants' names from piling up on each other, off the round display's bands and off the
-// world texts given (NamesOffText); returns it for more to keep clear.
+// world texts given (NamesOffText), and, made before BuildLevelSceneBase, off its end panel; returns it for
+// more to keep clear.
 quizdown::NamesOffText& KeepNamesUncrowded(platform::World& world, std::vector<platform::Ref<platform::WorldText>> keepClear = {});
 
 // The one-line goal of a kind shown while it plays, and the tutorial card's text.

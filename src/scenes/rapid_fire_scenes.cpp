@@ -230,10 +230,10 @@ platform::Button& AnswerButton(platform::World& w, platform::Transform& board, i
   area.SetOffsetMin({136, area.offsetMin().y});
   auto& text = kit::Label(area, "", kAnswerSize, kInk);
   text.mustRead = true;
-  auto& style = text.gameObject().AddComponent<platform::UiStyle>();
-  style.font = platform::UiStyle::Font::Display;
-  // A dark rim: the letters read on the white card and, white, on a button flashing green or red.
-  style.outlineWidth = 4;
+  auto& style = kit::Legible(text);
+  // A thin dark rim: the letters read on the white card and, white, on a button flashing green or red; a
+  // thicker one would close the legible face's gaps between letters.
+  style.outlineWidth = 2;
   style.outlineColor = kInk;
   qb.answerButtons.emplace_back(&button);
   qb.answerTexts.emplace_back(&text);
@@ -271,6 +271,7 @@ quizdown::RapidFireQuestionBoard& BuildBoard(platform::World& w, platform::Trans
   kit::Rounded(question, 36, 18);
   auto& questionText = kit::Label(kit::Fill(w, "Question", question.transform(), 28), "", kQuestionSize, Color::Rgb(0xFFFFFF));
   kit::Caption(questionText, 6);
+  kit::Legible(questionText);
   questionText.mustRead = true;
   board.tCurrentQuestion = &questionText;
 

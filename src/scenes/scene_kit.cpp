@@ -128,6 +128,25 @@ platform::WorldText& WorldLabel(platform::GameObject& go, const std::string& tex
   return label;
 }
 
+platform::UiStyle& Legible(platform::Text& text) {
+  platform::GameObject& go = text.gameObject();
+  platform::UiStyle* style = go.GetComponent<platform::UiStyle>();
+  if (!style) style = &go.AddComponent<platform::UiStyle>();
+  style->font = platform::UiStyle::Font::Legible;
+  return *style;
+}
+
+platform::UiStyle& Legible(platform::WorldText& label) {
+  platform::GameObject& go = label.gameObject();
+  platform::UiStyle* style = go.GetComponent<platform::UiStyle>();
+  if (!style) {
+    style = &go.AddComponent<platform::UiStyle>();
+    style->outlineWidth = label.fontSize * platform::WorldText::kPlainRimShare;
+  }
+  style->font = platform::UiStyle::Font::Legible;
+  return *style;
+}
+
 platform::ParticleEffect& ConfettiCannon(platform::GameObject& parent, Vec3 at, float tiltDegrees, platform::Color barrel,
                                          float seconds) {
   platform::GameObject& cannon = Child(parent, "Confetti Cannon", at);

@@ -62,6 +62,11 @@ quizdown::VerdictMark& Verdict(platform::World& world, const std::string& name, 
 // Plain words in the 3D scene on `go`, facing the way `go` faces (read from behind the contestants).
 platform::WorldText& WorldLabel(platform::GameObject& go, const std::string& text, float size, platform::Color color);
 
+// Questions and answers are set in the face whose letters never read as each other (G and C, O, 0 and Q,
+// I, 1 and l), whatever else their style says. A world label keeps the rim it had without a style.
+platform::UiStyle& Legible(platform::Text& text);
+platform::UiStyle& Legible(platform::WorldText& label);
+
 // A confetti cannon under `parent` at `at`, tilted `tiltDegrees` about z: a barrel and its burst of
 // `seconds`, which is returned to be fired.
 platform::ParticleEffect& ConfettiCannon(platform::GameObject& parent, platform::Vec3 at, float tiltDegrees,

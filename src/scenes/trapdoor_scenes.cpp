@@ -27,6 +27,7 @@
 #include "platform/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/world_text.h"
 #include "presentation/player_nameplate.h"
 #include "presentation/verdict_mark.h"
@@ -107,12 +108,21 @@ const Vec3 kCameraFocus{0, 0, 1.8f};
 // the question and the time bar (which end 28 % down the screen) and above the goal caption (10 % up).
 constexpr float kCameraTop = 0.38f;
 constexpr float kCameraBottom = -0.74f;
-// On a landscape screen the question lies across the top in one wide line with the bar under it (they
-// end 36 % down), and the goal caption takes the bottom quarter.
-constexpr float kWideCameraTop = 0.26f;
-constexpr float kWideCameraBottom = -0.5f;
-constexpr float kWideQuestionTop = 140, kWideBarTop = 330;
-const Vec2 kWideQuestionSize{1700, 170};
+// On a landscape screen the height is short and the width to spare: the question, the time bar, the verdict
+// and the goal caption stand in a column at the left (canvas units from the safe area's edges), clear of the
+// round caption in the top middle, and the stage has the whole height beside them, so its answers read as
+// large as on a portrait phone.
+constexpr float kWideMargin = 40;
+constexpr float kWideColumnWidth = 520;
+constexpr float kWideQuestionTop = 40, kWideQuestionHeight = 440;  // six lines of the longest question
+constexpr float kWideBarTop = kWideQuestionTop + kWideQuestionHeight + 30;
+constexpr float kWideBarHeight = 64;
+constexpr float kWideVerdictTop = kWideBarTop + kWideBarHeight + 40;
+constexpr float kWideGoalBottom = 110;  // the goal caption's foot, as in portrait
+constexpr float kWideGoalHeight = 150;
+constexpr float kWideStageTop = 160;    // below the round caption
+const quizdown::TrapDoorCameraFit::Clear kWideStageClear{kWideMargin + kWideColumnWidth + kWideMargin, kWideMargin,
+                                                         kWideMargin, kWideStageTop};
 const Vec3 kIntroCameraPosition{0, 9.0f, -16.0f};
 const Vec3 kIntroCameraEuler{22, 0, 0};
 // The finish camera comes in over the doors alone, lower than play's, so the winners, grown to twice their
@@ -222,6 +232,7 @@ void BuildDoor(platform::World& w, GameObject& stage, int index, Stage& out) {
   // Below the letter badge in the top corner, so two lines of an answer stay clear of it.
   out.answers.emplace_back(&WorldLabel(Child(sign, "Answer", {0, -0.25f, -0.05f}), "", kAnswerSize, Color::Rgb(0xFFFFFF)));
   out.answers.back()->mustRead = true;
+  kit::Legible(*out.answers.back());
   // Under the badge's row: the board's width, and its height less the badge.
   out.answers.back()->growWithin = {kDoorWidth - 0.4f, 1.0f};
   Shape(w, "Post", MeshKind::Cylinder, kSign, {0, -1.3f, 0.2f}, {0.2f, 0.8f, 0.2f}, &sign.transform());
@@ -293,13 +304,14 @@ void BuildSurroundings(platform::World& w) {
 // The question over the stage and the clock's bar under it, on the in-round display layer.
 void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior& round) {
   auto& question = kit::Element(w, "Question Caption", layer.transform(), {0.5f, 1}, {0, -330}, {1000, 250});
-  question.SetLandscapePlace({0.5f, 1}, {0, -kWideQuestionTop}, kWideQuestionSize);
+  question.SetLandscapePlace({0, 1}, {kWideMargin, -kWideQuestionTop}, Vec2(kWideColumnWidth, kWideQuestionHeight));
   round.tCurrentQuestion = &kit::Label(question, "", 62, Color::Rgb(0xFFFFFF));
   kit::Caption(*round.tCurrentQuestion);
+  kit::Legible(*round.tCurrentQuestion);
   round.tCurrentQuestion->mustRead = true;
 
   auto& bar = kit::Element(w, "Time Bar", layer.transform(), {0.5f, 1}, {0, -505}, {760, 64});
-  bar.SetLandscapePlace({0.5f, 1}, {0, -kWideBarTop});
+  bar.SetLandscapePlace({0, 1}, {kWideMargin, -kWideBarTop}, Vec2(kWideColumnWidth, kWideBarHeight));
   kit::Paint(bar, Color::Rgb(0x1B2340, 0.7f)).raycastTarget = false;
   kit::Rounded(bar, 32);
   auto& fill = kit::Fill(w, "Time Fill", bar.transform(), 6);
@@ -315,6 +327,8 @@ void BuildHud(platform::World& w, GameObject& layer, quizdown::TrapDoorsBehavior
 
   // Under the clock, once the doors have dropped: whether the player's door was the right one.
   round.verdict = &kit::Verdict(w, "Verdict", layer.transform(), {0.5f, 1}, {0, kVerdictTop}, kVerdictSize);
+  round.verdict->gameObject().GetComponent<platform::UiRect>()->SetLandscapePlace(
+      {0, 1}, {kWideMargin + (kWideColumnWidth - kVerdictSize.x) / 2, -kWideVerdictTop});
   round.verdict->showSeconds = 0;  // it stays with the round's result
 }
 
@@ -326,8 +340,7 @@ quizdown::TrapDoorCameraFit& StageCamera(platform::VirtualCamera& vcam, Vec3 foc
   fit.pitch = pitch;
   fit.screenTop = kCameraTop;
   fit.screenBottom = kCameraBottom;
-  fit.landscapeScreenTop = kWideCameraTop;
-  fit.landscapeScreenBottom = kWideCameraBottom;
+  fit.landscapeClear = kWideStageClear;
   return fit;
 }
 
@@ -382,6 +395,9 @@ void BuildTrapDoor(platform::World& w, const TrapDoorScene& scene) {
   setup.introCameraEuler = kIntroCameraEuler;
   const LevelSceneParts parts = BuildLevelSceneBase(w, setup);
   if (parts.director && parts.director->gameUiLayer) BuildHud(w, *parts.director->gameUiLayer, round);
+  if (platform::GameObject* goal = parts.director ? parts.director->goReadyTexts.Get() : nullptr)
+    goal->GetComponent<platform::UiRect>()->SetLandscapePlace({0, 0}, {kWideMargin, kWideGoalBottom},
+                                                              Vec2(kWideColumnWidth, kWideGoalHeight));
   // Neither play's camera nor the finish camera follows the player: both hold the stage, framed by the
   // screen's shape.
   const float railX = kStageHalfWidth + kRailGap + kRailWidth;

@@ -22,6 +22,7 @@
 #include "platform/graphics/character_visual.h"
 #include "platform/graphics/lighting.h"
 #include "platform/graphics/sky_gradient.h"
+#include "platform/graphics/ui_style.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
@@ -91,6 +92,15 @@ const Vec3 kBoardCentre{0, 0.35f, -4.2f};
 constexpr float kBoardRadius = 2.3f;
 constexpr float kTipRadius = 1.55f;   // the arrow's tip, and the middle of the answer zones
 constexpr float kZoneArc = 1.7f;       // tangential width of a zone: about 65 degrees of the dial each
+// Each answer's spot: a rounded pad square to the screen, as wide as keeps a gap to its neighbour for the
+// arrow, and pulled in from the tip's circle so its corners stay on the disc. The answer stands on it.
+constexpr float kSpotRadius = 1.4f;
+const Vec2 kSpotSize{1.7f, 1.1f};
+constexpr float kSpotCorner = 0.35f;
+// The letters stand on chips of their spot's colour beside the disc: dark and small, unlike the answers.
+constexpr float kChipRadius = kBoardRadius + 0.3f;
+constexpr float kChipSize = 0.4f;
+constexpr float kLetterSize = 0.2f;
 // The question floats above the row of flyers, hanging from its top line just under the clock, so a
 // longer question grows down over the row rather than up under the clock (the back row's names that
 // would cover it are hidden); answers lie on their zones.
@@ -98,7 +108,10 @@ const Vec3 kQuestionAt{0, 4.62f, 4.2f};  // from the board's centre: the top of 
 constexpr float kQuestionSize = 0.42f;
 constexpr float kQuestionRoom = 5.0f;  // the widest a grown question may be: inside the screen's sides
 constexpr float kAnswerSize = 0.3f;
-constexpr float kAnswerRoom = kZoneArc;  // the widest a grown answer may be: its spot
+// An answer's room on its spot, facing the camera: the pad's width, and about as much height as the pad
+// shows when looked down on; a longer answer breaks into lines and, if it must, is drawn smaller.
+const Vec2 kAnswerRoom{kSpotSize.x - 0.08f, 0.75f};
+constexpr float kAnswerLift = 0.12f;  // above the pad
 constexpr int kDragPlaneLayer = 9;
 constexpr int kFlyerLayer = 8;
 
@@ -107,15 +120,27 @@ constexpr int kFlyerLayer = 8;
 const Vec3 kIntroCameraPosition{0, 9.0f, -17.0f};
 const Vec3 kIntroCameraEuler{22, 0, 0};
 const Vec3 kBoardFocus{0, 0.6f, -1.6f};
+// On a landscape screen the question stands to the right of the dial, at the dial's depth, and the camera
+// aims between them, the dial on the left of the screen.
+const Vec3 kWideQuestionAt{5.0f, 2.4f, 1.5f};  // from the board's centre: the top of the first line
+const Vec3 kWideFocus = kBoardCentre + Vec3(2.7f, 0.5f, 1.6f);
 // The judged answer's tick or cross and word, just over the prompt's band under play.
 constexpr float kVerdictBottom = kHudBottomBandHeight + 10;
 const Vec2 kVerdictSize{440, 120};
+// On a landscape screen the verdict and the prompt stand under the question, beside the dial: as far right
+// of the middle as the question stands there (the view keeps its height in canvas units, so that holds on
+// every landscape shape).
+constexpr float kWideRightColumn = 430;
+constexpr float kWideVerdictBottom = 200;
+const Vec2 kWidePromptAt{kWideRightColumn, 30};
+const Vec2 kWidePromptSize{940, 150};
 const Vec3 kPlayFollowOffset{0, 7.6f, -9.4f};
 const Vec3 kFlightOffset{0, 0, 2.0f};  // the camera looks a little ahead of the flyer
 const Vec3 kFinishFollowOffset{0, 2.0f, 5.5f};
 
-// Answer colours that stay apart for every kind of colour vision; each zone is lettered as well.
-const unsigned kZoneColours[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xCC79A7};
+// Answer colours that stay apart for every kind of colour vision, and deep enough that the white answers
+// on them keep a contrast of 4.5:1; each zone is lettered as well.
+const unsigned kZoneColours[] = {0xB35900, 0x1F6FD1, 0x0B7A45, 0x9C3FA3};
 const char* const kZoneLetters[] = {"A", "B", "C", "D"};
 // Zone N's angle about the dial, degrees from +z: A far left, B far right, C near left, D near right. The
 // arrow rests at 0, between A and B, so a release without a turn answers nothing.
@@ -291,20 +316,29 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   for (int i = 0; i < 4; ++i) {
     const float angle = kZoneAngles[i];
     const Color colour = Color::Rgb(kZoneColours[i]);
-    kit::Shape(w, std::string("Tile ") + kZoneLetters[i], MeshKind::Cylinder, colour, OnDial(angle, kTipRadius, 0.11f),
-               {1.1f, 0.02f, 1.1f}, &root.transform());
+    const Vec3 spot = OnDial(angle, kSpotRadius, 0.11f);
+    kit::Shape(w, std::string("Tile ") + kZoneLetters[i], MeshKind::RoundedBox, colour, spot, {kSpotSize.x, 0.02f, kSpotSize.y},
+               &root.transform())
+        .cornerRadius = kSpotCorner;
     GameObject& zone = Child(root, std::string("Zone ") + kZoneLetters[i], OnDial(angle, kTipRadius, 0.2f));
     zone.transform().SetLocalEulerAngles({0, angle, 0});
     zone.SetTag("Wind Up Answer " + std::to_string(i));
     Volume(zone, Vec3(0), {kZoneArc, 0.6f, 0.8f}, true);
-    // Letters sit outside the zone, to its side, clear of the answer's lines.
+    // Letters sit outside the disc, to the spot's side, clear of the answer's lines: a dark letter on a
+    // ball of the spot's colour, so an answer that is a letter never reads as its spot's name.
     const float letterAngle = angle + (angle > 0 ? 25.0f : -25.0f) * (std::abs(angle) < 90 ? 1.0f : -1.0f);
-    GameObject& letter = Child(root, std::string("Letter ") + kZoneLetters[i], OnDial(letterAngle, kTipRadius + 1.0f, 0.3f));
-    WorldLabel(letter, kZoneLetters[i], 0.5f, colour, true);
-    GameObject& answer = Child(root, std::string("Answer ") + kZoneLetters[i], OnDial(angle, kTipRadius, 0.45f));
+    GameObject& letter = Child(root, std::string("Letter ") + kZoneLetters[i], OnDial(letterAngle, kChipRadius, 0.25f));
+    kit::Shape(w, std::string("Chip ") + kZoneLetters[i], MeshKind::Sphere, colour, Vec3(0), Vec3(kChipSize), &letter.transform());
+    auto& name = WorldLabel(letter, kZoneLetters[i], kLetterSize, kInk, true);
+    auto& rim = name.gameObject().AddComponent<platform::UiStyle>();
+    rim.outlineColor = Color::Rgb(0xFFFFFF);
+    rim.outlineWidth = kLetterSize * 0.1f;
+    GameObject& answer = Child(root, std::string("Answer ") + kZoneLetters[i], spot + Vec3(0, kAnswerLift, 0));
     auto& text = WorldLabel(answer, "", kAnswerSize, Color::Rgb(0xFFFFFF), true);
     text.mustRead = true;
-    text.growWithin = {kAnswerRoom, 0};  // the spot's width: the letters stand beside it
+    kit::Legible(text);
+    text.growWithin = kAnswerRoom;
+    text.fitWithin = true;
     board.answerTexts.emplace_back(&text);
     show.parts.emplace_back(&answer.transform());
   }
@@ -313,6 +347,7 @@ quizdown::WindUpQuestionBoardBehavior& BuildBoard(platform::World& w) {
   board.tQuestion = &WorldLabel(question, "", kQuestionSize, Color::Rgb(0xFFFFFF), true);
   board.tQuestion->alignment = platform::TextAlignment::TopCenter;
   board.tQuestion->mustRead = true;
+  kit::Legible(*board.tQuestion);
   board.tQuestion->growWithin = {kQuestionRoom, 0};
   // The player's flyer grows with every right answer and the row flies up through it: the question stays
   // in front of them all.
@@ -368,6 +403,8 @@ void BuildScoreboard(GameObject& layer, quizdown::WindUpBehavior& round, int row
   constexpr float kRowHeight = 76;
   const float height = kRowHeight * static_cast<float>(rows) + 120;
   auto& panel = kit::Element(w, "Scoreboard", layer.transform(), {0.5f, 0}, {0, 60}, {900, height}, {0.5f, 0});
+  // Turned, the landings stand at the right, clear of the flight the camera follows in the middle.
+  panel.SetLandscapePlace({1, 0}, {-40, 60});
   kit::Rounded(panel, 40, 24, 0.3f);
   kit::Paint(panel, Color::Rgb(0x24306B, 0.9f));
   kit::Caption(kit::Label(kit::Element(w, "Title", panel.transform(), {0.5f, 1}, {0, -60}, {860, 90}), "LANDINGS", 60,
@@ -457,10 +494,15 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
   if (parts.vcamMain) {
     auto& focus = w.CreateObject("Camera Focus").AddComponent<quizdown::WindUpCameraFocus>();
     focus.boardFocus = kBoardFocus;
+    focus.keptScaleAt = kBoardCentre + OnDial(kZoneAngles[2], kSpotRadius);  // the near answers
     focus.flightOffset = kFlightOffset;
     focus.vcam = parts.vcamMain;
     focus.cameraOffset = kPlayFollowOffset;
     if (round.player) focus.flyer = round.player.Get();
+    focus.question = round.questionBoard ? round.questionBoard->tQuestion : nullptr;
+    focus.tallQuestionAt = kQuestionAt;
+    focus.wideQuestionAt = kWideQuestionAt;
+    focus.wideFocus = kWideFocus;
     focus.transform().SetPosition(kBoardFocus);
     parts.vcamMain->follow = &focus.transform();
     parts.vcamMain->lookAt = &focus.transform();
@@ -470,9 +512,14 @@ void BuildWindUp(platform::World& w, const WindUpScene& scene) {
     BuildTimeBar(*parts.director->gameUiLayer, round);
     BuildScoreboard(*parts.director->gameUiLayer, round, flyers);
     // In the band under play, where the prompt stood until the player turned the dial.
-    if (round.questionBoard)
+    if (round.questionBoard) {
       round.questionBoard->verdict = &kit::Verdict(w, "Verdict", parts.director->gameUiLayer->transform(), {0.5f, 0},
                                                    {0, kVerdictBottom}, kVerdictSize);
+      round.questionBoard->verdict->gameObject().GetComponent<platform::UiRect>()->SetLandscapePlace(
+          {0.5f, 0}, {kWideRightColumn, kWideVerdictBottom});
+    }
+    if (parts.director->goReadyTexts)
+      parts.director->goReadyTexts->GetComponent<platform::UiRect>()->SetLandscapePlace({0.5f, 0}, kWidePromptAt, kWidePromptSize);
     // The dial's prompt goes with the dial: the landings come up over where it stood.
     if (round.scoreboard && parts.director->goReadyTexts)
       round.scoreboard->AddComponent<quizdown::HideOnShow>().hides = {parts.director->goReadyTexts};

@@ -52,8 +52,8 @@ inline void WriteValidContent(const TempContent& dir) {
   const auto flag = platform::ContentStore::Embedded().Read("countries/flags/small/fr.png");
   ASSERT_TRUE(flag) << "the shipped content has a French flag";
   dir.Write("countries/flags/fr.png", *flag);
-  for (const char* font : {platform::kDisplayFontFile, platform::kBodyFontFile, "audio/sounds.json"})
-    dir.Write(font, platform::ContentStore::Embedded().Read(font).value_or(""));
+  for (const char* file : platform::kFontFiles) dir.Write(file, platform::ContentStore::Embedded().Read(file).value_or(""));
+  dir.Write("audio/sounds.json", platform::ContentStore::Embedded().Read("audio/sounds.json").value_or(""));
   dir.Write("shop/shop_items.json",
             R"({"items": [{"id": "hat", "title": "Hat", "prefabName": "Hat", "priceType": 0, "priceCost": 10, "sprite": ""}]})");
 }

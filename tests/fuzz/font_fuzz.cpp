@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char32_t c : codes) {
     (void)font.Advance(c);
     (void)font.Kerning(c, 'V');
+    (void)font.Has(c);
     const auto bitmap = font.BakeDistanceField(c, render::GlyphAtlas::kBakeSize, render::GlyphAtlas::kPadding,
                                                render::GlyphAtlas::kDistanceScale);
     if (bitmap && bitmap->pixels.size() != static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height))

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "platform/font_file_check.h"
 #include "platform/services/content_store.h"
 #include "render/glyph_atlas.h"
 
@@ -12,13 +15,14 @@ using render::FontFace;
 
 TEST(BakedGlyphs, EmbeddedBakeMatchesTheShippedFontsLetterForLetter) {
   const platform::ContentStore content = platform::ContentStore::Embedded();
-  const std::string displayBytes = content.Read("fonts/eurofurence-bold.ttf").value_or("");
-  const std::string bodyBytes = content.Read("fonts/quicksand-bold.ttf").value_or("");
-  render::Font fonts[2];
-  ASSERT_TRUE(fonts[0].Load(displayBytes));
-  ASSERT_TRUE(fonts[1].Load(bodyBytes));
+  std::array<std::string, render::kFontFaceCount> bytes;
+  render::Font fonts[render::kFontFaceCount];
+  for (int face = 0; face < render::kFontFaceCount; ++face) {
+    bytes[static_cast<size_t>(face)] = content.Read(platform::kFontFiles[face]).value_or("");
+    ASSERT_TRUE(fonts[face].Load(bytes[static_cast<size_t>(face)])) << platform::kFontFiles[face];
+  }
 
-  const auto baked = render::LoadBakedGlyphs(content, render::BakeKey(displayBytes, bodyBytes));
+  const auto baked = render::LoadBakedGlyphs(content, render::BakeKey(bytes));
   ASSERT_TRUE(baked) << "the bake is missing or was made from other fonts: run bake_glyphs content";
   size_t expected = 0;
   for (const render::Font& font : fonts)
@@ -43,8 +47,8 @@ TEST(BakedGlyphs, EmbeddedBakeMatchesTheShippedFontsLetterForLetter) {
 
 TEST(BakedGlyphs, ABakeOfOtherFontsOrSettingsIsNotUsed) {
   const platform::ContentStore content = platform::ContentStore::Embedded();
-  EXPECT_FALSE(render::LoadBakedGlyphs(content, render::BakeKey("other", "fonts")));
-  EXPECT_NE(render::BakeKey("a", "bc"), render::BakeKey("ab", "c"));
+  EXPECT_FALSE(render::LoadBakedGlyphs(content, render::BakeKey({"other", "fonts", "here"})));
+  EXPECT_NE(render::BakeKey({"a", "bc", ""}), render::BakeKey({"ab", "c", ""}));
 }
 
 }  // namespace

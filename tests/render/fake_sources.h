@@ -14,6 +14,8 @@ class MonospaceMetrics final : public render::FontMetrics {
   float Ascent() const override { return 0.8f; }
   float Descent() const override { return 0.2f; }
   float LineGap() const override { return 0; }
+  bool Has(char32_t c) const override { return c < drawsBelow; }
+  char32_t drawsBelow = 0x110000;  // the letters it has: every one, unless set lower
 };
 
 class FakeGlyphs final : public render::GlyphSource {

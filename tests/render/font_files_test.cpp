@@ -17,6 +17,8 @@ namespace {
 
 using platform::FontFileProblem;
 using platform::LogLevel;
+constexpr int kDisplay = static_cast<int>(render::FontFace::Display), kBody = static_cast<int>(render::FontFace::Body),
+              kLegible = static_cast<int>(render::FontFace::Legible);
 
 std::string Shipped(const char* name) { return platform::ContentStore::Embedded().Read(name).value_or(""); }
 
@@ -84,7 +86,7 @@ FontBytes Display() { return {Shipped(platform::kDisplayFontFile)}; }
 FontBytes Body() { return {Shipped(platform::kBodyFontFile)}; }
 
 TEST(FontFiles, ShippedFontsPassAndLoad) {
-  for (const char* name : {platform::kDisplayFontFile, platform::kBodyFontFile}) {
+  for (const char* name : platform::kFontFiles) {
     const std::string bytes = Shipped(name);
     EXPECT_EQ(FontFileProblem(bytes), std::nullopt) << name;
     render::Font font;
@@ -204,7 +206,8 @@ TEST(FontFiles, DamagedFontsAreRefusedWithTheirFault) {
 // Every cut of a font is refused, or (cut only in tables the reader never uses) drawn from safely: under
 // the address sanitizer a read past the cut would stop the test.
 TEST(FontFiles, EveryCutOfAFontIsRefusedOrSafeToDraw) {
-  for (const std::string& whole : {Display().bytes, Body().bytes}) {
+  for (const char* name : platform::kFontFiles) {
+    const std::string whole = Shipped(name);
     size_t refused = 0, cuts = 0;
     for (size_t length = 0; length < whole.size(); length += 509, ++cuts) {
       render::Font font;
@@ -249,12 +252,13 @@ TEST(FontFaces, ADamagedOrMissingFaceFallsBackToTheGamesOwnCopy) {
     // The folder's display face is the body font, so where a face came from shows in its bytes.
     dir.Write(platform::kDisplayFontFile, body);
     dir.Write(platform::kBodyFontFile, body);
+    dir.Write(platform::kLegibleFontFile, Shipped(platform::kLegibleFontFile));
     c.setUp(dir);
     testing_support::LogCapture log;
     const render::FontFaces faces = render::LoadFontFaces(dir.Store());
-    ASSERT_TRUE(faces.display && faces.body) << c.what;
-    EXPECT_EQ(faces.displayBytes, c.displayFromFolder ? body : display) << c.what;
-    EXPECT_EQ(faces.bodyBytes, body) << c.what;
+    ASSERT_TRUE(faces.fonts[kDisplay] && faces.fonts[kBody]) << c.what;
+    EXPECT_EQ(faces.bytes[kDisplay], c.displayFromFolder ? body : display) << c.what;
+    EXPECT_EQ(faces.bytes[kBody], body) << c.what;
     if (!c.warning) {
       EXPECT_TRUE(log.lines().empty()) << c.what;
       continue;
@@ -271,16 +275,17 @@ TEST(FontFaces, WithNothingToFallBackOnTheFaceIsLeftOut) {
   testing_support::TempContent dir, fallback;
   dir.Write(platform::kDisplayFontFile, "not a font at all");
   dir.Write(platform::kBodyFontFile, Shipped(platform::kBodyFontFile));
+  dir.Write(platform::kLegibleFontFile, Shipped(platform::kLegibleFontFile));
   fallback.Write(platform::kDisplayFontFile, Shipped(platform::kDisplayFontFile).substr(0, 100));
   const auto folder = fallback.Store();
   testing_support::LogCapture log;
   const render::FontFaces faces = render::LoadFontFaces(dir.Store(), &folder);
-  EXPECT_FALSE(faces.display);
-  EXPECT_TRUE(faces.displayBytes.empty());
-  EXPECT_TRUE(faces.body);
+  EXPECT_FALSE(faces.fonts[kDisplay]);
+  EXPECT_TRUE(faces.bytes[kDisplay].empty());
+  EXPECT_TRUE(faces.fonts[kBody] && faces.fonts[kLegible]);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].message.find("cannot be used either"), std::string::npos) << log.lines()[0].message;
-  EXPECT_NE(log.lines()[0].message.find("its text is drawn in the other face"), std::string::npos) << log.lines()[0].message;
+  EXPECT_NE(log.lines()[0].message.find("its text is drawn in the other faces"), std::string::npos) << log.lines()[0].message;
 }
 
 }  // namespace

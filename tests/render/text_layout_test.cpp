@@ -172,3 +172,40 @@ TEST(TextLayoutGrow, APointLabelGrowsWithinItsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label standing at a point and laid out inside its room breaks into lines at the room's width, after a
+// hyphen before it breaks a word between letters, and is drawn smaller only as far as it must.
+TEST(TextLayoutFit, APointLabelFitsItsRoom) {
+  struct Case {
+    const char* text;
+    Vec2 room;
+    std::vector<std::string> lines;
+    float atLeast, atMost;  // the scale the sizes get
+  };
+  const Case cases[] = {
+      {"ONE TWO", {100, 0}, {"ONE TWO"}, 1, 1},                       // held as it is
+      {"ONE TWO", {20, 0}, {"ONE ", "TWO"}, 1, 1},                    // one word a line
+      // three lines of 10 are too tall for 25: smaller, until two words share a line
+      {"ONE TWO THREE", {30, 25}, {"ONE TWO ", "THREE"}, 0.845f, 0.858f},
+      {"UP-DOWN", {20, 0}, {"UP-", "DOWN"}, 1, 1},                    // after the hyphen, whole otherwise
+      {"ABCDEFGH", {20, 0}, {"ABCDEFGH"}, 0.49f, 0.5f},               // one word 40 wide: half its size
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextBox box;
+    box.fontSize = 10;
+    box.wordWrap = true;
+    box.holdWithin = c.room;
+    box.wrapWidth = c.room.x;
+    box.shrinkToHold = true;
+    const TextLayout layout = LayOutText(platform::ParseRichText(c.text), box, kFont);
+    EXPECT_EQ(Lines(layout), c.lines);
+    EXPECT_GE(layout.sizeScale, c.atLeast - 1e-3f);
+    EXPECT_LE(layout.sizeScale, c.atMost + 1e-3f);
+    for (const auto& line : layout.lines) EXPECT_LE(line.right - line.left, c.room.x * 1.002f);
+  }
+}
+
+}  // namespace

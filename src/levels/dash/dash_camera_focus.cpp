@@ -5,9 +5,11 @@
 namespace quizdown {
 
 void DashCameraFocus::LateUpdate() {
-  if (!target) return;
-  const platform::Vec3 p = target->position();
-  transform().SetPosition({trackMiddleX + (p.x - trackMiddleX) * followShareX, p.y, p.z + ahead});
+  if (target) transform().SetPosition(FocusFor(target->position()));
+}
+
+platform::Vec3 DashCameraFocus::FocusFor(platform::Vec3 runner) const {
+  return {trackMiddleX + (runner.x - trackMiddleX) * followShareX, runner.y, runner.z + ahead};
 }
 
 }  // namespace quizdown

@@ -20,6 +20,8 @@ class DashCameraFocus : public platform::Component {
   float ahead = 8;            // world units ahead of the player
 
   void LateUpdate() override;
+  // Where it stands while the runner is at `runner`.
+  platform::Vec3 FocusFor(platform::Vec3 runner) const;
 };
 
 }  // namespace quizdown

@@ -43,7 +43,7 @@ void WindUpQuestionBoardBehavior::SetQuestion(QuestionRef question) {
     const size_t answer = static_cast<size_t>(left[static_cast<size_t>(p)]);
     left.erase(left.begin() + p);
     const std::string shown = answer < currentQuestion->answers.size() ? currentQuestion->answers[answer] : "";
-    if (slot < answerTexts.size() && answerTexts[slot]) answerTexts[slot]->SetPlainText(WrapWords(shown, answerCharsPerLine));
+    if (slot < answerTexts.size() && answerTexts[slot]) answerTexts[slot]->SetPlainText(shown);
     if (shown == currentQuestion->GetCorrectAnswer()) currentCorrectAnswerIndex = static_cast<int>(slot);
   }
   if (arrowParent) arrowParent->SetRotation(startRotation);

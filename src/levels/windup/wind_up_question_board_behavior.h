@@ -31,7 +31,6 @@ class WindUpQuestionBoardBehavior : public platform::Component {
   static constexpr float hapticDragDistance = 1.2f;  // degrees of turn in a frame that give a tick
   static constexpr float rayRange = 1000.0f;
   static constexpr int questionCharsPerLine = 26;
-  static constexpr int answerCharsPerLine = 11;
 
   platform::Ref<platform::Animator> animator;
   platform::Ref<platform::WorldText> tQuestion;

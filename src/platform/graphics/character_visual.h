@@ -21,6 +21,13 @@ class CharacterVisual : public Component {
   std::string flagSprite;  // content name of the flag worn on the back; empty wears none
   EyeStyle eyeStyle = EyeStyle::Round;
   bool isPlayer = false;  // marked with a ring on the ground and an arrow overhead
+  // A round puts the player's arrow away for a moment while it would cover what must be read there.
+  bool arrowShown = true;
+  // The arrow overhead: its middle this many heights above the feet (it bobs by kArrowBob more), and as
+  // wide and high as this many heights.
+  static constexpr float kArrowHeight = 1.72f;
+  static constexpr float kArrowBob = 0.07f;
+  static constexpr float kArrowSize = 0.46f;
   int outfit = 0;         // 0: none; 1: cap; 2: beanie; 3: headphones; 4: top hat; higher wraps round
   float height = 1.5f;    // world units at scale 1
   Vec3 offset{0};         // local position of the feet

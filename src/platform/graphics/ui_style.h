@@ -12,6 +12,7 @@ class UiStyle : public Component {
     Auto,     // the display face from kDisplayFromSize up, the body face below
     Display,  // chunky and rounded: captions and buttons
     Body,     // plain rounded: longer text
+    Legible,  // letters that never read as each other (G and C, O, 0 and Q, I, 1 and l): questions, answers
   };
   static constexpr float kDisplayFromSize = 60;
 

@@ -28,6 +28,16 @@ class WorldText : public Component {
   // The room it has, width and height in its own units (a door's sign, a dial's spot): a larger text size
   // grows it only as far as this still holds it. 0: as far as the text size says.
   Vec2 growWithin{0};
+  // Laid out inside that room whatever the text: lines break at its width (after a hyphen in a word wider
+  // than it), and what it still cannot hold is drawn smaller, as large as it holds.
+  bool fitWithin = false;
+  // Where and how large it is shown this frame, set by what keeps it readable on screen (a name tag kept
+  // inside the screen's edges and under a largest size): moved by `shownShift` world units and drawn
+  // `shownScale` times its size. Its object stays where it is.
+  Vec3 shownShift{0};
+  float shownScale = 1;
+  // The dark rim of a label with no style of its own, as a share of its size.
+  static constexpr float kPlainRimShare = 0.14f;
 
   void SetPlainText(std::string s) {
     text = std::move(s);

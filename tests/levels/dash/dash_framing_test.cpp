@@ -1,6 +1,6 @@
 // Play's camera on the real dash scenes, frame by frame as the player runs each segment: on every phone
-// shape the doors and the question board stay whole on screen and below the round display, and near the
-// lock the answers are large enough to read.
+// shape the doors and the question board stay whole on screen and below the round display, and until the
+// lock the answers are large enough to read, from the moment every door can still be reached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,7 +86,6 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
 
   const float scale = platform::CanvasScale(w.world());
   const float hudBottomPixel = static_cast<float>(shape.height) - scenes::kHudBandHeight * scale;
-  const float lockSeconds = 3.0f;
   std::vector<int> framesChecked(segments.size(), 0);
   std::vector<float> smallestAnswer(segments.size(), 1e9f), smallestQuestion(segments.size(), 1e9f);
   for (int frame = 0; frame < 60 * 40; ++frame) {
@@ -124,7 +123,8 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
         const bool over = a.x < high.x - slack.x && b.x > low.x + slack.x && a.y < high.y - slack.y && b.y > low.y + slack.y;
         EXPECT_FALSE(over) << shape.width << "x" << shape.height << " '" << name->text << "' over segment " << s << " at " << local;
       }
-      if (local >= dash::kSegmentDisableMoveZ - lockSeconds * 8.5f) {
+      // From the moment every door can still be reached, until steering locks.
+      if (local >= dash::kSegmentDoorZ - framing->readFrom) {
         for (const auto& door : segments[s]->doors)
           smallestAnswer[s] = std::min(smallestAnswer[s], CanvasHeight(camera, w.world(), door->answer->transform().position(),
                                                                        door->answer->fontSize));
@@ -138,10 +138,10 @@ TEST_P(DashFraming, DoorsAndBoardStayWholeBelowTheRoundDisplayUntilSteeringLocks
     EXPECT_GT(framesChecked[s], 60) << "segment " << s << " was not run in play's view";
     std::printf("%dx%d segment %zu: answers at least %.1f, question at least %.1f canvas units\n", shape.width, shape.height, s,
                 smallestAnswer[s], smallestQuestion[s]);
-    if (shape.width == 1080 && shape.height == 1920) {
-      EXPECT_GE(smallestAnswer[s], 36.0f) << "segment " << s;
-      EXPECT_GE(smallestQuestion[s], 36.0f) << "segment " << s;
-    }
+    // On every shape, turned on its side too, as large as the must-read size (in landscape the canvas
+    // keeps the short side's scale, so this is the size it has on a portrait phone of that side).
+    EXPECT_GE(smallestAnswer[s], 36.0f) << "segment " << s;
+    EXPECT_GE(smallestQuestion[s], 36.0f) << "segment " << s;
   }
 }
 
@@ -232,7 +232,7 @@ TEST_F(DashRound, TheHintFadesOnceThePlayerHasActed) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, DashFraming,
                          ::testing::Values(Shape{1080, 1920}, Shape{540, 960}, Shape{540, 1170}, Shape{1080, 2400},
-                                           Shape{1080, 2520}, Shape{960, 540}),
+                                           Shape{1080, 2520}, Shape{960, 540}, Shape{844, 390}),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 }  // namespace

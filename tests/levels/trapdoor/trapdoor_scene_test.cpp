@@ -177,8 +177,9 @@ struct FrameCase {
 
 class TrapDoorFraming : public TrapDoorScene, public ::testing::WithParamInterface<FrameCase> {};
 
-// On a portrait phone, tall or taller, and on a turned one, play's camera shows the three doors, their
-// answers and the player, between the question and time bar above and the goal caption below.
+// On a portrait phone, tall or taller, play's camera shows the three doors, their answers and the player
+// between the question and time bar above and the goal caption below; on a turned one, beside the column
+// the question, the bar and the goal caption stand in, and below the round caption.
 TEST_P(TrapDoorFraming, PlayCameraShowsTheDoorsAnswersAndPlayerClearOfTheCaptions) {
   const FrameCase& c = GetParam();
   w->SetScreenSize(c.screen);
@@ -189,18 +190,24 @@ TEST_P(TrapDoorFraming, PlayCameraShowsTheDoorsAnswersAndPlayerClearOfTheCaption
   w.StepSeconds(2.0);  // the cut from the intro has settled
   platform::Camera* camera = platform::Camera::Main(w.world());
   ASSERT_NE(camera, nullptr);
-  // Below the time bar, wherever the screen's shape puts it; above the goal caption, 200 units up.
   const float scale = platform::CanvasScale(w.world());
-  ASSERT_TRUE(round.iTimeFill && round.tCurrentQuestion);
-  platform::GameObject* bar = &round.iTimeFill->transform().parent()->gameObject();
-  const float topLimit = bar->GetComponent<platform::UiRect>()->CanvasRect().min.y * scale;
-  const float bottomLimit = 200 * scale;
-  platform::GameObject* question = &round.tCurrentQuestion->gameObject();
-  EXPECT_GT(question->GetComponent<platform::UiRect>()->CanvasRect().min.y,
-            bar->GetComponent<platform::UiRect>()->CanvasRect().max.y);  // the question clear of the bar
+  ASSERT_TRUE(round.iTimeFill && round.tCurrentQuestion && quizdown::GameManager::Instance);
+  auto rectOf = [](platform::GameObject& o) { return o.GetComponent<platform::UiRect>()->CanvasRect(); };
+  const platform::Rect bar = rectOf(round.iTimeFill->transform().parent()->gameObject());
+  const platform::Rect question = rectOf(round.tCurrentQuestion->gameObject());
+  const platform::Rect goal = rectOf(*quizdown::GameManager::Instance->goReadyTexts);
+  ASSERT_TRUE(quizdown::GameUi::Instance && quizdown::GameUi::Instance->tRoundIndex);
+  platform::GameObject& roundCaption = quizdown::GameUi::Instance->tRoundIndex->gameObject();
+  EXPECT_GT(question.min.y, bar.max.y);  // the question clear of the bar
+  // Portrait: below the time bar, wherever the screen's shape puts it, and above the goal caption.
+  // Landscape: right of the column, below the round caption.
+  const bool wide = c.screen.x > c.screen.y;
+  const float leftLimit = wide ? std::max({question.max.x, bar.max.x, goal.max.x}) * scale : 0;
+  const float topLimit = (wide ? rectOf(roundCaption).min.y : bar.min.y) * scale;
+  const float bottomLimit = wide ? 0 : goal.max.y * scale;
   auto inView = [&](const Vec3& p, const std::string& what) {
     const Vec2 s = camera->WorldToScreenPoint(p);
-    EXPECT_GT(s.x, 0) << what;
+    EXPECT_GT(s.x, leftLimit) << what;
     EXPECT_LT(s.x, c.screen.x) << what;
     EXPECT_GT(s.y, bottomLimit) << what;
     EXPECT_LT(s.y, topLimit) << what;
@@ -209,7 +216,13 @@ TEST_P(TrapDoorFraming, PlayCameraShowsTheDoorsAnswersAndPlayerClearOfTheCaption
     const platform::Bounds b = round.trapDoorObjects[door]->GetComponent<platform::BoxCollider>()->bounds();
     for (float x : {b.min().x, b.max().x})
       for (float z : {b.min().z, b.max().z}) inView({x, b.max().y, z}, "door " + std::to_string(door));
-    inView(round.trapDoorAnswerTexts[door]->transform().position(), "answer " + std::to_string(door));
+    const platform::WorldText& answer = *round.trapDoorAnswerTexts[door];
+    inView(answer.transform().position(), "answer " + std::to_string(door));
+    // As large as the must-read size: in landscape the canvas keeps the short side's scale, so this is
+    // the size it has on a portrait phone of that side.
+    const Vec3 at = answer.transform().position(), up = camera->transform().up() * (answer.fontSize / 2);
+    EXPECT_GE((camera->WorldToScreenPoint(at + up).y - camera->WorldToScreenPoint(at - up).y) / scale, 36.0f)
+        << "answer " << door;
   }
   const Vec3 feet = round.player->transform().position();
   inView(feet, "player's feet");

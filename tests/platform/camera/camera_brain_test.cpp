@@ -214,4 +214,21 @@ TEST_F(CameraBrainTest, DampedFollowLagsInRealTime) {
   EXPECT_NEAR(MainPosition().x, 10.0f, 0.01f);
 }
 
+// What lays itself out on the view sees the main camera where this frame shows it from; LateUpdate still
+// sees where it stood before the brain moved it.
+TEST_F(CameraBrainTest, CameraPlacedSeesTheFramesView) {
+  struct Watcher : platform::Component {
+    Camera* main = nullptr;
+    Vec3 late{-1}, placed{-1};
+    void LateUpdate() override { late = main->transform().position(); }
+    void CameraPlaced() override { placed = main->transform().position(); }
+  };
+  auto& watcher = w->CreateObject("Watcher").AddComponent<Watcher>();
+  watcher.main = main;
+  Make("shown", 10, Vec3(4, 0, 0));
+  w.Step();
+  ExpectNear(watcher.late, Vec3(0));
+  ExpectNear(watcher.placed, Vec3(4, 0, 0));
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "render/gl_post_process.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/services/log.h"
 #include "render/shader_sources.h"
@@ -42,7 +41,7 @@ std::vector<platform::MaterialRef> GlPostProcess::ActivePasses(const std::vector
   for (const auto& m : materials) {
     if (!m) continue;
     if (m->shader == "ripple") {
-      if (std::abs(m->GetFloat("_Amount")) > 0.01f && ripple_.valid()) active.push_back(m);
+      if (ripple_.valid()) active.push_back(m);
     } else if (std::find(warned_.begin(), warned_.end(), m->shader) == warned_.end()) {
       warned_.push_back(m->shader);
       platform::Log::Warning("No full-screen pass named '" + m->shader + "'; it is skipped.");

@@ -9,8 +9,8 @@
 namespace render {
 
 // Full-screen passes after the camera has rendered: the scene goes to a texture, and each pass draws it
-// through its shader to the next target, the last to the screen. Passes with nothing to do (a ripple
-// at no strength) are left out, and with none left the scene is drawn straight to the screen.
+// through its shader to the next target, the last to the screen. Only passes that change the picture
+// come here (PassesThatShow); with none, the scene is drawn straight to the screen.
 class GlPostProcess {
  public:
   GlPostProcess() = default;
@@ -19,7 +19,7 @@ class GlPostProcess {
   GlPostProcess& operator=(const GlPostProcess&) = delete;
 
   bool Create();
-  // The passes of this frame that change the picture.
+  // Those of `materials` this GL can draw (an unknown pass is told once and left out).
   std::vector<platform::MaterialRef> ActivePasses(const std::vector<platform::MaterialRef>& materials);
   // Renders the scene into the first target from here on (sized to the screen).
   void BeginScene(int width, int height);

@@ -14,8 +14,8 @@ enum class QuadMode : std::uint8_t {
   Text = 1,    // a distance-field letter with an optional outline
   Shadow = 2,  // a blurred rounded rectangle
   Radial = 3,  // a Shape cut to a radial fill
+  Solid = 4,   // the vertex colour alone: the inside of a plain panel, clear of its edge
 };
-inline constexpr int kQuadModeCount = 4;
 inline constexpr float kRadialFieldMark = -1;
 
 // One corner of a flat quad: the interface (canvas units, z = 0) and things in the world (particles,
@@ -38,6 +38,9 @@ struct QuadVertex {
 using Quad = std::array<QuadVertex, 4>;
 
 void SetColor(std::uint8_t out[4], const platform::Color& c);
+// The part of `whole` from `from` to `to`, as fractions of it across and up: every value taken where the
+// piece's corners fall, so pieces of a quad draw what it draws.
+Quad QuadPiece(const Quad& whole, platform::Vec2 from, platform::Vec2 to);
 // Turns a sprite quad into one drawn from a distance field (the text program, no outline or blur).
 void UseDistanceField(Quad& q);
 // The shader's measure of a radial fill of `fill` (0..1 of a turn clockwise from the top): a

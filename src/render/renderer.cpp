@@ -7,8 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/camera/camera.h"
-#include "platform/graphics/post_effect.h"
 #include "platform/services/content_store.h"
 #include "platform/services/log.h"
 #include "platform/ui/canvas.h"
@@ -21,6 +19,7 @@
 #include "render/gl_quads.h"
 #include "render/gl_sky.h"
 #include "render/gl_texture.h"
+#include "render/post_passes.h"
 #include "render/baked_glyphs.h"
 #include "render/font_faces.h"
 #include "render/glyph_atlas.h"
@@ -52,11 +51,25 @@ constexpr RenderMesh kLastContestantShape = RenderMesh::Capsule;
 
 void SetVec3(const GlProgram& p, const char* name, const Vec3& v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
 
-// The flat programs, and which draws a quad.
-enum FlatProgram { kShapeProgram, kTextProgram, kRadialProgram, kFlatProgramCount };
-int FlatProgramOf(const Quad& q) {
-  const auto mode = static_cast<QuadMode>(static_cast<int>(q[0].mode));
-  return mode == QuadMode::Text ? kTextProgram : mode == QuadMode::Radial ? kRadialProgram : kShapeProgram;
+// The flat programs. Each does only what its quads need: a software rasteriser pays for every instruction
+// of every pixel.
+enum FlatProgram { kShapeProgram, kTextProgram, kRadialProgram, kShadowProgram, kSolidProgram, kFlatProgramCount };
+
+// How a run of flat quads is drawn: a program, blended over what is there, or (the opaque insides of
+// panels) written as they are, which spares reading the pixels under them.
+constexpr int kOpaqueSolidRun = kFlatProgramCount;
+int FlatRunOf(const Quad& q) {
+  switch (static_cast<QuadMode>(static_cast<int>(q[0].mode))) {
+    case QuadMode::Text: return kTextProgram;
+    case QuadMode::Radial: return kRadialProgram;
+    case QuadMode::Shadow: return kShadowProgram;
+    case QuadMode::Solid: {
+      const bool opaque = std::all_of(q.begin(), q.end(), [](const QuadVertex& v) { return v.color[3] == 255; });
+      return opaque ? kOpaqueSolidRun : int{kSolidProgram};
+    }
+    case QuadMode::Shape: break;
+  }
+  return kShapeProgram;
 }
 
 void PremultipliedBlend() {
@@ -82,7 +95,7 @@ struct Renderer::State {
   void Gather(platform::World& world, Vec2 pixels);
   void SetLit(const GlProgram& program) const;
   void DrawFlat(size_t first, size_t count, const Mat4& matrix, FrameStats& stats);
-  void DrawRun(int program, size_t first, size_t count, const Mat4& matrix, FrameStats& stats);
+  void DrawRun(int run, size_t first, size_t count, const Mat4& matrix, FrameStats& stats);
   void DrawScene(const Mat4& canvasMatrix, FrameStats& stats);
   void DrawInterface(const Mat4& canvasMatrix, FrameStats& stats);
 
@@ -124,7 +137,8 @@ Renderer::~Renderer() = default;
 bool Renderer::Init(const platform::ContentStore& content) {
   auto s = LoadState(content);
   if (!s) return false;
-  const char* const flatFragments[kFlatProgramCount] = {shaders::kShapeFragment, shaders::kTextFragment, shaders::kRadialFragment};
+  const char* const flatFragments[kFlatProgramCount] = {shaders::kShapeFragment, shaders::kTextFragment, shaders::kRadialFragment,
+                                                        shaders::kShadowFragment, shaders::kSolidFragment};
   bool built = s->lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
                s->litPlain.Build("lit plain", shaders::kLitVertex, shaders::kLitPlainFragment) &&
                s->occluder.Build("occluder", shaders::kOccluderVertex, shaders::kOccluderFragment) && s->sky.Create();
@@ -197,7 +211,7 @@ void Renderer::State::Gather(platform::World& world, Vec2 pixels) {
   ui.Build(world, world.time().unscaledTime, quads, &occluders);
   // A full-screen panel (the country selector, say) hides the whole 3D view: skip drawing it.
   if (ui.coversCanvas()) has3d = false;
-  uiBatches = BatchQuads(quads, ranges.uiFirst, quads.size() - ranges.uiFirst, FlatProgramOf);
+  uiBatches = BatchQuads(quads, ranges.uiFirst, quads.size() - ranges.uiFirst, FlatRunOf);
   ranges.occludersFirst = quads.size();
   quads.insert(quads.end(), occluders.begin(), occluders.end());
   ranges.end = quads.size();
@@ -227,8 +241,13 @@ void Renderer::State::SetLit(const GlProgram& p) const {
   SetVec3(p, "uCameraPosition", view.axes.position);
 }
 
-void Renderer::State::DrawRun(int program, size_t first, size_t count, const Mat4& matrix, FrameStats& stats) {
-  const GlProgram& p = flat[program];
+void Renderer::State::DrawRun(int run, size_t first, size_t count, const Mat4& matrix, FrameStats& stats) {
+  const GlProgram& p = flat[run == kOpaqueSolidRun ? kSolidProgram : run];
+  if (run == kOpaqueSolidRun) {
+    glDisable(GL_BLEND);
+  } else {
+    PremultipliedBlend();
+  }
   p.Use();
   glUniformMatrix4fv(p.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
   glUniform1i(p.Uniform("uAtlas"), 0);
@@ -237,14 +256,14 @@ void Renderer::State::DrawRun(int program, size_t first, size_t count, const Mat
   stats.drawCalls += quadBuffer.Draw(first, count);
 }
 
-// In order, in runs of the quads one program draws.
+// In order, in runs of the quads drawn alike.
 void Renderer::State::DrawFlat(size_t first, size_t count, const Mat4& matrix, FrameStats& stats) {
   size_t i = first;
   while (i < first + count) {
-    const int program = FlatProgramOf(quads[i]);
+    const int run = FlatRunOf(quads[i]);
     size_t j = i + 1;
-    while (j < first + count && FlatProgramOf(quads[j]) == program) ++j;
-    DrawRun(program, i, j - i, matrix, stats);
+    while (j < first + count && FlatRunOf(quads[j]) == run) ++j;
+    DrawRun(run, i, j - i, matrix, stats);
     i = j;
   }
 }
@@ -336,7 +355,6 @@ void Renderer::State::DrawScene(const Mat4& canvasMatrix, FrameStats& stats) {
 void Renderer::State::DrawInterface(const Mat4& canvasMatrix, FrameStats& stats) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  PremultipliedBlend();
   BindAtlas();
   for (const QuadBatch& batch : uiBatches) DrawRun(batch.kind, batch.first, batch.count, canvasMatrix, stats);
 }
@@ -354,10 +372,7 @@ Renderer::FrameStats Renderer::Render(platform::World& world, Vec2 pixels) {
 
   // The full-screen passes of the camera that looks, when they change the picture.
   std::vector<platform::MaterialRef> passes;
-  if (s.has3d)
-    if (platform::Camera* camera = platform::Camera::Main(world))
-      for (platform::PostEffect* effect : camera->gameObject().GetComponents<platform::PostEffect>())
-        if (effect->enabled()) passes.push_back(effect->material);
+  if (s.has3d) PassesThatShow(world, passes);
   passes = s.post.ActivePasses(passes);
   if (passes.empty()) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

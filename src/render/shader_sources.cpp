@@ -172,8 +172,8 @@ void main() {
   "  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;\n" \
   "}\n"
 
-// Pictures, rounded shapes, their borders and their shadows, in one program so the interface draws in few
-// batches; the parts share the distance to the rect.
+// Pictures, rounded shapes and their borders, in one program so the interface draws in few batches; the
+// parts share the distance to the rect.
 const char* const kShapeFragment = QUAD_INPUTS R"(
 void main() {
   vec4 main = Premultiplied(vColor);
@@ -182,8 +182,21 @@ void main() {
   vec4 c = main * texture(uAtlas, vUv);
   if (vShape.w > 0.0) c = mix(Premultiplied(vColor2), c, clamp(0.5 - (d + vShape.w) / aa, 0.0, 1.0));
   float mask = vShape.z >= 0.0 ? clamp(0.5 - d / aa, 0.0, 1.0) : 1.0;
-  outColor = vMode.x > 1.5 ? main * (1.0 - smoothstep(-vShape.w, vShape.w, d)) : c * mask;
+  outColor = c * mask;
 }
+)";
+
+// A soft shadow: the blurred rect alone, no picture.
+const char* const kShadowFragment = QUAD_INPUTS R"(
+void main() {
+  float d = RoundBox(vLocal, vShape.xy, max(vShape.z, 0.0));
+  outColor = Premultiplied(vColor) * (1.0 - smoothstep(-vShape.w, vShape.w, d));
+}
+)";
+
+// The inside of a plain panel: its colour, nothing to work out.
+const char* const kSolidFragment = QUAD_INPUTS R"(
+void main() { outColor = Premultiplied(vColor); }
 )";
 
 // A shape cut to a radial fill: the fill is compared as a pseudo-angle 0..4, clockwise from the top, with

@@ -16,9 +16,11 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
 // Flat quads: the interface, particles, shadows and world labels (see QuadVertex): shapes (pictures,
-// rounded rects, borders, shadows), letters, and radial fills.
+// rounded rects, borders), their shadows, the plain insides of panels, letters, and radial fills.
 extern const char* const kQuadVertex;
 extern const char* const kShapeFragment;
+extern const char* const kShadowFragment;
+extern const char* const kSolidFragment;
 extern const char* const kTextFragment;
 extern const char* const kRadialFragment;
 

@@ -35,6 +35,67 @@ Rect Fitted(const Rect& rect, Vec2 pixels) {
   return {c - size * 0.5f, c + size * 0.5f};
 }
 
+Quad PieceOf(const Quad& whole, const Rect& rect, const Rect& piece) {
+  return QuadPiece(whole, (piece.min - rect.min) / rect.size(), (piece.max - rect.min) / rect.size());
+}
+
+// At most three rects that do not overlap, kept without allocating: a frame draws many.
+struct Rects {
+  Rect parts[3];
+  size_t count = 0;
+  const Rect* begin() const { return parts; }
+  const Rect* end() const { return parts + count; }
+  bool empty() const { return count == 0; }
+};
+
+// The pieces of `whole`, drawn over `rect`, that lie outside all of `holes`: band by band up the rect,
+// what the holes spanning the band leave of it.
+void AddPiecesOutside(const Quad& whole, const Rect& rect, const Rects& holes, std::vector<Quad>& out) {
+  Rects inside;  // the holes as far as they lie in the rect, left to right
+  for (const Rect& h : holes) {
+    const Rect c{glm::max(h.min, rect.min), glm::min(h.max, rect.max)};
+    if (c.width() <= 0 || c.height() <= 0) continue;
+    size_t at = inside.count++;
+    for (; at > 0 && inside.parts[at - 1].min.x > c.min.x; --at) inside.parts[at] = inside.parts[at - 1];
+    inside.parts[at] = c;
+  }
+  float cuts[2 + 2 * std::size(Rects{}.parts)] = {rect.min.y, rect.max.y};
+  size_t cutCount = 2;
+  for (const Rect& h : inside) {
+    cuts[cutCount++] = h.min.y;
+    cuts[cutCount++] = h.max.y;
+  }
+  std::sort(cuts, cuts + cutCount);
+  cutCount = static_cast<size_t>(std::unique(cuts, cuts + cutCount) - cuts);
+  for (size_t k = 0; k + 1 < cutCount; ++k) {
+    const float low = cuts[k], high = cuts[k + 1];
+    Rects spanning;
+    for (const Rect& h : inside)
+      if (h.min.y <= low && h.max.y >= high) spanning.parts[spanning.count++] = h;
+    float x = rect.min.x;
+    auto add = [&](float to) {
+      if (to > x) out.push_back(PieceOf(whole, rect, {{x, low}, {to, high}}));
+    };
+    for (const Rect& h : spanning) {
+      add(h.min.x);
+      x = std::max(x, h.max.x);
+    }
+    add(rect.max.x);
+  }
+}
+
+// Where a plain panel over `rect` is its colour alone: more than `edge` inside its sides and clear of its
+// corners, `corner` square; none when the panel is too small to have such a middle.
+Rects PlainMiddle(const Rect& rect, float corner, float edge) {
+  Rects middle;
+  if (rect.width() <= 2 * corner || rect.height() <= 2 * corner) return middle;
+  const float x0 = rect.min.x, y0 = rect.min.y, x1 = rect.max.x, y1 = rect.max.y;
+  const float xa = x0 + corner, xb = x1 - corner, ya = y0 + corner, yb = y1 - corner;
+  for (const Rect& r : {Rect{{xa, y0 + edge}, {xb, y1 - edge}}, Rect{{x0 + edge, ya}, {xa, yb}}, Rect{{xb, ya}, {x1 - edge, yb}}})
+    if (r.width() > 0 && r.height() > 0) middle.parts[middle.count++] = r;
+  return middle;
+}
+
 }  // namespace
 
 Quad RectQuad(const Rect& rect, const glm::mat3& matrix, Vec2 uvMin, Vec2 uvMax, Color bottom, Color top) {
@@ -69,6 +130,7 @@ FontFace UiGeometry::FaceFor(const platform::UiStyle* style, float fontSize) {
 void UiGeometry::Build(platform::World& world, double realSeconds, std::vector<Quad>& out, std::vector<Quad>* occluders) {
   frame_ = world.time().frameCount;
   textGrow_ = world.ui().textScale;
+  unitsPerPixel_ = 1 / std::max(platform::CanvasScale(world), 1e-6f);
   caretNow_ = realSeconds;
   caretText_ = nullptr;
   if (platform::InputField* field = world.ui().focusedField()) {
@@ -184,6 +246,7 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
   const float fade = image.color.a > 0 ? color.a / image.color.a : 0;
   if (color.a <= 0.002f) return;
   SpriteInfo sprite = image.sprite.empty() ? sprites_.White() : sprites_.Sprite(image.sprite);
+  const bool pictured = sprite.found && !image.sprite.empty();
   if (!sprite.found) sprite = sprites_.White();
   Rect rect = item.rect;
   if (image.preserveAspect && !image.sprite.empty()) rect = Fitted(rect, sprite.pixelSize);
@@ -210,37 +273,34 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
   if (rect.width() <= 0 || rect.height() <= 0 || radial <= 0) return;
 
   const float radius = style ? std::min(style->cornerRadius, std::min(rect.width(), rect.height()) * 0.5f) : 0.0f;
+  // A plain colour is that colour alone clear of the corners, the border and the soft edge (the shape's
+  // distance is smoothed over a pixel or so): only those need the shape's program, the middle is filled
+  // by the cheapest one. Most of an interface's pixels are middles of panels.
+  const float scale = std::min(glm::length(Vec2(item.matrix[0])), glm::length(Vec2(item.matrix[1])));
+  Rects middle;
+  if (!pictured && radial >= 1 && scale > 0) {
+    const float edge = (style ? std::max(style->outlineWidth, 0.0f) : 0.0f) + kEdgePixels * unitsPerPixel_ / scale;
+    middle = PlainMiddle(rect, radius + edge, edge);
+  }
   if (style && style->shadowBlur > 0 && style->shadowColor.a > 0) {
     // The blur fades out within its width beyond the edge.
     const float grow = style->shadowBlur;
-    const Vec2 centre = rect.center() + style->shadowOffset;
     const Rect outer{rect.min + style->shadowOffset - Vec2(grow), rect.max + style->shadowOffset + Vec2(grow)};
     const Color sc = style->shadowColor.WithAlpha(style->shadowColor.a * color.a);
-    auto piece = [&](const Rect& r) {
-      if (r.width() <= 0 || r.height() <= 0) return;
-      Quad q = RectQuad(r, item.matrix, sprites_.White().uvMin, sprites_.White().uvMax, sc, sc);
-      for (QuadVertex& v : q) {
-        const Vec2 local = Vec2(v.localX, v.localY) + r.center() - centre;
-        v.localX = local.x;
-        v.localY = local.y;
-        v.halfWidth = rect.width() * 0.5f;
-        v.halfHeight = rect.height() * 0.5f;
-        v.radius = radius;
-        v.soft = style->shadowBlur;
-        v.mode = static_cast<float>(QuadMode::Shadow);
-      }
-      out.push_back(q);
-    };
-    // Under the middle of a plain opaque panel nothing of its shadow shows: leave it out, draw the frame.
+    Quad shadow = RectQuad(outer, item.matrix, sprites_.White().uvMin, sprites_.White().uvMax, sc, sc);
+    for (QuadVertex& v : shadow) {
+      v.halfWidth = rect.width() * 0.5f;
+      v.halfHeight = rect.height() * 0.5f;
+      v.radius = radius;
+      v.soft = style->shadowBlur;
+      v.mode = static_cast<float>(QuadMode::Shadow);
+    }
+    // Under the middle of a plain opaque panel nothing of its shadow shows: leave it out.
     const bool opaque = color.a >= 0.999f && image.fillMethod == platform::Image::FillMethod::None && image.sprite.empty();
-    const Rect hole{rect.min + Vec2(radius), rect.max - Vec2(radius)};
-    if (!opaque || hole.width() <= 0 || hole.height() <= 0) {
-      piece(outer);
+    if (opaque && !middle.empty()) {
+      AddPiecesOutside(shadow, outer, middle, out);
     } else {
-      piece({outer.min, {outer.max.x, hole.min.y}});
-      piece({{outer.min.x, hole.max.y}, outer.max});
-      piece({{outer.min.x, hole.min.y}, {hole.min.x, hole.max.y}});
-      piece({{hole.max.x, hole.min.y}, {outer.max.x, hole.max.y}});
+      out.push_back(shadow);
     }
   }
   if (occluders && color.a >= 0.999f && image.sprite.empty() && image.fillMethod == platform::Image::FillMethod::None) {
@@ -256,7 +316,7 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
     const float inset = radius * 0.3f + 2;
     const Vec3 low = item.matrix * Vec3(rect.min + Vec2(inset), 1), high = item.matrix * Vec3(rect.max - Vec2(inset), 1);
     const Rect cover{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
-    if (cover.width() > 0 && cover.height() > 0) covers_.push_back({cover, out.size() + 1});
+    if (cover.width() > 0 && cover.height() > 0) covers_.push_back({cover, out.size()});
     const Vec3 drawnLow = item.matrix * Vec3(rect.min, 1), drawnHigh = item.matrix * Vec3(rect.max, 1);
     if (radius <= 0 && drawnLow.x <= canvas_.min.x && drawnLow.y <= canvas_.min.y && drawnHigh.x >= canvas_.max.x &&
         drawnHigh.y >= canvas_.max.y)
@@ -284,7 +344,16 @@ void UiGeometry::AddImage(const platform::UiSystem::DrawItem& item, const platfo
       for (QuadVertex& v : q) v.param = rim;
     }
   }
-  out.push_back(q);
+  if (middle.empty()) {
+    out.push_back(q);
+    return;
+  }
+  AddPiecesOutside(q, rect, middle, out);
+  for (const Rect& r : middle) {
+    Quad plain = PieceOf(q, rect, r);
+    for (QuadVertex& v : plain) v.mode = static_cast<float>(QuadMode::Solid);
+    out.push_back(plain);
+  }
 }
 
 void UiGeometry::ListButton(const platform::UiSystem::DrawItem& item) {

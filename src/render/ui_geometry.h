@@ -21,8 +21,9 @@ class GameObject;
 namespace render {
 
 // Turns the interface model into quads in canvas units, bottom first: images (sprite or colour, cut to
-// their fill and proportions, rounded and shadowed by their UiStyle), text (laid out in its rect, letters
-// animated by their tags), and the blinking caret of the field being typed into. It reads the world
+// their fill and proportions, rounded and shadowed by their UiStyle; a plain panel's middle as a plain
+// fill, so only its edge needs the shape's work), text (laid out in its rect, letters animated by their
+// tags), and the blinking caret of the field being typed into. It reads the world
 // and never changes it; what it remembers (when a text first showed, when a field was focused) is its
 // own, for the animations.
 class UiGeometry {
@@ -39,6 +40,9 @@ class UiGeometry {
   // How far inside an opaque panel's edge its occluder stays: full-screen passes may bend the picture
   // by about this much.
   static constexpr float kOccluderInset = 24;
+  // How far inside a plain panel's edge (beyond its corners and border) the shape program's smoothing
+  // may still reach, in pixels; past it the panel is its colour alone.
+  static constexpr float kEdgePixels = 2;
   // Whether the last Build drew an opaque, square-cornered panel over the whole canvas: then nothing of the
   // 3D view shows and it need not be drawn.
   bool coversCanvas() const { return coversCanvas_; }
@@ -61,7 +65,8 @@ class UiGeometry {
                double now, long frame, std::vector<Quad>& out);
   SpriteSource& sprites_;
   GlyphSource& glyphs_;
-  // Parts of opaque panels, and the first quad drawn over them: what lies wholly under one is not drawn.
+  // Parts of opaque panels, and where their own quads begin: what was drawn before one and lies wholly
+  // under it is not drawn.
   struct Cover {
     platform::Rect rect;
     size_t above;
@@ -76,6 +81,8 @@ class UiGeometry {
   float caretShift_ = 0;
   platform::Color caretColor_;
   float textGrow_ = 1;  // the interface's text size, for this frame
+  // How wide a pixel is, for the edges that are smoothed over one (canvas units, this frame).
+  float unitsPerPixel_ = 1;
   const void* focusedField_ = nullptr;
   std::string focusedText_;
   double caretSince_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -144,7 +145,9 @@ TEST_F(UiGeometryTest, ScaleTurnAndGroupsApplyToWhatIsDrawn) {
   go.GetComponent<platform::UiRect>()->anchoredPosition = Vec2(200, 150);  // centre
   go.transform().SetLocalEulerAngles({0, 0, 90});
   go.transform().SetLocalScale({2, 1, 1});
-  go.AddComponent<Image>().color = platform::Color{1, 1, 1, 0.8f};
+  auto& image = go.AddComponent<Image>();
+  image.color = platform::Color{1, 1, 1, 0.8f};
+  image.sprite = "flag";  // a picture is drawn whole
   auto quads = Build();
   ASSERT_EQ(quads.size(), 1u);
   // Doubled across, then turned a quarter counter-clockwise about the centre: 100 wide, 400 tall.
@@ -170,7 +173,7 @@ TEST_F(UiGeometryTest, ButtonsDarkenWhilePressedAndFadeWhenDisabled) {
   auto& button = go.AddComponent<platform::Button>();
   w.Step();
   const auto rest = Build();
-  ASSERT_EQ(rest.size(), 1u);
+  ASSERT_FALSE(rest.empty());
   EXPECT_EQ(rest[0][0].color[0], 255);
 
   w.PointerDown({150, 75});
@@ -204,14 +207,19 @@ TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
   const auto quads = Build(0, &occluders);
   const auto shadows = OfMode(quads, QuadMode::Shadow);
   const auto shapes = OfMode(quads, QuadMode::Shape);
-  ASSERT_EQ(shapes.size(), 1u);
+  ASSERT_FALSE(shapes.empty());
   EXPECT_FLOAT_EQ(shapes[0][0].radius, 50);
   // An opaque panel covers the middle of its shadow: the shadow is drawn as a frame round it, from the
-  // blurred rect (offset, grown by the blur) less the panel's inside (inset by its radius).
-  ASSERT_EQ(shadows.size(), 4u);
-  double area = 0;
+  // blurred rect (offset, grown by the blur) less where the panel is its plain colour, none of it under
+  // the panel's plain fill.
+  const auto fills = OfMode(quads, QuadMode::Solid);
+  ASSERT_FALSE(fills.empty());
+  double area = 0, filled = 0;
+  for (const Quad& f : fills) filled += (High(f).x - Low(f).x) * (High(f).y - Low(f).y);
   for (const Quad& q : shadows) {
     area += (High(q).x - Low(q).x) * (High(q).y - Low(q).y);
+    for (const Quad& f : fills)
+      EXPECT_TRUE(High(q).x <= Low(f).x || High(f).x <= Low(q).x || High(q).y <= Low(f).y || High(f).y <= Low(q).y);
     // Every piece measures its distances from the same blurred rect.
     const Vec2 centre = Vec2(q[0].x, q[0].y) - Vec2(q[0].localX, q[0].localY);
     EXPECT_NEAR(centre.x, 400, 1e-3f);
@@ -219,11 +227,26 @@ TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
     EXPECT_FLOAT_EQ(q[0].halfWidth, 300);
     EXPECT_FLOAT_EQ(q[0].soft, 20);
   }
-  EXPECT_NEAR(area, 640.0 * 440.0 - 500.0 * 300.0, 1);
+  EXPECT_NEAR(area, 640.0 * 440.0 - filled, 1);
+  EXPECT_GT(filled, 500.0 * 300.0);  // more than the panel less its corners' squares
   // The panel hides the scene behind it, less a margin at its edge.
   ASSERT_EQ(occluders.size(), 1u);
   EXPECT_EQ(Low(occluders[0]), Vec2(150, 150));
   EXPECT_EQ(High(occluders[0]), Vec2(650, 450));
+
+  // A shadow thrown further than it is blurred: only its own rect is drawn, less the panel's middle.
+  style.shadowOffset = Vec2(0, -100);
+  const auto thrown = Build();
+  double thrownArea = 0, overlap = 0;
+  for (const Quad& q : OfMode(thrown, QuadMode::Shadow)) {
+    EXPECT_GE(Low(q).y, 100 - 100 - 20 - 1e-3f);
+    EXPECT_LE(High(q).y, 500 - 100 + 20 + 1e-3f);
+    thrownArea += (High(q).x - Low(q).x) * (High(q).y - Low(q).y);
+  }
+  for (const Quad& f : OfMode(thrown, QuadMode::Solid))
+    overlap += (High(f).x - Low(f).x) * std::max(0.0f, std::min(High(f).y, 420.0f) - Low(f).y);
+  EXPECT_NEAR(thrownArea, 640.0 * 440.0 - overlap, 1);
+  style.shadowOffset = Vec2(0, -10);
 
   // A radius beyond half the shorter side is cut to it; with no straight middle left, one shadow quad.
   style.cornerRadius = 500;
@@ -238,6 +261,111 @@ TEST_F(UiGeometryTest, RoundedPanelsCastAShadowOnlyWhereItShows) {
   const auto clear = Build(0, &occluders);
   EXPECT_EQ(OfMode(clear, QuadMode::Shadow).size(), 1u);
   EXPECT_TRUE(occluders.empty());
+}
+
+// The shader's distance to a rounded rect's outline, negative inside.
+float RoundBoxDistance(Vec2 p, Vec2 half, float r) {
+  const Vec2 q = glm::abs(p) - half + r;
+  return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+TEST_F(UiGeometryTest, PlainPanelsLeaveOnlyTheirEdgeToTheShapeProgram) {
+  auto& go = Element({100, 100}, {600, 400});
+  auto& image = go.AddComponent<Image>();
+  image.color = platform::Color::Rgb(0x3366CC);
+  auto& style = go.AddComponent<platform::UiStyle>();
+  style.outlineWidth = 6;
+  style.outlineColor = platform::Color::Rgb(0x000000);
+  style.shade = 0.4f;
+  struct Case {
+    float radius;
+    bool split;
+  };
+  // A radius that leaves no straight middle, nor room for the edge's smoothing, draws the panel whole.
+  for (const Case c : {Case{0, true}, Case{50, true}, Case{195, false}}) {
+    SCOPED_TRACE(c.radius);
+    style.cornerRadius = c.radius;
+    const auto quads = Build();
+    const auto fills = OfMode(quads, QuadMode::Solid);
+    ASSERT_EQ(fills.empty(), !c.split);
+    // The pieces tile the panel: together its area, none over another.
+    double area = 0;
+    for (size_t i = 0; i < quads.size(); ++i) {
+      area += (High(quads[i]).x - Low(quads[i]).x) * (High(quads[i]).y - Low(quads[i]).y);
+      for (size_t j = 0; j < i; ++j) {
+        const bool apart = High(quads[i]).x <= Low(quads[j]).x || High(quads[j]).x <= Low(quads[i]).x ||
+                           High(quads[i]).y <= Low(quads[j]).y || High(quads[j]).y <= Low(quads[i]).y;
+        EXPECT_TRUE(apart) << i << " over " << j;
+      }
+    }
+    EXPECT_NEAR(area, 600.0 * 400.0, 1);
+    for (const Quad& q : quads) {
+      // Every piece measures from the whole panel and carries its shade where it lies.
+      EXPECT_FLOAT_EQ(q[0].halfWidth, 300);
+      EXPECT_NEAR(q[0].x - q[0].localX, 400, 1e-3f);
+      EXPECT_NEAR(q[0].y - q[0].localY, 300, 1e-3f);
+      for (const render::QuadVertex& v : q) {
+        const float up = (v.y - 100) / 400;
+        EXPECT_NEAR(v.color[2], 0xCC * (0.6f + 0.4f * up), 1.0f);
+      }
+    }
+    // A plain fill lies wholly where the shape program would give the panel's own colour: past the
+    // border and more than the smoothing's reach inside the rounded outline.
+    for (const Quad& q : fills)
+      for (const render::QuadVertex& v : q)
+        EXPECT_LE(RoundBoxDistance({v.localX, v.localY}, {300, 200}, c.radius), -(6 + render::UiGeometry::kEdgePixels) + 1e-3f);
+  }
+
+  // A picture needs the shape program everywhere: drawn whole.
+  style.cornerRadius = 50;
+  image.sprite = "flag";
+  const auto pictured = Build();
+  EXPECT_TRUE(OfMode(pictured, QuadMode::Solid).empty());
+  EXPECT_EQ(OfMode(pictured, QuadMode::Shape).size(), 1u);
+}
+
+TEST_F(UiGeometryTest, WhatAnOpaquePanelDrawnLaterHidesWhollyIsLeftOut) {
+  // Panels drawn in order of creation: grey ones that may hide, and coloured markers under or over them.
+  auto panel = [&](Vec2 corner, Vec2 size, platform::Color color, float radius) -> platform::GameObject& {
+    auto& go = Element(corner, size);
+    go.AddComponent<Image>().color = color;
+    go.AddComponent<platform::UiStyle>().cornerRadius = radius;
+    return go;
+  };
+  const platform::Color grey = platform::Color::Rgb(0x808080);
+  struct Case {
+    const char* name;
+    Vec2 corner, size;
+    bool hidden;
+  };
+  const Case under[] = {
+      {"wholly under the square panel", {200, 200}, {100, 100}, true},
+      {"reaching past its edge", {150, 900}, {200, 200}, false},
+      {"in a corner the rounded one leaves open", {1004, 104}, {12, 12}, false},
+      {"wholly under a panel that also lies over another", {800, 300}, {100, 100}, true},
+  };
+  for (const Case& c : under) panel(c.corner, c.size, platform::Color::Rgb(0xFF0000), 0);
+  panel({100, 100}, {800, 900}, grey, 0);                            // square, opaque
+  panel({1000, 100}, {80, 900}, grey, 40);                           // rounded, opaque
+  panel({700, 200}, {380, 600}, grey, 0);                            // opaque, over part of both
+  panel({300, 1400}, {400, 400}, grey.WithAlpha(0.5f), 0);           // see-through: hides nothing
+  panel({400, 1500}, {100, 100}, platform::Color::Rgb(0x00FF00), 0);  // over it, then hidden by nothing
+  panel({500, 500}, {50, 50}, platform::Color::Rgb(0x0000FF), 0);      // over the square one, drawn after it
+  const auto quads = Build();
+  auto drawnOver = [&quads](Vec2 corner, Vec2 size) {
+    return std::any_of(quads.begin(), quads.end(), [&](const Quad& q) {
+      return Low(q).x >= corner.x - 1e-3f && Low(q).y >= corner.y - 1e-3f && High(q).x <= corner.x + size.x + 1e-3f &&
+             High(q).y <= corner.y + size.y + 1e-3f && q[0].color[1] != 0x80;  // not a grey panel
+    });
+  };
+  for (const Case& c : under) EXPECT_EQ(drawnOver(c.corner, c.size), !c.hidden) << c.name;
+  // What is drawn over a see-through panel, or after an opaque one, and the covering panels themselves.
+  EXPECT_TRUE(drawnOver({400, 1500}, {100, 100}));
+  EXPECT_TRUE(drawnOver({500, 500}, {50, 50}));
+  double area = 0;
+  for (const Quad& q : quads)
+    if (q[0].color[0] == 0x80 && q[0].color[3] == 255) area += (High(q).x - Low(q).x) * (High(q).y - Low(q).y);
+  EXPECT_NEAR(area, 800.0 * 900 + 80.0 * 900 + 380.0 * 600, 1);  // the rounded one, drawn whole, is not under the third
 }
 
 TEST_F(UiGeometryTest, FocusedFieldShowsABlinkingCaretAfterItsText) {

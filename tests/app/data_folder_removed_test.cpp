@@ -49,6 +49,10 @@ pid_t StartAndRemoveItsFolder(const std::string& data, const std::string& log) {
   const pid_t pid = StartLongRun(data, log);
   EXPECT_TRUE(WaitFor(data + "/prefs.json"));
   ::kill(pid, SIGSTOP);
+  // The signal is only sent: wait until the game has stopped, or it may still be writing into the folder.
+  int status = 0;
+  EXPECT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+  EXPECT_TRUE(WIFSTOPPED(status));
   fs::remove_all(data);
   return pid;
 }

@@ -20,7 +20,8 @@ bool HoldsMoreThanTheLock(const std::string& folder) {
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec))
-    if (it->path().filename() != ".lock") return true;
+    if (const std::string name = it->path().filename().string(); name != ".lock" && !IsOwnTemporaryName(name))
+      return true;  // this process's own file waiting to replace its old one does not count
   return false;
 }
 

@@ -65,20 +65,26 @@ void DiskWriter::Queue(Job job) {
 std::vector<std::function<void()>> DiskWriter::Run(Job& job) {
   std::vector<std::function<void()>> told;
   LogLine line;
-  const bool allowed = !folderCheck_ || folderCheck_(line);
+  bool allowed = true;
+  const auto folderKept = [&] {
+    allowed = !folderCheck_ || folderCheck_(line);
+    return allowed;
+  };
+  std::string error;
+  const bool ok = Write(job, folderKept, error);
   if (!line.message.empty()) told.push_back([line] { Log::Write(line.level, line.message); });
   if (!allowed) return told;  // the check has said why
-  std::string error;
-  const bool ok = Write(job, error);
   if (job.done) told.push_back([done = std::move(job.done), ok, error] { done(ok, error); });
   return told;
 }
 
-bool DiskWriter::Write(const Job& job, std::string& error) const {
-  if (job.append) return AppendKeptUnder(job.path, job.contents, job.keepUnder, error);
+bool DiskWriter::Write(const Job& job, const std::function<bool()>& folderKept, std::string& error) const {
+  if (job.append) return folderKept() && AppendKeptUnder(job.path, job.contents, job.keepUnder, error);
   const std::string folder = std::filesystem::path(job.path).parent_path().string();
   if (!folder.empty()) CreateDirectories(folder);  // it may have been removed since the start
-  return WriteWholeFileAtomic(job.path, job.contents, &error, durability_);
+  // The folder is asked for last, right before the new file replaces the old: between the two no other
+  // process's save can come in and be written over (a slow disk's sync lies before it).
+  return WriteWholeFileAtomic(job.path, job.contents, &error, durability_, folderKept);
 }
 
 void DiskWriter::WriteQueued() {

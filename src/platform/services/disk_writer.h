@@ -25,8 +25,9 @@ namespace platform {
 class DiskWriter {
  public:
   using Done = std::function<void(bool ok, const std::string& error)>;
-  // Asked on the writer thread just before each write (DataFolderLock::Check): false drops the write, as
-  // the folder is no longer this process's. What it has to tell is logged on the frame thread.
+  // Asked on the writer thread right before each new file replaces its old one, and before each append
+  // (DataFolderLock::Keep): false drops the write, as the folder is no longer this process's. What it has
+  // to tell is logged on the frame thread.
   using FolderCheck = std::function<bool(LogLine& told)>;
 
   explicit DiskWriter(Durability durability = Durability::Synced) : durability_(durability) {}
@@ -62,7 +63,7 @@ class DiskWriter {
   void Queue(Job job);
   // Does the job and returns what is to be handed back on the frame thread.
   std::vector<std::function<void()>> Run(Job& job);
-  bool Write(const Job& job, std::string& error) const;
+  bool Write(const Job& job, const std::function<bool()>& folderKept, std::string& error) const;
   void WriteQueued();
 
   const Durability durability_;

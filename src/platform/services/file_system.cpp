@@ -149,8 +149,12 @@ std::string WriteTarget(const std::string& path, std::string* error) {
   return "";
 }
 
+bool IsOwnTemporaryName(const std::string& name) {
+  return name.find(".tmp-" + std::to_string(::getpid()) + "-") != std::string::npos;
+}
+
 bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error,
-                          Durability durability) {
+                          Durability durability, const std::function<bool()>& mayReplace) {
   const bool synced = durability == Durability::Synced;
   if (synced) durableWrites.fetch_add(1, std::memory_order_relaxed);
   // Through a link: the file it names is replaced, so the link (to a synced folder, say) stays a link.
@@ -185,6 +189,10 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, 
   }
   if (::close(fd) != 0) {  // some file systems report a failed write only here
     SetError(error, "cannot write " + target + ": " + Reason());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (mayReplace && !mayReplace()) {
     ::unlink(temp.c_str());
     return false;
   }

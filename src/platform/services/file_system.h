@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,13 @@ enum class Durability { Synced, RenamedOnly };
 // Whole-file access. Writes are atomic: a temporary file of this process's own beside the target is
 // written (and synced), renamed over the target, and the folder synced, so a crash leaves the old or the
 // new file. A symbolic link at the path is followed: the file it names is replaced, the link stays.
+// `mayReplace`, if given, is asked once the new file is written, right before it replaces the old one: a
+// false leaves the old file as it is (and no error: the one who refused says why).
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error = nullptr);
 bool WriteWholeFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr,
-                          Durability durability = Durability::Synced);
+                          Durability durability = Durability::Synced, const std::function<bool()>& mayReplace = {});
+// Whether a file name is one of this process's writes on its way in (before its rename).
+bool IsOwnTemporaryName(const std::string& name);
 // Removes temporary files that writes of `path` left when their process died mid-write.
 void RemoveStaleTemporaryFiles(const std::string& path);
 // How many durable writes this process has begun (each one a sync of the file and of its folder), so tests

@@ -122,6 +122,33 @@ TEST(DiskWriter, AFailedWriteIsToldOnlyWhenTheOutcomesAreHandedBack) {
   EXPECT_FALSE(told.elsewhere);
 }
 
+// The folder is asked for last, once the new file is written: a save of another process that came in
+// meanwhile is never written over. A refusal leaves the old file and nothing beside it.
+TEST(DiskWriter, TheFolderIsAskedForRightBeforeTheReplaceAndARefusalLeavesTheOldFile) {
+  TempFolder tmp;
+  const std::string path = tmp.File("prefs.json");
+  WriteBytes(path, "old");
+  const auto files = [&] {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) count += entry.is_regular_file() ? 1 : 0;
+    return count;
+  };
+  int filesWhenAsked = 0;
+  DiskWriter writer;
+  writer.SetFolderCheck([&](platform::LogLine& told) {
+    filesWhenAsked = files();
+    told = {platform::LogLevel::Warning, "another process saves here now"};
+    return false;
+  });
+  Told told;
+  writer.Replace(path, "new", told.Note("prefs"));
+  writer.Flush();
+  EXPECT_EQ(filesWhenAsked, 2) << "the new file waits beside the old one when the folder is asked for";
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(files(), 1) << "no temporary file is left beside it";
+  EXPECT_TRUE(told.outcomes.empty()) << "the check has said why";
+}
+
 // A scratch folder's writes still replace the file whole, through a temporary name, but never sync.
 TEST(DiskWriter, SyncedWritesSyncTheFileAndItsFolderAndScratchWritesNothing) {
   const std::pair<platform::Durability, std::uint64_t> cases[] = {{platform::Durability::Synced, 2},

@@ -43,10 +43,12 @@ class SimPrefsWrites : public ::testing::Test {
     return world;
   }
 
-  // Counts the durable writes of every frame the runner steps.
-  void Watch(quizdown::SimRunner& runner) {
+  // Counts the durable writes each frame the runner steps asks for: the writer thread is let finish them
+  // before the count is read, so none is counted in a later frame's.
+  void Watch(quizdown::SimRunner& runner, platform::World& world) {
     last_ = platform::DurableWriteCount();
-    runner.onFrame = [this] {
+    runner.onFrame = [this, &world] {
+      world.diskWriter().Flush();
       const std::uint64_t now = platform::DurableWriteCount();
       mostInAFrame_ = std::max(mostInAFrame_, now - last_);
       last_ = now;
@@ -65,7 +67,7 @@ TEST_F(SimPrefsWrites, AWholeMatchWritesAtMostOnceAFrameAndAFewTimesARound) {
   {
     auto world = MakeWorld(3);
     quizdown::SimRunner runner(*world, {1.0, false});
-    Watch(runner);
+    Watch(runner, *world);
     const std::uint64_t before = platform::DurableWriteCount();
     const quizdown::MatchResult match = runner.PlayMatch(scenes::kMenuScene);
     ASSERT_TRUE(match.finished);
@@ -84,7 +86,7 @@ TEST_F(SimPrefsWrites, AWholeMatchWritesAtMostOnceAFrameAndAFewTimesARound) {
 TEST_F(SimPrefsWrites, EveryDashRoundOnItsOwnStaysWithinItsWrites) {
   auto world = MakeWorld(1);
   quizdown::SimRunner runner(*world, {1.0, false});
-  Watch(runner);
+  Watch(runner, *world);
   for (const char* scene : {scenes::kDash3QScene, scenes::kDash4QScene}) {
     for (int round = 0; round < 2; ++round) {
       SCOPED_TRACE(std::string(scene) + " round " + std::to_string(round));

@@ -1,6 +1,5 @@
-// What a played match costs the storage: the preference file is written once for a frame's changes (and
-// once more for a save asked outright) and only a few times a round, and what the match changed is in the
-// file afterwards.
+// What a played match costs the storage: the preference file is written at most once a frame and only a
+// few times a round, and what the match changed is in the file afterwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,16 +30,15 @@ using testing_support::ResetProcess;
 class SimPrefsWrites : public ::testing::Test {
  protected:
   static constexpr std::uint64_t kMostWritesARound = 10;
-  // A frame's changes are one write at its end; a save asked outright (a level's start or end) is one
-  // more, and may fall in the same frame when waits in real time bunch up on a loaded machine.
-  static constexpr std::uint64_t kMostWritesAFrame = 2;
 
   void SetUp() override { ResetProcess(); }
   void TearDown() override { ResetProcess(); }
 
   std::unique_ptr<platform::World> MakeWorld(std::uint64_t seed) {
     platform::Services services;
-    services.prefs = std::make_unique<platform::FilePreferenceStore>(path_);
+    // Through the world's own writer, which each frame is let finish before its writes are counted.
+    services.prefs =
+        std::make_unique<platform::FilePreferenceStore>(path_, platform::PreferenceRules{}, true, services.diskWriter);
     services.random = std::make_unique<platform::Random>(seed);
     auto world = std::make_unique<platform::World>(std::move(services));
     scenes::RegisterAll(*world);
@@ -77,7 +75,7 @@ TEST_F(SimPrefsWrites, AWholeMatchWritesAtMostOnceAFrameAndAFewTimesARound) {
     ASSERT_TRUE(match.finished);
     ASSERT_FALSE(match.rounds.empty());
     const std::uint64_t writes = platform::DurableWriteCount() - before;
-    EXPECT_LE(mostInAFrame_, kMostWritesAFrame);
+    EXPECT_LE(mostInAFrame_, 1u);
     EXPECT_LE(writes, kMostWritesARound * match.rounds.size()) << writes << " writes in " << match.rounds.size() << " rounds";
     EXPECT_GT(writes, 0u);
     victories = DIP::Stats::totalMatchVictories;
@@ -100,7 +98,7 @@ TEST_F(SimPrefsWrites, EveryDashRoundOnItsOwnStaysWithinItsWrites) {
       EXPECT_LE(platform::DurableWriteCount() - before, kMostWritesARound);
     }
   }
-  EXPECT_LE(mostInAFrame_, kMostWritesAFrame);
+  EXPECT_LE(mostInAFrame_, 1u);
 }
 
 }  // namespace
